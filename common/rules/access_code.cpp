@@ -1,0 +1,51 @@
+#include "common/rules/access_code.h"
+
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QStringList>
+
+namespace {
+const QString kMarker = QStringLiteral("PBKDF2-SHA256$");
+constexpr int kIterations = 20000;
+
+QByteArray derive(const QString& code, const QByteArray& salt, int iterations)
+{
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, code.toUtf8(), salt, iterations, 32);
+}
+}
+
+namespace AccessCode {
+QString builtInDefault() { return QStringLiteral(MORLA_DEFAULT_ACCESS_CODE); }
+
+QString hashLine(const QString& code)
+{
+    QByteArray salt(16, '\0');
+    for (auto& b : salt) b = static_cast<char>(QRandomGenerator::system()->bounded(256));
+    return kMarker + QString::number(kIterations) + u'$' + QString::fromLatin1(salt.toHex()) + u'$' +
+           QString::fromLatin1(derive(code, salt, kIterations).toHex());
+}
+
+bool isHashLine(const QString& stored) { return stored.startsWith(kMarker); }
+
+bool matches(const QString& stored, const QString& typed)
+{
+    if (!isHashLine(stored)) return !stored.isEmpty() && stored == typed;
+    const QStringList parts = stored.mid(kMarker.size()).split(u'$');
+    if (parts.size() != 3) return false;
+    bool ok = false;
+    const int iterations = parts[0].toInt(&ok);
+    if (!ok || iterations < 1 || iterations > 10'000'000) return false;
+    const QByteArray salt = QByteArray::fromHex(parts[1].toLatin1());
+    const QByteArray expected = QByteArray::fromHex(parts[2].toLatin1());
+    if (expected.isEmpty()) return false;
+    // Remember the last answer: the check runs on every hand-over and label click.
+    static QString lastStored, lastTyped;
+    static bool lastResult = false;
+    if (stored == lastStored && typed == lastTyped) return lastResult;
+    lastStored = stored;
+    lastTyped = typed;
+    lastResult = derive(typed, salt, iterations) == expected;
+    return lastResult;
+}
+}

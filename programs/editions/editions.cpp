@@ -1,0 +1,61 @@
+#include "common/rules/edition.h"
+
+namespace {
+Edition& current()
+{
+    static Edition e = morlaEdition();
+    return e;
+}
+}
+
+const Edition& edition() { return current(); }
+void setEdition(const Edition& e) { current() = e; }
+
+Edition morlaEdition()
+{
+    Edition e;
+    e.programName = QStringLiteral("Morla99");
+    e.startCaption = QStringLiteral("Morla99-12  Version vom 12.12.1999");
+    e.databaseFile = QStringLiteral("alle.mdb");
+    e.greenList = QStringLiteral("sieger");
+    e.tables = {QStringLiteral("nopp"), QStringLiteral("solt"), QStringLiteral("huppa"),
+                QStringLiteral("kelt"), QStringLiteral("lork"), QStringLiteral("morla"),
+                QStringLiteral("kravo"), QStringLiteral("pelma"), QStringLiteral("nobe"),
+                QStringLiteral("kimpa"), QStringLiteral("wendo"), QStringLiteral("welo"),
+                QStringLiteral("pimsel"), QStringLiteral("anfänger"), QStringLiteral("fortgeschrittene"),
+                QStringLiteral("großesEinmaleins"), QStringLiteral("NuxelFortgeschrittene"),
+                QStringLiteral("alt"), QStringLiteral("sieger")};
+    e.readOnlyTables = {QStringLiteral("alt")};
+    e.holidayFile = QStringLiteral("Ferien.txt");
+    e.firstNameSlot = QStringLiteral("Vorname");
+    e.familyNameSlot = QStringLiteral("Famname");
+    e.classSlot = QStringLiteral("Klasse");
+    e.holidayTimerMs = 1000;
+    e.infoMonth = QStringLiteral(" im Oktober 1999");
+    return e;
+}
+
+Edition tiboEdition()
+{
+    Edition e;
+    e.programName = QStringLiteral("Tibo99");
+    e.startCaption = QStringLiteral("Tibo99");
+    e.databaseFile = QStringLiteral("vsalle.mdb");
+    e.greenList = QStringLiteral("vssieger");
+    e.tables = {QStringLiteral("vssorn"), QStringLiteral("vsrulo"), QStringLiteral("vspimsel"),
+                QStringLiteral("vslork"), QStringLiteral("vspelma"), QStringLiteral("vstibo"),
+                QStringLiteral("vsfimbo"), QStringLiteral("vswendo"), QStringLiteral("vszeb"),
+                QStringLiteral("vsmelbo"), QStringLiteral("vshuppa"), QStringLiteral("vsfenk"),
+                QStringLiteral("vstassolino"), QStringLiteral("vsnobe"), QStringLiteral("vsmorla"),
+                QStringLiteral("vsrupp"), QStringLiteral("vsanfänger"), QStringLiteral("vsfortgeschrittene"),
+                QStringLiteral("vsgroßes1x1"), QStringLiteral("vsnuxelfort"), QStringLiteral("vsalt"),
+                QStringLiteral("vssieger")};
+    e.readOnlyTables = {QStringLiteral("vsnuxelfort"), QStringLiteral("vsalt")};
+    e.holidayFile = QStringLiteral("Ferienvs.txt");
+    e.firstNameSlot = QStringLiteral("Vorvs");
+    e.familyNameSlot = QStringLiteral("Famvs");
+    e.classSlot = QStringLiteral("Klavs");
+    e.holidayTimerMs = 2000;
+    e.infoMonth = QStringLiteral(" im März 1999");
+    return e;
+}
