@@ -179,7 +179,7 @@ void DecimalTasksTest::examples()
     DecimalTasks tasks;
     const auto task = tasks.next(rechenart, range, mode);
     QVERIFY(task);
-    QCOMPARE((QStringList{task->zahl1, taskSignText(task->sign), task->zahl2, task->expectedText}), shown);
+    QCOMPARE((QStringList{task->zahl1, shownSignText(task->sign), task->zahl2, task->expectedText}), shown);
 }
 
 void DecimalTasksTest::operationChoice_data()
@@ -211,7 +211,7 @@ void DecimalTasksTest::operationChoice()
     DecimalTasks tasks;
     const auto task = tasks.next(rechenart, 101, QStringLiteral("Üben"));
     QVERIFY(task);
-    QCOMPARE(taskSignText(task->sign), sign);
+    QCOMPARE(shownSignText(task->sign), sign);
     // The two operands are drawn by shape: two shapes and two values, the choice one draw more.
     DrawCounter counter;
     tasks.next(rechenart, 101, QStringLiteral("Üben"));
@@ -239,13 +239,13 @@ void DecimalTasksTest::otherRangesShowThePreviousNumbers()
     DecimalTasks tasks;
     DrawCounter counter;
     // Before any draw the numbers are 0, shown with the sign of the operation.
-    QCOMPARE(tasks.make(DecimalOperation::Division, 103, {}), (ShownTask{"0", TaskSign::Divide, "0", "0"}));
+    QCOMPARE(tasks.make(DecimalOperation::Division, 103, {}), (ShownTask{"0", ShownSign::Divide, "0", "0"}));
     QCOMPARE(counter.count, 0);
     Random::setScript({shape(2), rndFor(9, 1, 5), shape(3), rndFor(9, 1, 2)});
     tasks.make(DecimalOperation::Plus, 101, {});
-    QCOMPARE(tasks.make(DecimalOperation::Minus, 0, {}), (ShownTask{"2,5", TaskSign::Minus, "2", "0,5"}));
+    QCOMPARE(tasks.make(DecimalOperation::Minus, 0, {}), (ShownTask{"2,5", ShownSign::Minus, "2", "0,5"}));
     // A whole-number range without the whole-number rules handed in draws nothing either.
-    QCOMPARE(tasks.make(DecimalOperation::Mal, 100, {}), (ShownTask{"0,5", TaskSign::Times, "2", "1"}));
+    QCOMPARE(tasks.make(DecimalOperation::Mal, 100, {}), (ShownTask{"0,5", ShownSign::Times, "2", "1"}));
 }
 
 void DecimalTasksTest::wholeNumberRangesAndTimesTablesAreHandedIn()
@@ -263,8 +263,8 @@ void DecimalTasksTest::wholeNumberRangesAndTimesTablesAreHandedIn()
             return std::pair{7.0, 8.0};
         });
     QCOMPARE(*tasks.next(QStringLiteral("Division"), 100, QStringLiteral("Dromo98")),
-             (ShownTask{"36", TaskSign::Divide, "3", "12"}));
-    QCOMPARE(*tasks.next(QStringLiteral("SiebenundNeunerReihe"), 101, {}), (ShownTask{"7", TaskSign::Times, "8", "56"}));
+             (ShownTask{"36", ShownSign::Divide, "3", "12"}));
+    QCOMPARE(*tasks.next(QStringLiteral("SiebenundNeunerReihe"), 101, {}), (ShownTask{"7", ShownSign::Times, "8", "56"}));
     // 400 is a range of multiplication only; the levels 101 and 102 are always drawn here.
     tasks.next(QStringLiteral("Plus"), 400, {});
     Random::setScript({shape(3)});
@@ -286,15 +286,15 @@ void DecimalTasksTest::everyTaskComesOutExact()
                 const double a = valueOf(task.zahl1), b = valueOf(task.zahl2), expected = valueOf(task.expectedText);
                 double result = 0;
                 switch (task.sign) {
-                case TaskSign::Plus: result = a + b; break;
-                case TaskSign::Minus: result = a - b; break;
-                case TaskSign::Times: result = a * b; break;
-                case TaskSign::Divide: result = a / b; break;
+                case ShownSign::Plus: result = a + b; break;
+                case ShownSign::Minus: result = a - b; break;
+                case ShownSign::Times: result = a * b; break;
+                case ShownSign::Divide: result = a / b; break;
                 }
                 const QString all = task.zahl1 + task.zahl2 + task.expectedText;
                 if (std::abs(result - expected) > 1e-9 * expected || expected <= 0 || all.contains(u'e')
                     || all.contains(u'.') || task.expectedText.size() > 12)
-                    QFAIL(qPrintable(QStringLiteral("%1 %2 %3 = %4 (%5, %6)").arg(task.zahl1, taskSignText(task.sign),
+                    QFAIL(qPrintable(QStringLiteral("%1 %2 %3 = %4 (%5, %6)").arg(task.zahl1, shownSignText(task.sign),
                                                                                  task.zahl2, task.expectedText,
                                                                                  QString::fromUtf8(mode))
                                          .arg(range)));

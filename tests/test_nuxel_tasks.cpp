@@ -10,7 +10,7 @@
 #include <QtTest>
 
 namespace {
-QStringList shownOf(const ShownTask& t) { return {t.zahl1, taskSignText(t.sign), t.zahl2, t.expectedText}; }
+QStringList shownOf(const ShownTask& t) { return {t.zahl1, shownSignText(t.sign), t.zahl2, t.expectedText}; }
 }
 
 class NuxelTasksTest : public QObject {
@@ -75,7 +75,7 @@ void NuxelTasksTest::ranges()
         draws.push_back(rndFor(4, 1, o));
         Random::setScript(draws);
         const ShownTask t = *nuxelTask(level);
-        QCOMPARE(QStringLiteral("%1 %2 %3 = %4").arg(t.zahl1, taskSignText(t.sign), t.zahl2, t.expectedText),
+        QCOMPARE(QStringLiteral("%1 %2 %3 = %4").arg(t.zahl1, shownSignText(t.sign), t.zahl2, t.expectedText),
                  tasks.at(o - 1));
     }
 }
@@ -99,21 +99,21 @@ void NuxelTasksTest::seededGamesStayInRange()
         const QString level = QString::fromLatin1(key);
         const bool advanced = level == QLatin1String("Fortgeschritten");
         int lowest = 1000, highest = -1000;
-        QSet<TaskSign> signs;
+        QSet<ShownSign> signs;
         for (int i = 0; i < 20000; ++i) {
             const ShownTask t = *nuxelTask(level);
             const int a = t.zahl1.toInt(), b = t.zahl2.toInt(), r = t.expectedText.toInt();
             signs.insert(t.sign);
             switch (t.sign) {
-            case TaskSign::Plus: QVERIFY(a + b == r && r >= (advanced ? 60 : 30) && r <= (advanced ? 258 : 128)); break;
-            case TaskSign::Minus:
+            case ShownSign::Plus: QVERIFY(a + b == r && r >= (advanced ? 60 : 30) && r <= (advanced ? 258 : 128)); break;
+            case ShownSign::Minus:
                 QCOMPARE(a - b, r);
                 QVERIFY(advanced ? (r >= -99 && r <= 99) : (r >= 15 && r <= 64));
                 lowest = std::min(lowest, r);
                 highest = std::max(highest, r);
                 break;
-            case TaskSign::Divide: QVERIFY(b * r == a && r >= 5 && r <= (advanced ? 19 : 15)); break;
-            case TaskSign::Times: QVERIFY(a * b == r && r >= 20 && r <= (advanced ? 190 : 150)); break;
+            case ShownSign::Divide: QVERIFY(b * r == a && r >= 5 && r <= (advanced ? 19 : 15)); break;
+            case ShownSign::Times: QVERIFY(a * b == r && r >= 20 && r <= (advanced ? 190 : 150)); break;
             }
         }
         QCOMPARE(signs.size(), 4);

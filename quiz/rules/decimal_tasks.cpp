@@ -165,10 +165,10 @@ void DecimalTasks::draw(DecimalOperation operation, int zahlenraum, const QStrin
 ShownTask DecimalTasks::shown(DecimalOperation operation) const
 {
     switch (operation) {
-    case DecimalOperation::Plus: return makeShownTask(zahl1_, TaskSign::Plus, zahl2_, zahl1_ + zahl2_);
-    case DecimalOperation::Minus: return makeShownTask(zahl2_ + zahl1_, TaskSign::Minus, zahl2_, zahl1_);
-    case DecimalOperation::Mal: return makeShownTask(zahl1_, TaskSign::Times, zahl2_, zahl1_ * zahl2_);
-    case DecimalOperation::Division: return makeShownTask(zahl2_ * zahl1_, TaskSign::Divide, zahl2_, zahl1_);
+    case DecimalOperation::Plus: return makeShownTask(zahl1_, ShownSign::Plus, zahl2_, zahl1_ + zahl2_);
+    case DecimalOperation::Minus: return makeShownTask(zahl2_ + zahl1_, ShownSign::Minus, zahl2_, zahl1_);
+    case DecimalOperation::Mal: return makeShownTask(zahl1_, ShownSign::Times, zahl2_, zahl1_ * zahl2_);
+    case DecimalOperation::Division: return makeShownTask(zahl2_ * zahl1_, ShownSign::Divide, zahl2_, zahl1_);
     }
     return {};
 }

@@ -24,12 +24,12 @@ std::optional<NuxelDraws> drawNuxel(const QString& rechenart)
 ShownTask nuxelShownTask(const QString& rechenart, const NuxelDraws& d)
 {
     switch (d.o) {
-    case 1: return makeShownTask(d.x, TaskSign::Plus, d.y, d.x + d.y);
+    case 1: return makeShownTask(d.x, ShownSign::Plus, d.y, d.x + d.y);
     case 2:
-        if (isAdvanced(rechenart)) return makeShownTask(d.x, TaskSign::Minus, d.y, d.x - d.y);
-        return makeShownTask(d.x + d.y, TaskSign::Minus, d.y, d.x);
-    case 3: return makeShownTask(d.a * d.b, TaskSign::Divide, d.b, d.a);
-    default: return makeShownTask(d.a, TaskSign::Times, d.b, d.a * d.b);
+        if (isAdvanced(rechenart)) return makeShownTask(d.x, ShownSign::Minus, d.y, d.x - d.y);
+        return makeShownTask(d.x + d.y, ShownSign::Minus, d.y, d.x);
+    case 3: return makeShownTask(d.a * d.b, ShownSign::Divide, d.b, d.a);
+    default: return makeShownTask(d.a, ShownSign::Times, d.b, d.a * d.b);
     }
 }
 

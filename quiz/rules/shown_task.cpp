@@ -2,18 +2,18 @@
 
 #include "common/rules/number_text.h"
 
-QString taskSignText(TaskSign sign)
+QString shownSignText(ShownSign sign)
 {
     switch (sign) {
-    case TaskSign::Plus: return QStringLiteral("+");
-    case TaskSign::Minus: return QStringLiteral("-");
-    case TaskSign::Times: return QStringLiteral(".");
-    case TaskSign::Divide: return QStringLiteral(":");
+    case ShownSign::Plus: return QStringLiteral("+");
+    case ShownSign::Minus: return QStringLiteral("-");
+    case ShownSign::Times: return QStringLiteral(".");
+    case ShownSign::Divide: return QStringLiteral(":");
     }
     return {};
 }
 
-ShownTask makeShownTask(double zahl1, TaskSign sign, double zahl2, double expected)
+ShownTask makeShownTask(double zahl1, ShownSign sign, double zahl2, double expected)
 {
     return {germanNumber(zahl1), sign, germanNumber(zahl2), germanNumber(expected)};
 }

@@ -4,14 +4,14 @@
 // child is asked exactly what is on screen, without floating-point noise.
 #include <QString>
 
-enum class TaskSign { Plus, Minus, Times, Divide };
+enum class ShownSign { Plus, Minus, Times, Divide };
 
 // "+", "-", ":" and, for multiplication, the raised dot "." of the quiz font.
-QString taskSignText(TaskSign sign);
+QString shownSignText(ShownSign sign);
 
 struct ShownTask {
     QString zahl1;
-    TaskSign sign = TaskSign::Plus;
+    ShownSign sign = ShownSign::Plus;
     QString zahl2;
     QString expectedText;
 
@@ -20,4 +20,4 @@ struct ShownTask {
 
 // Writes the numbers in the German general number form (decimal comma, at most 15 significant
 // digits, no exponent, no trailing zeros).
-ShownTask makeShownTask(double zahl1, TaskSign sign, double zahl2, double expected);
+ShownTask makeShownTask(double zahl1, ShownSign sign, double zahl2, double expected);
