@@ -1,0 +1,30 @@
+#pragma once
+// The start screen's ways to look at stored results without playing: the menu "Die Liste der
+// Besten", the green list from the menu bar and from two labels, and the right clicks on the
+// mode buttons. Each copies the name boxes, sets `Punkte` to 0 (view only: nothing is stored),
+// and names the table, title and colour of the screen it hands over to.
+#include "start_screen/rules/mode_catalogue.h"
+#include "start_screen/rules/name_boxes.h"
+
+#include <vector>
+
+struct ListMenuEntry {
+    QString action;    // objectName of the menu entry
+    QString caption;
+    QString shortcut;  // e.g. "F4"; empty: none
+    ResultView view;
+};
+
+namespace ResultViews {
+// The entries of "Die Liste der Besten", in menu order.
+const std::vector<ListMenuEntry>& bestListMenu();
+// "Die grüne Liste" on the menu bar: with a sound, and the player's Plus when a first name is typed.
+const ResultView& greenListFromMenuBar();
+// A right click on the labels "Rechenwettbewerbe:" and "Vorname:".
+const ResultView& greenListFromLabel();
+
+// Writes the game state of a view hand-over: the names from the boxes as typed (the teacher's
+// access code is never handed on), `Punkte` 0, the table, title, colour and, where the view
+// says so, `Spielmodus` and `MitNamen`.
+void prepare(GameState& s, const NameBoxes& boxes, const ResultView& view);
+}
