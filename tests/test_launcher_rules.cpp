@@ -443,8 +443,8 @@ void LauncherRulesTest::teacherLoginNeverReachesTitle()
     // Not the code: a family name like any other.
     launch("Solt99", {"Lehrer", "Zauberwor", "7c"});
     QCOMPARE(state().Familienname, QStringLiteral("Zauberwor"));
-    // Before the code file is read, the built-in code is the one in force.
-    state().Geheimcode.clear();
+    // An older plain code line works the same.
+    state().Geheimcode = AccessCode::builtInDefault();
     launch("Nopp", {"Lehrer", AccessCode::builtInDefault(), ""});
     QCOMPARE(state().Familienname, QStringLiteral("Schüler"));
     QVERIFY(!state().Titel.contains(AccessCode::builtInDefault()));

@@ -1,5 +1,6 @@
 #include "start_screen/rules/launcher.h"
 
+#include "common/rules/access_code.h"
 #include "common/rules/random_source.h"
 
 #include <array>
@@ -61,6 +62,11 @@ LaunchDecision react(const ModeEntry& mode)
 namespace Launcher {
 QString clickSound() { return QStringLiteral("klick1.wav"); }
 
+bool boxesHoldTeacherLogin(const NameBoxes& boxes, const GameState& s)
+{
+    return boxes.vorname == QStringLiteral("Lehrer") && AccessCode::matches(s.Geheimcode, boxes.familienname);
+}
+
 void modeClicked(GameState& s, const ModeEntry& mode)
 {
     s.Spielmodus = mode.key;
@@ -71,7 +77,7 @@ void copyPlayerNames(GameState& s, const NameBoxes& boxes)
 {
     const QString schueler = QStringLiteral("Schüler");
     s.Vorname = boxes.vorname;
-    s.Familienname = boxes.familienname.isEmpty() || holdsTeacherLogin(boxes, s) ? schueler : boxes.familienname;
+    s.Familienname = boxes.familienname.isEmpty() || boxesHoldTeacherLogin(boxes, s) ? schueler : boxes.familienname;
     s.Klasse = boxes.klasse.isEmpty() ? QStringLiteral("xy") : boxes.klasse;
 }
 

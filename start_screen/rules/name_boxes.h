@@ -1,16 +1,13 @@
 #pragma once
-// The texts of the start screen's three name boxes at one moment, as the launcher and the
-// list views read them. The boxes, not the shared name state, decide codes and reactions.
-#include "common/rules/game_state.h"
-
+// The texts of the start screen's three name boxes, as the name rules see them.
+// The rules take and give plain texts; the screen writes them into its boxes in the order
+// first name, family name, class (each write runs the box's change handler).
 #include <QString>
 
 struct NameBoxes {
-    QString vorname;
-    QString familienname;
-    QString klasse;
-};
+    QString vorname;       // txtVorname
+    QString familienname;  // txtFamilienname
+    QString klasse;        // txtKlasse
 
-// The boxes hold the teacher's login: "Lehrer" and the access code. The code must never reach
-// a title or a result row, so whoever copies the boxes into the game state masks it.
-bool holdsTeacherLogin(const NameBoxes& boxes, const GameState& s);
+    bool operator==(const NameBoxes&) const = default;
+};
