@@ -1,0 +1,400 @@
+#include "results/rules/result_database.h"
+
+#include "common/rules/edition.h"
+#include "common/rules/game_state.h"
+#include "common/rules/paths.h"
+#include "results/rules/prefix_match.h"
+#include "results/rules/result_schema.h"
+#include "results/rules/result_sql.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+const QString driverName = QStringLiteral("QSQLITE");
+
+QString quotedText(const QString& text) { return QStringLiteral("„%1“").arg(text); }
+
+// The engine's failure as a German reason. SQLite result codes (primary part).
+QString germanReason(const QSqlError& error)
+{
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric) & 0xFF;
+    const QString engine = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    if (!numeric) return QStringLiteral("Datenbankfehler (%1).").arg(engine);
+    switch (code) {
+    case 5:   // SQLITE_BUSY
+    case 6:   // SQLITE_LOCKED
+        return QStringLiteral("Die Datenbank ist gerade von einem anderen Rechner belegt. Bitte versuche es gleich noch einmal.");
+    case 8:   // SQLITE_READONLY
+        return QStringLiteral("Die Datenbank ist schreibgeschützt (keine Schreibrechte für die Datei oder ihren Ordner).");
+    case 13:  // SQLITE_FULL
+        return QStringLiteral("Auf dem Laufwerk der Datenbank ist kein Platz mehr frei.");
+    case 14:  // SQLITE_CANTOPEN
+        return QStringLiteral("Die Datenbankdatei oder ihr Ordner ist nicht erreichbar.");
+    case 10:  // SQLITE_IOERR
+        return QStringLiteral("Beim Lesen oder Schreiben der Datenbankdatei ist ein Fehler aufgetreten.");
+    case 11:  // SQLITE_CORRUPT
+    case 26:  // SQLITE_NOTADB
+        return QStringLiteral("Die Datenbankdatei ist beschädigt.");
+    case 3:   // SQLITE_PERM
+    case 23:  // SQLITE_AUTH
+        return QStringLiteral("Es fehlen die Zugriffsrechte für die Datenbankdatei.");
+    default: break;
+    }
+    if (engine.contains(QLatin1String("no such table")))
+        return QStringLiteral("Eine Liste fehlt in der Datenbankdatei (%1).").arg(engine);
+    return QStringLiteral("Datenbankfehler (%1).").arg(engine);
+}
+
+DbStatus failed(const QString& action, const QString& reason) { return DbStatus::failure(action + QStringLiteral(" ") + reason); }
+
+const QString actionStore = QStringLiteral("Das Ergebnis wurde nicht gespeichert:");
+const QString actionRead = QStringLiteral("Die Ergebnisse können nicht gelesen werden:");
+const QString actionDelete = QStringLiteral("Es wurde nichts gelöscht:");
+const QString actionOpen = QStringLiteral("Die Ergebnisdatenbank kann nicht geöffnet werden:");
+
+bool isSqliteHeader(const QByteArray& head) { return head == QByteArray("SQLite format 3\0", 16); }
+
+// Prepares a statement on `q`, binds its values in order and runs it.
+bool execute(QSqlQuery& q, const QString& sql, const QVariantList& binds)
+{
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) return false;
+    for (const QVariant& b : binds) q.addBindValue(b);
+    return q.exec();
+}
+
+// Runs a statement to its end and lets go of it at once, so no lock outlives the call.
+bool run(QSqlDatabase& db, const QString& sql, const QVariantList& binds = {}, QSqlError* error = nullptr)
+{
+    QSqlQuery q(db);
+    const bool ok = execute(q, sql, binds);
+    if (!ok && error) *error = q.lastError();
+    return ok;
+}
+
+// A transaction that takes the write lock at its start (waiting up to the busy timeout), so two
+// workstations never meet halfway; rolled back unless committed.
+class WriteTransaction {
+public:
+    explicit WriteTransaction(QSqlDatabase& db) : db_(db) { begun_ = run(db_, QStringLiteral("BEGIN IMMEDIATE"), {}, &error_); }
+    ~WriteTransaction()
+    {
+        if (begun_) run(db_, QStringLiteral("ROLLBACK"));
+    }
+    bool begun() const { return begun_; }
+    bool commit()
+    {
+        if (!run(db_, QStringLiteral("COMMIT"), {}, &error_)) return false;
+        begun_ = false;
+        return true;
+    }
+    QSqlError& error() { return error_; }
+
+private:
+    QSqlDatabase& db_;
+    bool begun_ = false;
+    QSqlError error_;
+};
+}
+
+ResultDatabase::ResultDatabase()
+{
+    static QAtomicInt counter;
+    connection_ = QStringLiteral("ergebnisse-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+ResultDatabase::~ResultDatabase() { close(); }
+
+QString ResultDatabase::filePath() { return filePath(state().Datenbankpfad, edition().databaseFile); }
+
+QString ResultDatabase::filePath(const QString& datenbankpfad, const QString& fileName)
+{
+    QString folder = datenbankpfad;
+    folder.replace(u'\\', u'/');
+    if (folder.isEmpty()) return QDir(Paths::workingFolder()).filePath(fileName);
+    if (!folder.endsWith(u'/')) folder += u'/';
+    if (QDir::isRelativePath(folder)) folder = QDir(Paths::workingFolder()).filePath(folder);
+    return folder + fileName;
+}
+
+void ResultDatabase::close()
+{
+    if (!QSqlDatabase::contains(connection_)) return;
+    {
+        QSqlDatabase db = connection();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection_);
+    openPath_.clear();
+}
+
+void ResultDatabase::setBusyTimeoutMs(int ms)
+{
+    busyTimeoutMs_ = ms;
+    if (openPath_.isEmpty()) return;
+    QSqlDatabase db = connection();
+    run(db, QStringLiteral("PRAGMA busy_timeout = %1").arg(ms));
+}
+
+DbStatus ResultDatabase::open()
+{
+    const DbStatus s = ensureOpen();
+    return s ? s : failed(actionOpen, s.message);
+}
+
+DbStatus ResultDatabase::ensureOpen()
+{
+    const QString path = filePath();
+    if (!openPath_.isEmpty()) {
+        // Still the same file in place: go on. A changed Datenbankpfad, or a file that vanished
+        // (on Linux an open file lives on after deletion), means opening anew.
+        if (openPath_ == path && QFileInfo::exists(path)) return DbStatus::success();
+        close();
+    }
+    return openFile(path);
+}
+
+DbStatus ResultDatabase::openFile(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    if (!QFileInfo(folder).isDir())
+        return DbStatus::failure(QStringLiteral("Den Ordner %1 gibt es nicht. Bitte den Datenbankordner in den Einstellungen prüfen.")
+                                     .arg(quotedText(QDir::toNativeSeparators(folder))));
+    bool isNew = !info.exists();
+    if (!isNew) {
+        if (info.isDir())
+            return DbStatus::failure(QStringLiteral("%1 ist ein Ordner und keine Datenbankdatei.").arg(quotedText(path)));
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return DbStatus::failure(QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(quotedText(path)));
+        const QByteArray head = file.read(16);
+        // An empty file holds nothing to lose: it becomes a new database.
+        if (head.isEmpty()) isNew = true;
+        else if (!isSqliteHeader(head))
+            return DbStatus::failure(
+                QStringLiteral("Die Datei %1 ist keine Ergebnisdatenbank dieses Programms (keine SQLite-Datei). Sie bleibt unverändert.")
+                    .arg(quotedText(path)));
+    }
+    if (!QSqlDatabase::isDriverAvailable(driverName))
+        return DbStatus::failure(QStringLiteral("Der SQLite-Treiber von Qt fehlt auf diesem Rechner."));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(driverName, connection_);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs_));
+        if (!db.open()) {
+            const QString reason = germanReason(db.lastError());
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(connection_);
+            return DbStatus::failure(reason);
+        }
+        // Several workstations share the file: the classic rollback journal, never WAL (WAL needs
+        // shared memory that network folders do not give).
+        run(db, QStringLiteral("PRAGMA journal_mode = DELETE"));
+    }
+    openPath_ = path;
+    const DbStatus schema = prepareSchema();
+    // A file that cannot be written (read-only, locked) still serves its lists; only a new file
+    // must get its tables.
+    if (!schema && isNew) {
+        close();
+        return schema;
+    }
+    return DbStatus::success();
+}
+
+// Gives every catalogue table its columns, indexes and key trigger, and fills keys that a
+// row added or renamed by another tool lacks. Writes nothing when all is in place.
+DbStatus ResultDatabase::prepareSchema()
+{
+    QSqlDatabase db = connection();
+    const QStringList tables = edition().tables;
+
+    auto schemaObjects = [&db](QSqlError* error) {
+        QSet<QString> names;
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master"))) {
+            if (error) *error = q.lastError();
+            return std::optional<QSet<QString>>();
+        }
+        while (q.next()) names.insert(q.value(0).toString());
+        return std::optional<QSet<QString>>(names);
+    };
+    auto hasKeyColumns = [&db](const QString& table) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(ResultSchema::quoted(table)));
+        while (q.next())
+            if (q.value(1).toString() == QLatin1String(ResultSchema::vornameKey)) return true;
+        return false;
+    };
+    auto rowsWithoutKeys = [&db](const QString& table) {
+        QList<QVariantList> rows;
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.exec(QStringLiteral("SELECT ID, Vorname, Name, Klasse FROM %1 WHERE VornameKey IS NULL").arg(ResultSchema::quoted(table)));
+        while (q.next()) rows.append({q.value(0), q.value(1), q.value(2), q.value(3)});
+        return rows;
+    };
+    auto needsWork = [&](const QSet<QString>& names) {
+        for (const QString& t : tables) {
+            if (!names.contains(t) || !hasKeyColumns(t)) return true;
+            for (const char* suffix : {"_spieler", "_klasse", "_tag", "_chronologie", "_bestleistung", "_punkte", "_namen_geaendert"})
+                if (!names.contains(t + QLatin1String(suffix))) return true;
+            if (!rowsWithoutKeys(t).isEmpty()) return true;
+        }
+        return false;
+    };
+
+    QSqlError error;
+    const auto before = schemaObjects(&error);
+    if (!before) return DbStatus::failure(germanReason(error));
+    if (!needsWork(*before)) return DbStatus::success();
+
+    WriteTransaction tx(db);
+    if (!tx.begun()) return DbStatus::failure(germanReason(tx.error()));
+    const auto names = schemaObjects(&error);  // again: another workstation may have been first
+    if (!names) return DbStatus::failure(germanReason(error));
+    for (const QString& t : tables) {
+        const QString quoted = ResultSchema::quoted(t);
+        QStringList statements;
+        if (!names->contains(t)) statements << ResultSchema::createTable(t);
+        else if (!hasKeyColumns(t))
+            for (const char* column : {ResultSchema::vornameKey, ResultSchema::nameKey, ResultSchema::klasseKey})
+                statements << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT").arg(quoted, QLatin1String(column));
+        statements << ResultSchema::createIndexesAndTrigger(t);
+        for (const QString& sql : statements)
+            if (!run(db, sql, {}, &error)) return DbStatus::failure(germanReason(error));
+        const QString fill = QStringLiteral("UPDATE %1 SET VornameKey = ?, NameKey = ?, KlasseKey = ? WHERE ID = ?").arg(quoted);
+        for (const QVariantList& row : rowsWithoutKeys(t)) {
+            const QVariantList binds{PrefixMatch::key(row[1].toString()), PrefixMatch::key(row[2].toString()),
+                                     PrefixMatch::key(row[3].toString()), row[0]};
+            if (!run(db, fill, binds, &error)) return DbStatus::failure(germanReason(error));
+        }
+    }
+    if (!tx.commit()) return DbStatus::failure(germanReason(tx.error()));
+    return DbStatus::success();
+}
+
+DbStatus ResultDatabase::checkTable(const QString& table, bool forWriting) const
+{
+    if (!edition().isCatalogueTable(table))
+        return DbStatus::failure(QStringLiteral("Die Liste %1 gibt es in diesem Programm nicht.").arg(quotedText(table)));
+    if (forWriting && edition().readOnlyTables.contains(table))
+        return DbStatus::failure(QStringLiteral("Die Liste %1 kann nur angesehen werden.").arg(quotedText(table)));
+    return DbStatus::success();
+}
+
+DbStatus ResultDatabase::ready(const QString& table, bool forWriting)
+{
+    if (const DbStatus s = checkTable(table, forWriting); !s) return s;
+    return ensureOpen();
+}
+
+QSqlDatabase ResultDatabase::connection() const { return QSqlDatabase::database(connection_, false); }
+
+DbStatus ResultDatabase::append(const QString& table, const ResultEntry& entry)
+{
+    if (const DbStatus s = ready(table, true); !s) return failed(actionStore, s.message);
+    QSqlDatabase db = connection();
+    WriteTransaction tx(db);
+    if (!tx.begun()) return failed(actionStore, germanReason(tx.error()));
+    const QString sql = QStringLiteral("INSERT INTO %1 (Vorname, Name, Klasse, Punkte, Datum, VornameKey, NameKey, KlasseKey) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                            .arg(ResultSchema::quoted(table));
+    // NOT NULL columns: a text that was never set is stored as empty text.
+    auto text = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
+    const QVariantList binds{text(entry.vorname), text(entry.name), text(entry.klasse), entry.punkte, datumText(entry.startzeit),
+                             PrefixMatch::key(entry.vorname), PrefixMatch::key(entry.name), PrefixMatch::key(entry.klasse)};
+    QSqlError error;
+    if (!run(db, sql, binds, &error)) return failed(actionStore, germanReason(error));
+    if (insideAppend_) insideAppend_();
+    if (!tx.commit()) return failed(actionStore, germanReason(tx.error()));
+    // The folder may have gone while the row was written: then it was written nowhere.
+    if (!QFileInfo::exists(openPath_)) {
+        close();
+        return failed(actionStore, QStringLiteral("Die Datenbankdatei ist während des Speicherns verschwunden."));
+    }
+    return DbStatus::success();
+}
+
+DbResult<int> ResultDatabase::countPlayerRows(const QString& table, const QString& vorname, const QString& name,
+                                              const QString& dayKey)
+{
+    ResultQuery q;
+    q.table = table;
+    q.filter = ResultFilter::player(vorname, name);
+    q.filter.dayKey = dayKey;
+    return count(q);
+}
+
+DbResult<int> ResultDatabase::count(const ResultQuery& query)
+{
+    if (const DbStatus s = ready(query.table, false); !s) return failed(actionRead, s.message);
+    const SqlStatement sql = ResultSql::count(query);
+    QSqlQuery q(connection());
+    if (!execute(q, sql.text, sql.binds) || !q.next()) return failed(actionRead, germanReason(q.lastError()));
+    return q.value(0).toInt();
+}
+
+DbResult<ResultList> ResultDatabase::list(const ResultQuery& query)
+{
+    if (const DbStatus s = ready(query.table, false); !s) return failed(actionRead, s.message);
+    const SqlStatement sql = ResultSql::list(query);
+    QSqlQuery q(connection());
+    if (!execute(q, sql.text, sql.binds)) return failed(actionRead, germanReason(q.lastError()));
+    ResultList rows;
+    while (q.next()) {
+        ListRow row;
+        for (int c = 0; c < resultColumnCount; ++c) {
+            const QVariant v = q.value(c);
+            if (!v.isNull()) row.cells[c] = v;
+        }
+        rows.append(std::move(row));
+    }
+    if (q.lastError().isValid()) return failed(actionRead, germanReason(q.lastError()));
+    return rows;
+}
+
+DbResult<bool> ResultDatabase::deleteRow(const QString& table, qint64 id)
+{
+    if (const DbStatus s = ready(table, true); !s) return failed(actionDelete, s.message);
+    QSqlDatabase db = connection();
+    WriteTransaction tx(db);
+    if (!tx.begun()) return failed(actionDelete, germanReason(tx.error()));
+    QSqlQuery q(db);
+    if (!execute(q, QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(ResultSchema::quoted(table)), {id}))
+        return failed(actionDelete, germanReason(q.lastError()));
+    const bool deleted = q.numRowsAffected() > 0;
+    q.finish();
+    if (!tx.commit()) return failed(actionDelete, germanReason(tx.error()));
+    return deleted;
+}
+
+DbStatus ResultDatabase::deleteAllRows(const QString& table)
+{
+    if (const DbStatus s = ready(table, true); !s) return failed(actionDelete, s.message);
+    QSqlDatabase db = connection();
+    WriteTransaction tx(db);
+    if (!tx.begun()) return failed(actionDelete, germanReason(tx.error()));
+    QSqlError error;
+    if (!run(db, QStringLiteral("DELETE FROM %1").arg(ResultSchema::quoted(table)), {}, &error))
+        return failed(actionDelete, germanReason(error));
+    if (!tx.commit()) return failed(actionDelete, germanReason(tx.error()));
+    return DbStatus::success();
+}
+
+ResultDatabase& resultDatabase()
+{
+    static ResultDatabase db;
+    return db;
+}

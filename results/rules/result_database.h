@@ -1,0 +1,77 @@
+#pragma once
+// The result database: the edition's SQLite file ("alle.mdb" / "vsalle.mdb") at Datenbankpfad.
+// Every list, count, entry and deletion of the program goes through here; screens write no SQL.
+//
+// Each call opens the file when needed (creating it with every catalogue table when its folder
+// exists and it does not), checks the table against the edition's catalogue, and answers with
+// success or a German message that the screen shows. A call that fails has stored nothing.
+//
+// Sharing between workstations: rollback journal (never WAL), a busy timeout, each append one
+// short IMMEDIATE transaction, and no read statement is left open between calls (an open read
+// would hold a shared lock that blocks every other workstation's append).
+#include "results/rules/db_status.h"
+#include "results/rules/result_query.h"
+#include "results/rules/result_row.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+
+class ResultDatabase {
+public:
+    ResultDatabase();
+    ~ResultDatabase();
+    ResultDatabase(const ResultDatabase&) = delete;
+    ResultDatabase& operator=(const ResultDatabase&) = delete;
+
+    // The running edition's file: state().Datenbankpfad followed by edition().databaseFile.
+    static QString filePath();
+    // Datenbankpfad + file name: empty = the working folder; "\" and "/" both accepted; a missing
+    // separator at the end added; a relative folder taken from the working folder.
+    static QString filePath(const QString& datenbankpfad, const QString& fileName);
+
+    // Opens the file now (every call below does this by itself). Refuses a missing folder and a
+    // file that is not SQLite without writing to it.
+    DbStatus open();
+    void close();
+
+    // Appends one result row (Datum as "dd.MM.yy HH:mm:ss") in one short transaction.
+    DbStatus append(const QString& table, const ResultEntry& entry);
+
+    // The player's rows: Vorname and Name begin with the typed texts (case-free, literal; an
+    // empty text matches all); with a day key only the rows of that day. The league count of
+    // the start screen and the evaluation screen.
+    DbResult<int> countPlayerRows(const QString& table, const QString& vorname, const QString& name,
+                                  const QString& dayKey = {});
+    // The number of rows a list would show (for a grouped query: the number of players).
+    DbResult<int> count(const ResultQuery& query);
+    // The rows of a list, in the query's order; value.size() is the exact row count.
+    DbResult<ResultList> list(const ResultQuery& query);
+
+    // The teacher's deletions: one row by its ID (false value: no such row), or every row.
+    DbResult<bool> deleteRow(const QString& table, qint64 id);
+    DbStatus deleteAllRows(const QString& table);
+
+    // How long a call waits for another workstation's transaction before it gives up.
+    void setBusyTimeoutMs(int ms);
+    // The Qt connection name (tests and tools that inspect the open file).
+    QString connectionName() const { return connection_; }
+    // Tests: runs inside every append's transaction, after the row was written and before the commit.
+    void setInsideAppendHook(std::function<void()> hook) { insideAppend_ = std::move(hook); }
+
+private:
+    DbStatus ensureOpen();
+    DbStatus openFile(const QString& path);
+    DbStatus prepareSchema();
+    DbStatus checkTable(const QString& table, bool forWriting) const;
+    DbStatus ready(const QString& table, bool forWriting);  // table checked, file open
+    QSqlDatabase connection() const;
+
+    QString connection_;
+    QString openPath_;
+    int busyTimeoutMs_ = 5000;
+    std::function<void()> insideAppend_;
+};
+
+// The program's one result database (like state() and edition()).
+ResultDatabase& resultDatabase();

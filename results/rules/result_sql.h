@@ -1,0 +1,19 @@
+#pragma once
+// Turns a ResultQuery into SQL: fixed text of the program, the quoted catalogue table, and every
+// typed text, day key and threshold as a bound parameter. The table must already be checked.
+#include "results/rules/result_query.h"
+
+#include <QString>
+#include <QVariantList>
+
+struct SqlStatement {
+    QString text;
+    QVariantList binds;
+};
+
+namespace ResultSql {
+// Rows of the list, always the six grid columns in the grid's order (NULL where not delivered).
+SqlStatement list(const ResultQuery& query);
+// One row, one column: the number of rows list() delivers.
+SqlStatement count(const ResultQuery& query);
+}
