@@ -32,6 +32,9 @@ Edition morlaEdition()
     e.classSlot = QStringLiteral("Klasse");
     e.holidayTimerMs = 1000;
     e.infoMonth = QStringLiteral(" im Oktober 1999");
+    // Fictional samples: a school sets its own in kontakt.txt in the working folder.
+    e.contactAddress = QStringLiteral("rechentrainer@beispielschule.example");
+    e.makerName = QStringLiteral("Marta Beispiel");
     return e;
 }
 
@@ -57,5 +60,7 @@ Edition tiboEdition()
     e.classSlot = QStringLiteral("Klavs");
     e.holidayTimerMs = 2000;
     e.infoMonth = QStringLiteral(" im März 1999");
+    e.contactAddress = QStringLiteral("rechentrainer@beispielschule.example");
+    e.makerName = QStringLiteral("Marta Beispiel");
     return e;
 }
