@@ -1,0 +1,35 @@
+#pragma once
+// Data that belongs to the school, not to the program: the persons thanked in the credits and
+// the contact address and maker's name of the information box. A school puts its own files
+// into the working folder; without them the program shows fictional samples.
+#include <QString>
+#include <array>
+
+namespace SchoolData {
+// One credits label: its caption and the acknowledgement shown when it is clicked (may be empty).
+struct Credit {
+    QString caption;
+    QString acknowledgement;
+};
+inline constexpr int kCreditCount = 13;
+using Credits = std::array<Credit, kCreditCount>;
+
+// "credits.txt" in the working folder: Windows-1252, one label per line (at most 13), the caption,
+// then optionally a tab and the acknowledgement. Missing or unreadable: the fictional samples.
+inline constexpr const char* kCreditsFile = "credits.txt";
+Credits credits();
+Credits sampleCredits();
+
+// "kontakt.txt" in the working folder: Windows-1252, the contact e-mail address in the first
+// line and the maker's name in the second. A missing file or an empty line: the edition's values.
+inline constexpr const char* kContactFile = "kontakt.txt";
+struct Contact {
+    QString address;
+    QString maker;
+};
+Contact contact();
+
+// The text of the information box: the invitation, the contact address, nine blanks and the
+// signature (maker's name and the edition's month).
+QString informationText(const Contact& contact);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// What the start screen reads from the working folder shortly after start: the database folder
+// and the teacher's access code (pfad.txt, allgem.txt) and the date of the next holidays.
+#include <QDate>
+#include <QString>
+
+namespace StartupFiles {
+// The holiday text used when the holiday file cannot be read. It is no date: the countdowns
+// treat it, like every text that is no date, as "no holiday date".
+inline constexpr const char* kNoHolidayText = "48.0.8219";
+
+// Reads "pfad.txt" into Datenbankpfad and "allgem.txt" into Geheimcode, each on its own: a missing
+// "pfad.txt" means the working folder, a missing or empty "allgem.txt" the built-in code.
+// Sets Liste to the green list.
+void readDatabaseFolderAndCode();
+
+// Reads the holiday file into `feriendatum`. When the file cannot be read and the text is still
+// empty it becomes kNoHolidayText; an empty file leaves it as it was.
+void readHolidayDate(QString& feriendatum);
+
+// Today as the date label shows it: day, month and four-digit year without leading zeros.
+QString dateLabelText(const QDate& day);
+}

@@ -1,0 +1,141 @@
+#pragma once
+// The start screen of Morla99: created at start, never closed, only hidden while another screen
+// runs. The class is split by area; each area keeps its handlers in a file of its own:
+//   begruessung.cpp          layout, start-up (Form_Load, the start-up timers), hand-over refresh
+//   begruessung_shell.cpp    credits, information box, sound switch, exit
+// Further areas (mode buttons and launcher, explanations, list menus, name boxes, league and
+// holiday information, teacher settings) add a file and a section below.
+// The controls are public members named as the program's design names them, so every area's file
+// and the tests reach them; each also carries its name as objectName (arrays as "name_index").
+#include "common/screens/screen.h"
+#include "common/screens/sound_player.h"
+#include "start_screen/rules/school_data.h"
+
+#include <array>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTextEdit;
+
+class Begrüßung : public Screen {
+public:
+    Begrüßung();
+
+    // ---- Start-up and hand-over (begruessung.cpp) --------------------------------------------
+    void formLoad() override;  // Form_Load
+    void TmrKommentareLaden_Timer();
+    void TmrSound_Timer();
+    void TmrName_Timer();
+    void TmrDateienLaden_Timer();
+    void Begruessungston();
+    // The deactivation handler: runs each time another screen takes over from the start screen.
+    void Startbild_auffrischen();
+    // The teacher check: first-name box exactly "Lehrer", family-name box opens Geheimcode.
+    bool Lehrer_erkennen() const;
+    // The league count of the typed names: AnzahlEintragungen and PunkteFuerPlus.
+    void Liga_ermitteln();
+
+    // The date of the next holidays as read from the holiday file or typed by the teacher.
+    QString Feriendatum;
+
+    // ---- Credits, information, sound switch, exit (begruessung_shell.cpp) --------------------
+    void mnuCredits_Click();
+    void BtnOK_Click();
+    void MnuInfo_Click();
+    void MnuSoundEin_Click();
+    void MnuSoundAus_Click();
+    void BtnEnde_Click();
+    void MnuBeenden_Click();
+    // The title-bar close is the exit with its good-bye box.
+    void titleBarClose() override { BtnEnde_Click(); }
+    // True while the boxes hold the teacher's login (or the settings view): nothing of it may
+    // reach a name-slot file.
+    bool boxesHoldTeacherLogin() const;
+
+    // ---- Sound --------------------------------------------------------------------------------
+    SoundPlayer MCISound;
+
+    // ---- Menus --------------------------------------------------------------------------------
+    // Menu bar, left to right: "Einstellungen", "Die grüne Liste", "Die Liste der Besten", "Info",
+    // "Plus-Info", "Sound", "credits". Entries of other areas go into "Einstellungen" before
+    // MnuLehrer (name entries) or before MnuBeenden (information entries), see insertSettingsEntry.
+    QMenu* MnuEinstellungen = nullptr;
+    QMenu* MnuLehrer = nullptr;       // "Lehrereinstellungen", hidden until the teacher is recognised
+    QAction* MnuBeenden = nullptr;    // last entry of "Einstellungen"
+    QAction* MnuPlusAlle = nullptr;   // "Die grüne Liste", a top-level entry without submenu
+    QMenu* MnuListe = nullptr;        // "Die Liste der Besten"
+    QAction* MnuInfo = nullptr;       // "Info", a top-level entry
+    QAction* MnuPlus = nullptr;       // "Plus-Info", a top-level entry
+    QMenu* MnuSound = nullptr;        // "Sound"
+    QAction* MnuSoundEin = nullptr;   // "Ein", F11
+    QAction* MnuSoundAus = nullptr;   // "Aus", F12
+    QAction* mnuCredits = nullptr;    // "credits", a top-level entry
+    // Adds an entry to "Einstellungen" in front of `before` (MnuLehrer's entry or MnuBeenden).
+    QAction* insertSettingsEntry(QAction* before, const QString& objectName, const QString& caption,
+                                 const QKeySequence& shortcut, std::function<void()> handler);
+
+    // ---- Panels -------------------------------------------------------------------------------
+    // The coloured panels: 0 name entry, 1 to 4 the mode groups, 5 the date line, 6 the end
+    // button, 7 the right-hand column, 8 and 9 the bottom strips.
+    std::array<QFrame*, 10> FmeMorla{};
+    // The mode groups' headings; the buttons of group g go into FmeMorla[g] below its heading.
+    QLabel* LblMorla = nullptr;  // "Rechenwettbewerbe:" (group 1)
+    std::array<QLabel*, 5> lblModusgruppe{};  // headings of groups 1 to 4 (index 1 is LblMorla)
+    // Where the mode buttons of group g may lie, in the panel's coordinates.
+    QRect modeButtonArea(int group) const;
+
+    // ---- Name boxes (their behaviour: the name handling's own file) ---------------------------
+    QLabel* lblVorname = nullptr;
+    QLineEdit* txtVorname = nullptr;
+    QLabel* lblFamilienname = nullptr;
+    QLineEdit* txtFamilienname = nullptr;
+    QLabel* lblKlasse = nullptr;
+    QLineEdit* txtKlasse = nullptr;
+
+    // ---- Date line, subtitle, end button ------------------------------------------------------
+    QLabel* lblHeute = nullptr;   // today's date
+    QLabel* lblbegrü2 = nullptr;  // the subtitle
+    QString subtitle() const;     // its design caption
+    QPushButton* BtnEnde = nullptr;
+
+    // ---- Frames shown on request --------------------------------------------------------------
+    // The please-wait banner of the mode buttons.
+    QPushButton* BtnGeduld = nullptr;
+    // The one-line information frame (league, holidays).
+    QFrame* FmeLiga = nullptr;
+    QLabel* lblErklärung1 = nullptr;
+    // The hover strip below the mode panels, four lines on a coloured back plane.
+    QFrame* FraErklärungMouseMove = nullptr;
+    QLabel* LblErklärungMouseMoveHintergrund = nullptr;
+    QLabel* LblErklärungMouseMove = nullptr;   // line 1 (two rows high)
+    QLabel* LblErklärungMouseMove3 = nullptr;  // line 2
+    QLabel* LblErklärungMouseMove1 = nullptr;  // line 3
+    QLabel* LblErklärungMouseMove2 = nullptr;  // line 4
+    // The description frame over the mode panels.
+    QFrame* FmeErklärung = nullptr;
+    QLabel* LblErklärungHintergrund0 = nullptr;
+    QLabel* LblErklärung = nullptr;
+    QPushButton* Command1 = nullptr;       // "Zurück zur Auswahl"
+    QPushButton* BtnAuswertung = nullptr;  // "Zur Auswertung"
+    // The credits panel.
+    QGroupBox* fmeCredits = nullptr;
+    QLabel* lblCredits1 = nullptr;
+    std::array<QLabel*, 13> lblCredits2{};
+    QPushButton* BtnOK = nullptr;
+    SchoolData::Credits credits;  // captions and acknowledgements of the credits labels
+
+    // ---- Teacher settings view (its behaviour: the teacher settings' own file) ----------------
+    QPushButton* btnZurück = nullptr;  // "Zurück zum Spiel"
+    QTextEdit* RichTextBoxDatenbankpfad = nullptr;
+
+private:
+    void buildMenus();
+    void buildPanels();
+    void buildNameArea();
+    void buildFrames();
+    void buildCredits();
+};
