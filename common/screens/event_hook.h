@@ -1,0 +1,30 @@
+#pragma once
+// Runs a handler for the events of one widget, as the old toolkit's per-control mouse handlers
+// did (MouseMove, MouseUp with the button, Click on a label). Screen classes have no Q_OBJECT,
+// so they hook events with this instead of overriding eventFilter for every control.
+// The handler returns true to swallow the event; the hook dies with its widget.
+#include <QEvent>
+#include <QObject>
+#include <functional>
+
+class EventHook : public QObject {
+public:
+    using Handler = std::function<bool(QEvent*)>;
+
+    static EventHook* install(QObject* target, Handler handler)
+    {
+        auto* hook = new EventHook(target, std::move(handler));
+        target->installEventFilter(hook);
+        return hook;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return watched == parent() && handler_ ? handler_(event) : QObject::eventFilter(watched, event);
+    }
+
+private:
+    EventHook(QObject* target, Handler handler) : QObject(target), handler_(std::move(handler)) {}
+    Handler handler_;
+};
