@@ -1,0 +1,132 @@
+#include "start_screen/rules/name_slots.h"
+
+#include "common/rules/edition.h"
+#include "common/rules/paths.h"
+#include "common/rules/settings_file.h"
+#include "start_screen/rules/teacher_login.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace NameSlots {
+namespace {
+bool isAsciiLower(QChar c) { return c >= u'a' && c <= u'z'; }
+
+// What a file held before a save, to put it back when a later file fails.
+struct Previous {
+    bool existed = false;
+    QByteArray bytes;
+};
+
+std::optional<Previous> remember(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists()) return Previous{};
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return Previous{true, file.readAll()};
+}
+
+void putBack(const QString& path, const Previous& previous)
+{
+    if (!previous.existed) {
+        QFile::remove(path);
+        return;
+    }
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(previous.bytes) == previous.bytes.size()) file.commit();
+}
+}
+
+bool isKey(const QString& key)
+{
+    return key.size() == 1 && ((key[0] >= u'1' && key[0] <= u'9') || isAsciiLower(key[0]));
+}
+
+std::optional<QString> letterKey(const QString& text)
+{
+    if (text.size() == 1 && isAsciiLower(text[0])) return text;
+    return std::nullopt;
+}
+
+QStringList files(const QString& key)
+{
+    const Edition& e = edition();
+    const QString suffix = key + QStringLiteral(".txt");
+    return {Paths::workingFile(e.firstNameSlot + suffix), Paths::workingFile(e.familyNameSlot + suffix),
+            Paths::workingFile(e.classSlot + suffix)};
+}
+
+bool read(const QString& key, GameState& st)
+{
+    if (!isKey(key)) return false;
+    const QStringList paths = files(key);
+    QString* targets[] = {&st.Vorname, &st.Familienname, &st.Klasse};
+    for (int i = 0; i < 3; ++i)
+        if (SettingsFile::read(paths[i], *targets[i]) == SettingsFile::ReadResult::Failed) return false;
+    return true;
+}
+
+bool write(const QString& key, const NameBoxes& boxes, const QString& geheimcode)
+{
+    if (!isKey(key)) return false;
+    const NameBoxes values = TeacherLogin::storable(boxes, geheimcode);
+    const QString texts[] = {values.vorname, values.familienname, values.klasse};
+    const QStringList paths = files(key);
+    std::vector<Previous> written;
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<Previous> previous = remember(paths[i]);
+        if (!previous || !SettingsFile::write(paths[i], texts[i])) {
+            for (int j = 0; j < i; ++j) putBack(paths[j], written[j]);
+            return false;
+        }
+        written.push_back(*previous);
+    }
+    return true;
+}
+
+Recall recall(const QString& key, GameState& st)
+{
+    Recall out;
+    out.clearMasks = true;
+    if (read(key, st)) out.boxes = NameBoxes{st.Vorname, st.Familienname, st.Klasse};
+    return out;
+}
+
+Recall recallLast(GameState& st)
+{
+    if (st.Vorname.isEmpty() && st.Familienname.isEmpty() && st.Klasse.isEmpty()) return recall(QStringLiteral("1"), st);
+    return Recall{false, NameBoxes{st.Vorname, st.Familienname, st.Klasse}};
+}
+
+Save save(const QString& key, const NameBoxes& boxes, GameState& st)
+{
+    if (!isKey(key)) return {};
+    if (TeacherLogin::recognised(boxes, st.Geheimcode)) {
+        // The teacher empties the slot: three empty lines, a free slot.
+        st.Vorname.clear();
+        st.Familienname.clear();
+        st.Klasse.clear();
+        const bool ok = write(key, NameBoxes{}, st.Geheimcode);
+        return Save{ok ? Save::Kind::Emptied : Save::Kind::Failed, NameBoxes{}};
+    }
+    st.Vorname.clear();
+    read(key, st);  // a failure only ends the reading: a missing first name means free
+    if (!st.Vorname.isEmpty()) {
+        st.gemerkterVorname = boxes.vorname;
+        st.gemerkterFamilienname = boxes.familienname;
+        return Save{Save::Kind::Refused, NameBoxes{kTakenFirst, kTakenFamily, boxes.klasse}};
+    }
+    return Save{write(key, boxes, st.Geheimcode) ? Save::Kind::Saved : Save::Kind::Failed, std::nullopt};
+}
+
+Clear restoreOrClear(const NameBoxes& boxes, GameState& st)
+{
+    if (!st.gemerkterVorname.isEmpty() || !st.gemerkterFamilienname.isEmpty()) {
+        Clear out{NameBoxes{st.gemerkterVorname, st.gemerkterFamilienname, boxes.klasse}, false};
+        st.gemerkterVorname.clear();
+        st.gemerkterFamilienname.clear();
+        return out;
+    }
+    return Clear{NameBoxes{}, true};
+}
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The teacher is recognised by the first name "Lehrer" with the access code in the family-name
+// box. The code is a secret: the family-name box is masked while the first-name box holds
+// "Lehrer", and no name slot ever stores it.
+#include "start_screen/rules/name_boxes.h"
+
+namespace TeacherLogin {
+inline const QString kTeacherFirstName = QStringLiteral("Lehrer");
+
+// First name "Lehrer" and the family-name box opens `geheimcode` (the stored code line).
+// An empty `geheimcode` (not yet read at start) never matches.
+bool recognised(const NameBoxes& boxes, const QString& geheimcode);
+// The login check of the name labels: recognised and the class box empty.
+bool loginCheck(const NameBoxes& boxes, const QString& geheimcode);
+// The family-name box shows its mask whenever the first-name box holds "Lehrer".
+bool familyBoxSecret(const NameBoxes& boxes);
+// What a name slot may store of these boxes: nothing of a teacher login, and never the text
+// of the family-name box while it is secret.
+NameBoxes storable(const NameBoxes& boxes, const QString& geheimcode);
+}
