@@ -202,14 +202,15 @@ void NamesRulesTest::playerCodes()
     st.Klasse = typed.klasse.isEmpty() ? QStringLiteral("xy") : typed.klasse;
     st.PunkteProRechnung = 7;
     st.Spieldauer = 60;
-    const PlayerCodes::Outcome out = PlayerCodes::evaluate(PlayerCodes::morlaTable(), typed);
-    out.applyTo(st);
+    NameBoxes after = typed;
+    const bool boxRewritten = PlayerCodes::Alle_Namen_richtig(st, after);
     QTEST(st.Vorname, "vorname");
     QTEST(st.Familienname, "familienname");
     QTEST(st.Klasse, "klasse");
     QTEST(int(st.PunkteProRechnung), "points");
     QTEST(int(st.Spieldauer), "seconds");
-    QTEST(out.txtVorname.value_or(typed.vorname), "box");
+    QTEST(after.vorname, "box");
+    QCOMPARE(boxRewritten, after.vorname != typed.vorname);
 }
 
 void NamesRulesTest::playerCodesTouchNothingElse()
