@@ -109,6 +109,9 @@ ResultDatabase::ResultDatabase()
 {
     static QAtomicInt counter;
     connection_ = QStringLiteral("ergebnisse-%1").arg(counter.fetchAndAddRelaxed(1));
+    // Touch Qt's list of connections now, so that it is made before the program's one database
+    // object and outlives it: the destructor at program end still finds it.
+    QSqlDatabase::contains(connection_);
 }
 
 ResultDatabase::~ResultDatabase() { close(); }
