@@ -1,9 +1,26 @@
 #include "start_screen/rules/league_count.h"
 
+#include "common/rules/edition.h"
+#include "common/rules/game_state.h"
+#include "common/rules/league.h"
+#include "results/rules/result_database.h"
+
 namespace LeagueCount {
-bool update(const QString&, const QString&)
+DbResult<int> greenListRows(const QString& vorname, const QString& familienname)
 {
-    // Counted once the result database is available to the start screen.
-    return false;
+    return resultDatabase().countPlayerRows(edition().greenList, vorname, familienname);
+}
+
+void apply(int rows)
+{
+    state().AnzahlEintragungen = rows;
+    state().PunkteFuerPlus = saturate16(leagueThreshold(rows));
+}
+
+DbStatus update(const QString& vorname, const QString& familienname)
+{
+    const DbResult<int> rows = greenListRows(vorname, familienname);
+    if (rows) apply(rows.value);
+    return rows;
 }
 }

@@ -1,10 +1,17 @@
 #pragma once
 // The start screen's league count (Liga_ermitteln): the green-list rows whose first and family
 // names begin with the typed texts give AnzahlEintragungen and the league threshold PunkteFuerPlus.
+#include "results/rules/db_status.h"
+
 #include <QString>
 
 namespace LeagueCount {
-// Counts and sets both values; true when the count succeeded. When the database cannot be read
-// both keep their previous values: the program goes on.
-bool update(const QString& vorname, const QString& familienname);
+// The green-list rows of the typed names (the database's case-free prefix match; an empty text
+// matches every row).
+DbResult<int> greenListRows(const QString& vorname, const QString& familienname);
+// Sets AnzahlEintragungen and PunkteFuerPlus for a player with `rows` green-list rows.
+void apply(int rows);
+// Counts and applies. When the database cannot be read both values stay as they were and the
+// database's message is returned: the program goes on.
+DbStatus update(const QString& vorname, const QString& familienname);
 }

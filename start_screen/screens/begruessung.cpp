@@ -376,5 +376,7 @@ bool Begrüßung::Lehrer_erkennen() const
 
 void Begrüßung::Liga_ermitteln()
 {
+    // A database that cannot be read keeps the previous league, without a box in the middle of a
+    // hand-over: the screen that uses the database next reports the reason.
     LeagueCount::update(txtVorname->text(), txtFamilienname->text());
 }
