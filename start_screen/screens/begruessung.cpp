@@ -2,7 +2,6 @@
 // the refresh that runs whenever another screen takes over.
 #include "start_screen/screens/begruessung.h"
 
-#include "common/rules/access_code.h"
 #include "common/rules/clock.h"
 #include "common/rules/edition.h"
 #include "common/rules/game_state.h"
@@ -13,6 +12,7 @@
 #include "start_screen/rules/league_count.h"
 #include "start_screen/rules/start_defaults.h"
 #include "start_screen/rules/startup_files.h"
+#include "start_screen/rules/teacher_login.h"
 
 #include <QAction>
 #include <QFrame>
@@ -223,6 +223,8 @@ void Begrüßung::buildNameArea()
     RichTextBoxDatenbankpfad->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
+NameBoxes Begrüßung::nameBoxes() const { return {txtVorname->text(), txtFamilienname->text(), txtKlasse->text()}; }
+
 void Begrüßung::buildFrames()
 {
     QWidget* c = centralWidget();
@@ -369,10 +371,7 @@ void Begrüßung::Startbild_auffrischen()
     Liga_ermitteln();
 }
 
-bool Begrüßung::Lehrer_erkennen() const
-{
-    return txtVorname->text() == QStringLiteral("Lehrer") && AccessCode::matches(state().Geheimcode, txtFamilienname->text());
-}
+bool Begrüßung::Lehrer_erkennen() const { return TeacherLogin::recognised(nameBoxes(), state().Geheimcode); }
 
 void Begrüßung::Liga_ermitteln()
 {

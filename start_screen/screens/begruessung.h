@@ -9,6 +9,7 @@
 // and the tests reach them; each also carries its name as objectName (arrays as "name_index").
 #include "common/screens/screen.h"
 #include "common/screens/sound_player.h"
+#include "start_screen/rules/name_boxes.h"
 #include "start_screen/rules/school_data.h"
 
 #include <array>
@@ -52,9 +53,8 @@ public:
     void MnuBeenden_Click();
     // The title-bar close is the exit with its good-bye box.
     void titleBarClose() override { BtnEnde_Click(); }
-    // True while the boxes hold the teacher's login (or the settings view): nothing of it may
-    // reach a name-slot file.
-    bool boxesHoldTeacherLogin() const;
+    // The teacher's settings view is open: the name boxes hold the database folder and the code.
+    bool settingsViewOpen() const;
 
     // ---- Sound --------------------------------------------------------------------------------
     SoundPlayer MCISound;
@@ -95,6 +95,8 @@ public:
     QLineEdit* txtFamilienname = nullptr;
     QLabel* lblKlasse = nullptr;
     QLineEdit* txtKlasse = nullptr;
+    // The three texts as they stand now.
+    NameBoxes nameBoxes() const;
 
     // ---- Date line, subtitle, end button ------------------------------------------------------
     QLabel* lblHeute = nullptr;   // today's date

@@ -6,7 +6,7 @@
 #include "common/rules/random_source.h"
 #include "common/screens/message_box.h"
 #include "common/screens/screen_registry.h"
-#include "start_screen/rules/name_slot.h"
+#include "start_screen/rules/name_slots.h"
 #include "start_screen/rules/school_data.h"
 
 #include <QFrame>
@@ -37,18 +37,13 @@ void Begrüßung::MnuSoundAus_Click()
     MCISound.stop();
 }
 
-bool Begrüßung::boxesHoldTeacherLogin() const
-{
-    // The teacher's login (also with a mistyped code) or the open settings view, whose boxes
-    // hold the database folder and the code.
-    return txtVorname->text() == QStringLiteral("Lehrer") || !btnZurück->isHidden();
-}
+bool Begrüßung::settingsViewOpen() const { return !btnZurück->isHidden(); }
 
 void Begrüßung::BtnEnde_Click()
 {
-    // Remember the player in the last-player slot; a failed write is silent.
-    if (boxesHoldTeacherLogin()) NameSlot::write(QStringLiteral("1"), {}, {}, {});
-    else NameSlot::write(QStringLiteral("1"), txtVorname->text(), txtFamilienname->text(), txtKlasse->text());
+    // Remember the player in the last-player slot; a failed write is silent. The slot never
+    // receives the teacher's login, nor the folder and code of the open settings view.
+    NameSlots::write(QStringLiteral("1"), settingsViewOpen() ? NameBoxes{} : nameBoxes(), state().Geheimcode);
 
     static const char* const farewells[4] = {"Fyawn.wav", "bye.wav", "Jewsharp.wav", "Glcrash.wav"};
     Random::reseed();
