@@ -88,6 +88,7 @@ Begrüßung::Begrüßung() : Screen(QStringLiteral("Begrüßung"))
     buildNameArea();
     buildFrames();
     buildCredits();
+    buildNameHandling();
     setFixedSize(kWidth, kHeight + menuBar()->sizeHint().height());
 
     // The start-up timers run once each, in this order; each first switches itself off.

@@ -3,6 +3,7 @@
 // runs. The class is split by area; each area keeps its handlers in a file of its own:
 //   begruessung.cpp          layout, start-up (Form_Load, the start-up timers), hand-over refresh
 //   begruessung_shell.cpp    credits, information box, sound switch, exit
+//   begruessung_names.cpp    name boxes, teacher gestures, shortcuts, name-slot menus
 // Further areas (mode buttons and launcher, explanations, list menus, name boxes, league and
 // holiday information, teacher settings) add a file and a section below.
 // The controls are public members named as the program's design names them, so every area's file
@@ -98,6 +99,39 @@ public:
     // The three texts as they stand now.
     NameBoxes nameBoxes() const;
 
+    // ---- Name handling (begruessung_names.cpp) -------------------------------------------------
+    // Built last in the constructor: it hooks the heading labels that exist by then.
+    void buildNameHandling();
+    // Writes the three boxes in the order first name, family name, class; every write of the
+    // first two runs their change handlers, also when the text stays the same.
+    void writeNameBoxes(const NameBoxes& boxes);
+    // The special player codes, as the launcher calls them before a game: reads the boxes,
+    // writes Vorname, Familienname, Klasse, PunkteProRechnung, Spieldauer (guest codes: the box).
+    void Alle_Namen_richtig();
+    // The mask of a box (its password character; empty shows the text). The family-name box
+    // is masked whenever the first-name box holds "Lehrer", whatever its own mask.
+    void setPasswordChar(QLineEdit* box, const QString& ch);
+    QString passwordChar(const QLineEdit* box) const;
+
+    void txtVorname_Change();
+    void txtFamilienname_Change();
+    void txtVorname_DblClick();
+    void txtVorname_LostFocus();
+    void txtFamilienname_LostFocus();
+    void txtKlasse_LostFocus();
+    void Namenslabel_Click();  // lblVorname_Click, lblFamilienname_Click, lblKlasse_Click
+    void lblKlasse_DblClick();
+    void lblKlasse_MouseUp(int button);
+    void Ueberschrift_Click(const NameBoxes& boxes);  // the heading-label shortcuts
+    void MnuAutomatischAusfüllen_Click(const QString& slot);  // F2 (slot "1"), F3, F5..F8
+    void MnuSpeichern_Click(const QString& slot);             // Ctrl+F3, Ctrl+F5..F8, Ctrl+A..Z
+    void MnuNamenlöschen_Click();                             // F1
+
+    QAction* MnuNamenlöschen = nullptr;         // "Eingabe löschen"
+    QMenu* MnuAutomatischAusfüllen = nullptr;  // "Automatisch Ausfüllen"
+    QMenu* MnuNamenSpeichern = nullptr;        // "Namen speichern"
+    QMenu* MnuBuchstabenfestlegen = nullptr;   // "Buchstaben festlegen"
+
     // ---- Date line, subtitle, end button ------------------------------------------------------
     QLabel* lblHeute = nullptr;   // today's date
     QLabel* lblbegrü2 = nullptr;  // the subtitle
@@ -135,6 +169,12 @@ public:
     QTextEdit* RichTextBoxDatenbankpfad = nullptr;
 
 private:
+    void hookNameBox(QLineEdit* box, QWidget* next, void (Begrüßung::*lostFocus)());
+    void hookNameLabels();
+    void buildNameMenus();
+    void showMasks();
+    QString maskVorname_, maskFamilienname_;
+
     void buildMenus();
     void buildPanels();
     void buildNameArea();
