@@ -1,0 +1,271 @@
+#include "quiz/rules/quiz_engine.h"
+
+#include "common/rules/clock.h"
+#include "common/rules/game_state.h"
+#include "common/rules/kommentar.h"
+#include "common/rules/random_source.h"
+#include "quiz/rules/answer_check.h"
+
+#include <algorithm>
+
+QuizEngine::QuizEngine(QuizProfile profile, QuizView& view) : profile_(std::move(profile)), view_(view) {}
+
+qint16 QuizEngine::wrongAnswers() const { return profile_.ownErrorCount ? ownErrors_ : state().AnzahlFehler; }
+
+QString QuizEngine::expectedText() const
+{
+    // Before the first task the hidden result label still holds its design text.
+    return task_ ? task_->expectedText : QStringLiteral("Geheimergebnis");
+}
+
+void QuizEngine::setHelp(bool enabled)
+{
+    helpEnabled_ = enabled;
+    view_.setHelpEnabled(enabled);
+}
+
+void QuizEngine::load()
+{
+    // A hand-over before Start must not store the previous game's score again.
+    state().Punkte = 0;
+    setHelp(false);
+    view_.arrangeLoaded();
+    view_.showPicture(profile_.feedback.loadPicture);
+    view_.setTimer(QuizTimer::LoadSound, true);
+}
+
+void QuizEngine::loadSoundTick()
+{
+    view_.playSound(pickSound(profile_.feedback.loadSounds));
+    view_.setTimer(QuizTimer::LoadSound, false);
+}
+
+void QuizEngine::start()
+{
+    if (phase_ == Phase::Left || phase_ == Phase::TimedOut) return;
+    GameState& s = state();
+    view_.playSound(pickSound(profile_.feedback.startSounds));
+    setHelp(true);
+    if (profile_.thermometer) view_.showThermometer({true, 6794, 0});
+    if (profile_.ownErrorCount) ownErrors_ = 0;
+    else s.AnzahlFehler = 0;
+    // The start time to the second: it is stored with the result.
+    const QDateTime now = Clock::now();
+    s.Startzeit = QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
+    view_.arrangeRunning();
+    restzeit_ = s.Spieldauer;
+    view_.showTime(restzeit_);
+    view_.setTimer(QuizTimer::Clock, true);
+    s.Punkte = 0;
+    view_.showScore(0);
+    view_.showPicture(profile_.feedback.startPicture);
+    phase_ = Phase::Running;
+    newTask();
+}
+
+void QuizEngine::newTask()
+{
+    fehlversuche_ = 0;
+    const GameState& s = state();
+    if (auto t = profile_.tasks ? profile_.tasks->next({s.Rechenart, s.Zahlenraum, s.Spielmodus, s.Einmaleinsreihe})
+                                : std::nullopt) {
+        task_ = std::move(t);
+        view_.showTask(*task_);
+    }
+    view_.setAnswer(QString());
+}
+
+void QuizEngine::check(const QString& answer)
+{
+    if (phase_ != Phase::Running) return;
+    GameState& s = state();
+    const FeedbackTables& fb = profile_.feedback;
+    view_.revealSpeed();
+    const bool right = task_ && isRightAnswer(answer, task_->expected, profile_.decimalSeparator);
+    if (right) {
+        s.Punkte = Scoring::rightAnswer(s.Punkte, s.PunkteProRechnung);
+        view_.revealPicture();
+        view_.restartTimer(QuizTimer::Feedback);
+        view_.showPicture(fb.rightPicture);
+        if (fb.feedbackLines) view_.setFeedbackLines(QString::fromUtf8(rightLine1), QString::fromUtf8(rightLine2));
+        view_.playSound(pickSound(fb.rightSounds, s.Punkte));
+        if (std::find(fb.praiseScores.begin(), fb.praiseScores.end(), s.Punkte) != fb.praiseScores.end() &&
+            s.Vorname == QStringLiteral("Morlinde"))
+            view_.setStartCaption(praiseCaption(), 0);
+        newTask();
+    } else {
+        wrong();
+    }
+    if (phase_ == Phase::Left) return;
+    showScoreAndBar();
+}
+
+void QuizEngine::showScoreAndBar()
+{
+    view_.showScore(state().Punkte);
+    if (profile_.thermometer) view_.showThermometer(Scoring::thermometer(state().Punkte));
+}
+
+void QuizEngine::wrong()
+{
+    GameState& s = state();
+    const FeedbackTables& fb = profile_.feedback;
+    if (profile_.ownErrorCount) ownErrors_ = Scoring::increment(ownErrors_);
+    else s.AnzahlFehler = Scoring::increment(s.AnzahlFehler);
+    fehlversuche_ = Scoring::increment(fehlversuche_);
+    s.Punkte = Scoring::wrongAnswer(s.Punkte);
+    view_.revealPicture();
+    view_.setTimer(QuizTimer::Feedback, false);
+    view_.showPicture(fb.wrongPicture);
+    if (fb.feedbackLines) view_.setFeedbackLines(QString::fromUtf8(wrongLine1), QString::fromUtf8(wrongLine2));
+    view_.setAnswer(QString());
+    if (fehlversuche_ > 2) {
+        view_.playSound(pickSound(fb.thirdTrySounds));
+        view_.message(thirdTryMessage(expectedText()), true);
+        if (phase_ == Phase::Left) return;
+        if (!fb.afterThirdTryPicture.isEmpty()) view_.showPicture(fb.afterThirdTryPicture);
+        newTask();
+    }
+    view_.playSound(pickSound(fb.wrongCountSounds, wrongAnswers()));
+    view_.showScore(s.Punkte);
+}
+
+void QuizEngine::feedbackTick()
+{
+    view_.hidePicture();
+    if (profile_.feedback.feedbackLines) view_.setFeedbackLines(QString(), QString());
+    view_.setTimer(QuizTimer::Feedback, false);
+}
+
+void QuizEngine::help()
+{
+    if (!helpEnabled_ || phase_ == Phase::Left) return;
+    GameState& s = state();
+    s.Punkte = Scoring::afterHelp(s.Punkte);
+    view_.showScore(s.Punkte);
+    view_.message(profile_.helpMessage ? profile_.helpMessage(expectedText()) : referenceHelpMessage(expectedText()), false);
+    if (phase_ == Phase::Left) return;
+    newTask();
+}
+
+void QuizEngine::solution()
+{
+    // Only a running game pays for the solution; before Start and after the time-out the score
+    // is no longer the game's.
+    if (!profile_.solutionMenu || phase_ != Phase::Running) return;
+    GameState& s = state();
+    view_.setAnswerRed(true);
+    view_.setAnswer(expectedText());
+    s.Punkte = Scoring::afterSolution(s.Punkte);
+    view_.showScore(s.Punkte);
+    Random::reseed();
+    const bool costHint = Random::draw(2, 1) == 1;
+    view_.message(costHint ? QStringLiteral("Achtung, jede Hilfe kostet 2 Punkte!") : QStringLiteral("So schaut's aus!"), false);
+    if (phase_ == Phase::Left) return;
+    view_.setAnswerRed(false);
+    newTask();
+}
+
+void QuizEngine::reportMistakes()
+{
+    if (phase_ == Phase::Left) return;
+    const MistakeReport report = mistakeReport(wrongAnswers(), state().Vorname);
+    view_.showMistakeReport(report);
+    for (const QString& sound : report.sounds) view_.playSound(sound);
+}
+
+void QuizEngine::restart()
+{
+    if (phase_ != Phase::TimedOut) return;
+    view_.arrangeReady();
+    setHelp(true);
+    phase_ = Phase::Ready;
+}
+
+void QuizEngine::tick()
+{
+    if (phase_ != Phase::Running) return;
+    GameState& s = state();
+    if (profile_.negativeTimeRestartsAtTen && restzeit_ < 0) restzeit_ = 10;
+    if (restzeit_ > 0) {
+        restzeit_ = static_cast<qint16>(restzeit_ - 1);
+        view_.showTime(restzeit_);
+        const int elapsed = s.Spieldauer - restzeit_;
+        if (const auto speed = QuizClock::speed(s.Punkte, elapsed, s.PunkteProRechnung, profile_.speedFormula))
+            view_.showSpeed(QuizClock::speedDisplay(*speed));
+        if (QuizClock::isPenalty(s.Punkte)) {
+            phase_ = Phase::Left;
+            view_.setTimer(QuizTimer::Clock, false);
+            view_.leaveForPenalty();
+            return;
+        }
+    } else {
+        timeOut();
+    }
+    tailOfTick();
+}
+
+void QuizEngine::timeOut()
+{
+    GameState& s = state();
+    setHelp(false);
+    view_.arrangeTimedOut();
+    view_.setHeadline(QuizClock::timeOutLine(s.Vorname, s.Punkte));
+    view_.setTimer(QuizTimer::Clock, false);
+    phase_ = Phase::TimedOut;
+    Kommentar_bilden();
+    const Rating rating = profile_.rating ? profile_.rating(s) : referenceRating(s);
+    view_.playSound(rating.sound);
+    view_.showRating(rating);
+}
+
+void QuizEngine::tailOfTick()
+{
+    const GameState& s = state();
+    const auto caption = QuizClock::startCaption(restzeit_, s.Spieldauer, s.Vorname);
+    view_.setStartCaption(caption.caption, caption.pointSize);
+    if (restzeit_ == 4) view_.playSound(profile_.goSound ? profile_.goSound() : QStringLiteral("go.wav"));
+    if (!profile_.closingWarning) return;
+    switch (QuizClock::closingWarning(restzeit_)) {
+    case QuizClock::Warning::Yellow: view_.setWarningColour(QString::fromUtf8(QuizClock::yellow)); break;
+    case QuizClock::Warning::ModeColour: view_.setWarningColour(s.Farbe); break;
+    case QuizClock::Warning::None: break;
+    }
+}
+
+void QuizEngine::requestHandOver()
+{
+    if (phase_ == Phase::Left) return;
+    view_.showHandOverBanner();
+    view_.setTimer(QuizTimer::HandOver, true);
+}
+
+void QuizEngine::handOverTick()
+{
+    if (phase_ == Phase::Left) return;
+    GameState& s = state();
+    const EvaluationLook look = profile_.evaluationLook ? profile_.evaluationLook(s) : referenceEvaluationLook(s);
+    s.Titel = look.titel;
+    s.Farbe = look.farbe;
+    if (profile_.leavingResetsUebungsart) s.Uebungsart = 0;
+    view_.setTimer(QuizTimer::HandOver, false);
+    phase_ = Phase::Left;
+    view_.leaveForEvaluation();
+}
+
+void QuizEngine::back()
+{
+    if (phase_ == Phase::Left) return;
+    view_.playSound(profile_.backSound);
+    if (profile_.leavingResetsUebungsart) state().Uebungsart = 0;
+    phase_ = Phase::Left;
+    view_.leaveForStart();
+}
+
+void QuizEngine::soundOn() { state().SoundBefehl = QStringLiteral("play"); }
+
+void QuizEngine::soundOff()
+{
+    state().SoundBefehl = QStringLiteral("stop");
+    if (profile_.soundOffStopsAtOnce) view_.stopSound();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The end-of-game rating of the timed quizzes: by number range and score, a sound, the headline
+// above the comment and how the comment label looks, in up to two stages with a slide between.
+#include "common/rules/game_state.h"
+
+#include <QString>
+#include <optional>
+
+struct CommentLook {
+    bool symbolFont = false;  // the smiley font; else Comic Sans MS
+    double pointSize = 14;
+    QString colour;           // fore colour text; "" keeps it
+    std::optional<QString> text;  // no value keeps the text
+};
+
+struct Rating {
+    QString sound;                 // "" plays nothing
+    QString headline;              // "" keeps the time-out line
+    CommentLook first;             // the look set first
+    int slideLeftFrom = 0;         // > 0: the first stage slides left from here (8000 steps)
+    std::optional<CommentLook> second;  // then this look slides up from 5000 to 3000
+};
+
+inline constexpr int slideSteps = 8000;
+inline constexpr int slideUpFrom = 5000;
+inline constexpr int slideUpSteps = 2000;
+
+// The reference rating. Ranges up to `smallRangeLimit` are rated with smileys.
+// Reads Zahlenraum, Punkte, PunkteFuerPlus, Vorname, Farben(6) and the Kommentar just built.
+Rating referenceRating(const GameState& s, int smallRangeLimit = 90);
