@@ -30,6 +30,7 @@ public:
         BtnDefault = new WrapButton(client, QStringLiteral("BtnDefault"),
                                     QStringLiteral("BtnDefault (Verhindert Fehler, die durch wiederholtes Drücken der Entertaste entstehen können!)"));
         BtnDefault->setGeometry(Ui::twipsRect(960, 2640, 2652, 972));
+        BtnDefault->setFont(Ui::comicFont(7.8));  // it lies under the two choices
         BtnZurück = new WrapButton(client, QStringLiteral("BtnZurückzumHauptmenü"),
                                    QStringLiteral("Ja, ich probier es noch einmal, und ich verspreche hoch und heilig, nicht mehr zu blödeln!!"));
         BtnZurück->setGeometry(Ui::twipsRect(240, 1680, 3700, 3700));

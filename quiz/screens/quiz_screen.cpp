@@ -404,9 +404,14 @@ void QuizScreen::showPicture(const QString& file)
 {
     if (!PctErgebnis) return;
     PctErgebnis->setProperty("picture", file);
-    const QPixmap p = Ui::picture(file);
-    if (p.isNull()) PctErgebnis->clear();
-    else PctErgebnis->setPixmap(p.scaled(PctErgebnis->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // The few pictures of a game come again and again: load and scale each once.
+    auto cached = pictures_.find(file);
+    if (cached == pictures_.end()) {
+        const QPixmap p = Ui::picture(file);
+        cached = pictures_.insert(file, p.isNull() ? p : p.scaled(PctErgebnis->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    if (cached->isNull()) PctErgebnis->clear();
+    else PctErgebnis->setPixmap(*cached);
     PctErgebnis->show();
 }
 

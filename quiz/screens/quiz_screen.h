@@ -6,6 +6,8 @@
 #include "common/screens/sound_player.h"
 #include "quiz/rules/quiz_engine.h"
 
+#include <QHash>
+#include <QPixmap>
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
@@ -116,7 +118,7 @@ private:
     QuizEngine engine_;
     SoundPlayer sound_;
     QWidget* client_ = nullptr;
-    QPixmap picture_;
+    QHash<QString, QPixmap> pictures_;
     Timer* tmrSound_ = nullptr;
     Timer* tmrErgebnis_ = nullptr;
     Timer* tmrZeit_ = nullptr;
