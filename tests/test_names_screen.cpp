@@ -1,0 +1,608 @@
+// The name area of the start screen through its real widgets: key sounds, Enter moving on and
+// the refused space, the change and double-click handlers, the focus rules of the shortcuts
+// (Tab, Enter and clicks expand; opening a menu or switching windows does not), the teacher's
+// gestures and masks, the heading shortcuts, the name-slot keys with Ctrl+letters in a box,
+// and a working folder that cannot be written.
+#include "common/rules/access_code.h"
+#include "common/rules/game_state.h"
+#include "common/rules/paths.h"
+#include "common/screens/screen_registry.h"
+#include "start_screen/screens/begruessung.h"
+#include "tests/support/test_support.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(NameBoxes)
+
+namespace {
+NameBoxes boxes(const QString& v, const QString& f = {}, const QString& k = {}) { return NameBoxes{v, f, k}; }
+
+// The start screen, active, 50 ms on: the greeting has played and the focus is in the first-name box.
+Begrüßung* openStartScreen(TestWorld& world)
+{
+    auto* s = dynamic_cast<Begrüßung*>(ScreenRegistry::show(QStringLiteral("Begrüßung")));
+    if (!s) return nullptr;
+    s->activateWindow();
+    if (!QTest::qWaitForWindowActive(s)) return nullptr;
+    world.advance(50);
+    world.clearRecords();
+    return s;
+}
+
+// The mode buttons the name area needs, where the mode area has not made them yet.
+QPushButton* ensureButton(Begrüßung* s, const QString& name)
+{
+    if (auto* b = s->findChild<QPushButton*>(name)) return b;
+    auto* b = new QPushButton(name, s->FmeMorla[1]);
+    b->setObjectName(name);
+    b->setGeometry(10, 40, 100, 30);
+    b->show();
+    return b;
+}
+
+// A double click as the window system delivers it.
+void doubleClick(QWidget* w, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mousePress(w, button);
+    QTest::mouseRelease(w, button);
+    QTest::mouseDClick(w, button);
+    QTest::mouseRelease(w, button);
+}
+
+// Types a text key by key, umlauts and ß included (as a German keyboard delivers them).
+void typeText(QWidget* w, const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 0x80) QTest::keyClick(w, c.toLatin1());
+        else QTest::sendKeyEvent(QTest::Click, w, static_cast<Qt::Key>(c == u'ß' ? c.unicode() : c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+}
+
+void setBoxes(Begrüßung* s, const NameBoxes& b)
+{
+    s->txtVorname->setText(b.vorname);
+    s->txtFamilienname->setText(b.familienname);
+    s->txtKlasse->setText(b.klasse);
+}
+
+const char* const kTable = "1;#fb;;Fritzi;Beispiel;Lehrer\r\n"
+                           "2;#jm;;J\xf6rg;M\xf6hrenbei\xdf" "er;4b\r\n"
+                           "2;#pz;;Paula;Zahlenfee;2a;Paulas & Reihen\r\n";
+}
+
+class NamesScreenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void keyRule_data();
+    void keyRule();
+    void typingUmlautsAndLongNames();
+    void enterWalksThroughTheBoxes();
+    void typingInTheFirstSecondLeavesTheHolidayDateUnread();
+    void changeResetsLeagueAndFrame();
+    void doubleClickRecallsTheCurrentPlayer();
+    void focusMovesExpand_data();
+    void focusMovesExpand();
+    void menuOrWindowSwitchDoesNotExpand();
+    void clickOnAModeButtonExpandsFirst();
+    void personalRowSwapsTheButtons();
+    void teacherLabelGestures();
+    void familyBoxMaskedWhileLehrer();
+    void headingShortcuts();
+    void slotKeysWithTheFocusInABox();
+    void ctrlLettersLeaveTheClipboardAlone();
+    void teacherEmptiesASlotAndNeverStoresTheCode();
+    void f2AndF3RecallClearMasks();
+    void unwritableWorkingFolderIsSilent();
+    void specialCodesEntryPoint();
+};
+
+void NamesScreenTest::keyRule_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("sound");
+    for (const char* box : {"txtVorname", "txtFamilienname", "txtKlasse"}) {
+        const QString b = QString::fromLatin1(box);
+        QTest::newRow(qPrintable(b + " space")) << b << int(Qt::Key_Space) << "ab" << "ab" << "typerror.wav";
+        QTest::newRow(qPrintable(b + " letter")) << b << int(Qt::Key_Q) << "ab" << "abq" << "klick.wav";
+        QTest::newRow(qPrintable(b + " digit")) << b << int(Qt::Key_4) << "" << "4" << "klick.wav";
+        QTest::newRow(qPrintable(b + " backspace")) << b << int(Qt::Key_Backspace) << "ab" << "a" << "weiter.wav";
+        QTest::newRow(qPrintable(b + " backspace empty")) << b << int(Qt::Key_Backspace) << "" << "" << "weiter.wav";
+        QTest::newRow(qPrintable(b + " arrow")) << b << int(Qt::Key_Left) << "ab" << "ab" << "";
+    }
+}
+
+void NamesScreenTest::keyRule()
+{
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    QFETCH(QString, before);
+    TestWorld world;
+    Begrüßung* s = openStartScreen(world);
+    QVERIFY(s);
+    auto* edit = s->findChild<QLineEdit*>(box);
+    edit->setText(before);
+    edit->setFocus();
+    world.clearRecords();
+    QTest::keyClick(edit, static_cast<Qt::Key>(key));
+    QTEST(edit->text(), "after");
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QFETCH(QString, sound);
+    QCOMPARE(world.sounds(), sound.isEmpty() ? QStringList() : QStringList{sound});
+}
+
+void NamesScreenTest::typingUmlautsAndLongNames()
+{
+    TestWorld world;
+    Begrüßung* s = openStartScreen(world);
+    typeText(s->txtVorname, QStringLiteral("Jürgen Weiß"));
+    QCOMPARE(s->txtVorname->text(), QStringLiteral("JürgenWeiß"));
+    QCOMPARE(world.sounds().count(QStringLiteral("typerror.wav")), 1);
+    QCOMPARE(world.sounds().count(QStringLiteral("klick.wav")), 10);
+
+    // A very long name is kept whole and stored whole.
+    const QString longName = QString(3000, u'ä') + QStringLiteral("ß");
+    s->txtFamilienname->setText(longName);
+    s->txtFamilienname->setFocus();
+    QTest::keyClick(s->txtFamilienname, Qt::Key_F5, Qt::ControlModifier);
+    QCOMPARE(world.readWorkFile(QStringLiteral("Famname5.txt")), QByteArray(3000, '\xe4') + "\xdf\r\n");
+    QCOMPARE(world.readWorkFile(QStringLiteral("Vorname5.txt")), QByteArray("J\xfcrgenWei\xdf\r\n"));
+}
+
+void NamesScreenTest::enterWalksThroughTheBoxes()
+{
+    TestWorld world;
+    Begrüßung* s = openStartScreen(world);
+    QPushButton* huppa = ensureButton(s, QStringLiteral("BtnDromo98"));
+    s->txtVorname->setFocus();
+    QTest::keyClick(s->txtVorname, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), s->txtFamilienname);
+    QCOMPARE(world.sounds(), QStringList{QStringLiteral("carriage.wav")});  // an empty first name has no leave sound
+
+    world.clearRecords();
+    QTest::keyClick(s->txtFamilienname, Qt::Key_Enter);
+    QCOMPARE(QApplication::focusWidget(), s->txtKlasse);
+    QCOMPARE(world.sounds(), QStringList({QStringLiteral("carriage.wav"), QStringLiteral("carriage.wav")}));
+
+    // Enter in the class box moves on to "Huppa 98" and brings the class to its short form.
+    s->txtKlasse->setText(QStringLiteral("1.A."));
+    world.clearRecords();
+    QTest::keyClick(s->txtKlasse, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), huppa);
+    QCOMPARE(s->txtKlasse->text(), QStringLiteral("1a"));
+    QCOMPARE(world.sounds(), QStringList({QStringLiteral("carriage.wav"), QStringLiteral("carriage.wav")}));
+
+    // Tab out of the class box: the shortcuts of the class box.
+    setBoxes(s, boxes("sello", "lxxqn", "x"));
+    s->txtKlasse->setFocus();
+    QTest::keyClick(s->txtKlasse, Qt::Key_Tab);
+    QCOMPARE(s->nameBoxes(), boxes("Palt", "Trautner", "Lehrer"));
+    setBoxes(s, boxes("wer", "", "2.B"));
+    s->txtKlasse->setFocus();
+    QTest::keyClick(s->txtKlasse, Qt::Key_Backtab);
+    QCOMPARE(s->nameBoxes(), boxes("Sello", "Kiesgrantler", ""));
+}
+
+void NamesScreenTest::typingInTheFirstSecondLeavesTheHolidayDateUnread()
+{
+    TestWorld world;
+    world.writeWorkFile(QStringLiteral("Ferien.txt"), "24.12.2026\r\n");
+    Begrüßung* s = openStartScreen(world);
+    QTest::keyClick(s->txtVorname, Qt::Key_M);
+    world.advance(2000);
+    QVERIFY(s->Feriendatum.isEmpty());
+}
+
+void NamesScreenTest::changeResetsLeagueAndFrame()
+{
+    TestWorld world;
+    Begrüßung* s = openStartScreen(world);
+    world.advance(2000);
+    state().PunkteFuerPlus = 150;
+    s->FmeLiga->show();
+    QTest::keyClick(s->txtFamilienname, Qt::Key_B);
+    QCOMPARE(int(state().PunkteFuerPlus), 60);
+    QVERIFY(s->FmeLiga->isVisible());  // the family name leaves the frame
+    state().PunkteFuerPlus = 150;
+    QTest::keyClick(s->txtVorname, Qt::Key_A);
+    QCOMPARE(int(state().PunkteFuerPlus), 60);
+    QVERIFY(!s->FmeLiga->isVisible());
+}
+
+void NamesScreenTest::doubleClickRecallsTheCurrentPlayer()
+{
+    TestWorld world;
+    Begrüßung* s = openStartScreen(world);
+    setBoxes(s, boxes("Anna", "Ast", "1a"));
+    doubleClick(s->txtVorname);
+    QCOMPARE(s->nameBoxes(), boxes("", "", ""));  // before the first game all three are empty
+
+    // After a game of "g": the launcher copied the boxes, the special codes rewrote them.
+    setBoxes(s, boxes("g"));
+    state().Vorname = QStringLiteral("g");
+    state().Familienname = QStringLiteral("Schüler");
+    state().Klasse = QStringLiteral("xy");
+    s->Alle_Namen_richtig();
+    setBoxes(s, boxes("Udo"));
+    doubleClick(s->txtVorname);
+    QCOMPARE(s->nameBoxes(), boxes("Gast", "Gastspieler", "guest"));
+}
+
+void NamesScreenTest::focusMovesExpand_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Tab") << "tab";
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("click into the family-name box") << "mouse";
+    QTest::newRow("Backtab") << "backtab";
+}
+
+void NamesScreenTest::focusMovesExpand()
+{
+    QFETCH(QString, how);
+    TestWorld world;
+    world.writeWorkFile(QStringLiteral("Kuerzelliste.txt"), kTable);
+    Begrüßung* s = openStartScreen(world);
+    s->txtVorname->setText(QStringLiteral("#jm"));
+    s->txtVorname->setFocus();
+    if (how == u"tab") QTest::keyClick(s->txtVorname, Qt::Key_Tab);
+    else if (how == u"backtab") QTest::keyClick(s->txtVorname, Qt::Key_Backtab);
+    else if (how == u"enter") QTest::keyClick(s->txtVorname, Qt::Key_Return);
+    else QTest::mouseClick(s->txtFamilienname, Qt::LeftButton);
+    QCOMPARE(s->nameBoxes(), boxes("Jörg", "Möhrenbeißer", "4b"));
+    QVERIFY(world.sounds().startsWith(QStringLiteral("carriage.wav")));
+}
+
+void NamesScreenTest::menuOrWindowSwitchDoesNotExpand()
+{
+    TestWorld world;
+    world.writeWorkFile(QStringLiteral("Kuerzelliste.txt"), kTable);
+    Begrüßung* s = openStartScreen(world);
+    s->txtVorname->setText(QStringLiteral("#jm"));
+    s->txtKlasse->setText(QString());
+    s->txtVorname->setFocus();
+
+    // A menu opens and closes.
+    s->MnuEinstellungen->popup(s->mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(s->MnuEinstellungen->isVisible());
+    s->MnuEinstellungen->close();
+    QCOMPARE(s->txtVorname->text(), QStringLiteral("#jm"));
+
+    // Another window takes over and gives the focus back.
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("anderes Programm"));
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    other.close();
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    QCOMPARE(s->nameBoxes(), boxes("#jm"));
+    QVERIFY(!world.sounds().contains(QStringLiteral("carriage.wav")));
+
+    // A class box with a long form stays as it is in the same situations.
+    s->txtKlasse->setText(QStringLiteral("1.A."));
+    s->txtKlasse->setFocus();
+    s->MnuEinstellungen->popup(s->mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(s->MnuEinstellungen->isVisible());
+    s->MnuEinstellungen->close();
+    QCOMPARE(s->txtKlasse->text(), QStringLiteral("1.A."));
+    // The next real move expands.
+    QTest::keyClick(s->txtKlasse, Qt::Key_Tab);
+    QCOMPARE(s->txtKlasse->text(), QStringLiteral("1a"));
+}
+
+void NamesScreenTest::clickOnAModeButtonExpandsFirst()
+{
+    TestWorld world;
+    world.writeWorkFile(QStringLiteral("Kuerzelliste.txt"), kTable);
+    Begrüßung* s = openStartScreen(world);
+    QPushButton* mode = ensureButton(s, QStringLiteral("TestModus"));
+    NameBoxes seenByTheClick;
+    QObject::connect(mode, &QPushButton::clicked, s, [&] { seenByTheClick = s->nameBoxes(); });
+    s->txtVorname->setText(QStringLiteral("#fb"));
+    s->txtKlasse->setText(QStringLiteral("3c"));
+    s->txtVorname->setFocus();
+    QTest::mouseClick(mode, Qt::LeftButton);
+    QCOMPARE(seenByTheClick, boxes("Fritzi", "Beispiel", "Lehrer"));
+
+    // A click on a label takes no focus and expands nothing.
+    s->txtVorname->setText(QStringLiteral("#jm"));
+    s->txtKlasse->clear();
+    s->txtFamilienname->clear();
+    s->txtVorname->setFocus();
+    QTest::mouseClick(s->lblbegrü2, Qt::LeftButton);
+    QCOMPARE(s->nameBoxes(), boxes("#jm"));
+}
+
+void NamesScreenTest::personalRowSwapsTheButtons()
+{
+    TestWorld world;
+    world.writeWorkFile(QStringLiteral("Kuerzelliste.txt"), kTable);
+    Begrüßung* s = openStartScreen(world);
+    QPushButton* personal = ensureButton(s, QStringLiteral("BtnPZspecial"));
+    QPushButton* timesTable = ensureButton(s, QStringLiteral("btnMultiplizieren"));
+    personal->hide();
+    s->txtVorname->setText(QStringLiteral("#pz"));
+    s->txtVorname->setFocus();
+    QTest::keyClick(s->txtVorname, Qt::Key_Tab);
+    QCOMPARE(s->nameBoxes(), boxes("Paula", "Zahlenfee", "2a"));
+    QVERIFY(personal->isVisible());
+    QVERIFY(!timesTable->isVisible());
+    QCOMPARE(personal->text(), QStringLiteral("Paulas && Reihen"));
+    QCOMPARE(int(state().PunkteProRechnung), 2);
+}
+
+void NamesScreenTest::teacherLabelGestures()
+{
+    TestWorld world;
+    world.writeWorkFile(QStringLiteral("allgem.txt"), (AccessCode::hashLine(QStringLiteral("Zauberwort")) + "\r\n").toLatin1());
+    Begrüßung* s = openStartScreen(world);
+    QAction* teacherMenu = s->MnuLehrer->menuAction();
+
+    // Before the code has been read nobody logs in.
+    setBoxes(s, boxes("Lehrer", "Kugelbahn"));
+    QTest::mouseClick(s->lblVorname, Qt::LeftButton);
+    QVERIFY(!teacherMenu->isVisible());
+    QCOMPARE(s->nameBoxes(), boxes("", "", ""));
+    world.advance(1500);
+
+    // A pupil's names: any of the three labels empties the boxes and puts the focus first.
+    for (QLabel* label : {s->lblVorname, s->lblFamilienname, s->lblKlasse}) {
+        setBoxes(s, boxes("Anna", "Ast", "1a"));
+        s->txtKlasse->setFocus();
+        QTest::mouseClick(label, Qt::LeftButton);
+        QCOMPARE(s->nameBoxes(), boxes("", "", ""));
+        QCOMPARE(QApplication::focusWidget(), s->txtVorname);
+    }
+
+    // The masked login: a double click on "Klasse:", the code typed, a click on "Vorname:".
+    doubleClick(s->lblKlasse);
+    QCOMPARE(s->nameBoxes(), boxes("Lehrer", "", ""));
+    QCOMPARE(s->passwordChar(s->txtVorname), QStringLiteral("x"));
+    QCOMPARE(s->passwordChar(s->txtFamilienname), QStringLiteral("y"));
+    QCOMPARE(s->txtVorname->echoMode(), QLineEdit::Password);
+    QCOMPARE(s->txtVorname->displayText(), QStringLiteral("xxxxxx"));
+    QCOMPARE(QApplication::focusWidget(), s->txtFamilienname);
+    QTest::keyClicks(s->txtFamilienname, QStringLiteral("Zauberwort"));
+    QCOMPARE(s->txtFamilienname->displayText(), QString(10, u'y'));
+    QTest::mouseClick(s->lblVorname, Qt::LeftButton);
+    QVERIFY(teacherMenu->isVisible());
+    QCOMPARE(s->nameBoxes(), boxes("Lehrer", "Zauberwort", ""));
+    QCOMPARE(s->passwordChar(s->txtVorname), QStringLiteral("x"));  // the masks stay on
+
+    // A class typed, or the code in another case: the check fails, the menu stays as it was.
+    s->txtKlasse->setText(QStringLiteral("4b"));
+    QTest::mouseClick(s->lblFamilienname, Qt::LeftButton);
+    QCOMPARE(s->nameBoxes(), boxes("", "", ""));
+    QVERIFY(teacherMenu->isVisible());
+    QVERIFY(s->passwordChar(s->txtVorname).isEmpty());
+    QCOMPARE(s->txtVorname->echoMode(), QLineEdit::Normal);
+
+    // A right click on "Klasse:" masks the first-name box with "X"; a failing check unmasks it.
+    setBoxes(s, boxes("Anna", "Ast", "1a"));
+    QTest::mouseClick(s->lblKlasse, Qt::RightButton);
+    QCOMPARE(s->nameBoxes(), boxes("", "", ""));
+    QCOMPARE(s->passwordChar(s->txtVorname), QStringLiteral("X"));
+    QTest::keyClicks(s->txtVorname, QStringLiteral("Geheim"));
+    QCOMPARE(s->txtVorname->displayText(), QStringLiteral("XXXXXX"));
+    QTest::mouseClick(s->lblVorname, Qt::LeftButton);
+    QVERIFY(s->passwordChar(s->txtVorname).isEmpty());
+}
+
+void NamesScreenTest::familyBoxMaskedWhileLehrer()
+{
+    TestWorld world;
+    Begrüßung* s = openStartScreen(world);
+    QTest::keyClicks(s->txtVorname, QStringLiteral("Lehrer"));
+    QCOMPARE(s->txtFamilienname->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(s->txtFamilienname, QStringLiteral("Kugelbahn"));
+    QVERIFY(!s->txtFamilienname->displayText().contains(QStringLiteral("Kugel")));
+    s->txtVorname->setFocus();
+    QTest::keyClick(s->txtVorname, Qt::Key_Backspace);  // "Lehre": the family name shows again
+    QCOMPARE(s->txtFamilienname->echoMode(), QLineEdit::Normal);
+    QCOMPARE(s->txtFamilienname->displayText(), QStringLiteral("Kugelbahn"));
+}
+
+void NamesScreenTest::headingShortcuts()
+{
+    TestWorld world;
+    Begrüßung* s = openStartScreen(world);
+    setBoxes(s, boxes("Anna", "Ast", "1a"));
+    s->txtFamilienname->setFocus();
+    QTest::mouseClick(s->LblMorla, Qt::LeftButton);
+    QCOMPARE(s->nameBoxes(), boxes("Morla"));
+    QCOMPARE(QApplication::focusWidget(), s->txtFamilienname);
+    doubleClick(s->LblMorla);
+    QCOMPARE(s->nameBoxes(), boxes("Virud", "Testschüler", "Test"));
+    // The next game: "Virud" with 30 points per answer for 10 seconds, class "Test".
+    state().PunkteProRechnung = 7;
+    state().Spieldauer = 60;
+    s->Alle_Namen_richtig();
+    QCOMPARE(int(state().PunkteProRechnung), 30);
+    QCOMPARE(int(state().Spieldauer), 10);
+}
+
+void NamesScreenTest::slotKeysWithTheFocusInABox()
+{
+    TestWorld world;
+    Begrüßung* s = openStartScreen(world);
+    setBoxes(s, boxes("Bert", "Berg", "2b"));
+    s->txtFamilienname->setFocus();
+    QTest::keyClick(s->txtFamilienname, Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(world.readWorkFile(QStringLiteral("Vornamet.txt")), QByteArray("Bert\r\n"));
+    QCOMPARE(world.readWorkFile(QStringLiteral("Famnamet.txt")), QByteArray("Berg\r\n"));
+    QCOMPARE(world.readWorkFile(QStringLiteral("Klasset.txt")), QByteArray("2b\r\n"));
+    QCOMPARE(s->nameBoxes(), boxes("Bert", "Berg", "2b"));
+
+    // Taken: the hints, F1 puts the names back, a second F1 empties and focuses the first box.
+    setBoxes(s, boxes("Cora", "Cey", "3c"));
+    QTest::keyClick(s->txtFamilienname, Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(s->nameBoxes(), boxes("schon vergeben!", "F1 drücken!", "3c"));
+    QCOMPARE(world.readWorkFile(QStringLiteral("Vornamet.txt")), QByteArray("Bert\r\n"));
+    QTest::keyClick(s->txtFamilienname, Qt::Key_F1);
+    QCOMPARE(s->nameBoxes(), boxes("Cora", "Cey", "3c"));
+    QCOMPARE(QApplication::focusWidget(), s->txtFamilienname);
+    QTest::keyClick(s->txtFamilienname, Qt::Key_F1);
+    QCOMPARE(s->nameBoxes(), boxes("", "", ""));
+    QCOMPARE(QApplication::focusWidget(), s->txtVorname);
+
+    // Ctrl+F3 saves into slot "2", F3 fills the boxes from it.
+    setBoxes(s, boxes("Dora", "Dach", "4a"));
+    QTest::keyClick(s->txtVorname, Qt::Key_F3, Qt::ControlModifier);
+    QCOMPARE(world.readWorkFile(QStringLiteral("Vorname2.txt")), QByteArray("Dora\r\n"));
+    setBoxes(s, boxes(""));
+    QTest::keyClick(s->txtVorname, Qt::Key_F3);
+    QCOMPARE(s->nameBoxes(), boxes("Dora", "Dach", "4a"));
+
+    // Ctrl+F2 is never available; "t" typed alone recalls the letter slot when the box is left.
+    QTest::keyClick(s->txtVorname, Qt::Key_F2, Qt::ControlModifier);
+    QVERIFY(!QFile::exists(world.workFile(QStringLiteral("Vorname1.txt"))));
+    setBoxes(s, boxes("t"));
+    s->txtVorname->setFocus();
+    QTest::keyClick(s->txtVorname, Qt::Key_Tab);
+    QCOMPARE(s->nameBoxes(), boxes("Bert", "Berg", "2b"));
+
+    // The menu names and captions.
+    auto* letterMenu = s->findChild<QMenu*>(QStringLiteral("MnuBuchstabenfestlegen"));
+    QVERIFY(letterMenu);
+    QCOMPARE(letterMenu->actions().size(), 26);
+    QCOMPARE(letterMenu->actions().at(19)->objectName(), QStringLiteral("MnuBuchstabeT"));
+    QCOMPARE(letterMenu->actions().at(1)->text(), QStringLiteral("Buchstabe B"));
+    const QList<QAction*> settings = s->MnuEinstellungen->actions();
+    QCOMPARE(settings.at(0)->text(), QStringLiteral("Eingabe löschen"));
+    QCOMPARE(settings.at(1)->text(), QStringLiteral("Automatisch Ausfüllen"));
+    QCOMPARE(settings.at(2)->text(), QStringLiteral("Namen speichern"));
+    QCOMPARE(settings.at(3), s->MnuLehrer->menuAction());
+}
+
+void NamesScreenTest::ctrlLettersLeaveTheClipboardAlone()
+{
+    TestWorld world;
+    Begrüßung* s = openStartScreen(world);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("Zwischenablage"));
+    setBoxes(s, boxes("Eva", "Berg", "1a"));
+    s->txtVorname->setFocus();
+    s->txtVorname->selectAll();
+    for (Qt::Key key : {Qt::Key_C, Qt::Key_X, Qt::Key_V, Qt::Key_A, Qt::Key_Z}) {
+        QTest::keyClick(s->txtVorname, key, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), QStringLiteral("Zwischenablage"));
+    }
+    // Each key saved its slot; nothing was cut, pasted, selected or undone.
+    for (const char* f : {"Vornamec.txt", "Vornamex.txt", "Vornamev.txt", "Vornamea.txt", "Vornamez.txt"})
+        QCOMPARE(world.readWorkFile(QString::fromLatin1(f)), QByteArray("Eva\r\n"));
+    QCOMPARE(s->nameBoxes(), boxes("Eva", "Berg", "1a"));
+    QCOMPARE(s->txtVorname->selectedText(), QStringLiteral("Eva"));
+    QVERIFY(!s->txtVorname->text().contains(QStringLiteral("Zwischenablage")));
+}
+
+void NamesScreenTest::teacherEmptiesASlotAndNeverStoresTheCode()
+{
+    TestWorld world;
+    world.writeWorkFile(QStringLiteral("allgem.txt"), (AccessCode::hashLine(QStringLiteral("Zauberwort")) + "\r\n").toLatin1());
+    world.writeWorkFile(QStringLiteral("Vornamea.txt"), "Anna\r\n");
+    world.writeWorkFile(QStringLiteral("Famnamea.txt"), "Ast\r\n");
+    world.writeWorkFile(QStringLiteral("Klassea.txt"), "1a\r\n");
+    Begrüßung* s = openStartScreen(world);
+    world.advance(1500);
+    setBoxes(s, boxes("Lehrer", "Zauberwort"));
+    s->txtFamilienname->setFocus();
+    QTest::keyClick(s->txtFamilienname, Qt::Key_A, Qt::ControlModifier);
+    for (const char* f : {"Vornamea.txt", "Famnamea.txt", "Klassea.txt"})
+        QCOMPARE(world.readWorkFile(QString::fromLatin1(f)), QByteArray("\r\n"));
+    QCOMPARE(s->nameBoxes(), boxes("", "", ""));
+
+    // Into a free slot: the teacher's login empties it as well, a mistyped code is not stored.
+    setBoxes(s, boxes("Lehrer", "Zauberwort", ""));
+    QTest::keyClick(s->txtFamilienname, Qt::Key_F6, Qt::ControlModifier);
+    QCOMPARE(world.readWorkFile(QStringLiteral("Famname6.txt")), QByteArray("\r\n"));
+    setBoxes(s, boxes("Lehrer", "Zauberwirt", ""));
+    QTest::keyClick(s->txtFamilienname, Qt::Key_F7, Qt::ControlModifier);
+    QCOMPARE(world.readWorkFile(QStringLiteral("Vorname7.txt")), QByteArray("Lehrer\r\n"));
+    QCOMPARE(world.readWorkFile(QStringLiteral("Famname7.txt")), QByteArray("\r\n"));
+
+    // The teacher's settings view: its boxes hold the folder and the new code; no save at all.
+    setBoxes(s, boxes("/srv/rechnen/", "NeuesWort"));
+    s->btnZurück->show();
+    QTest::keyClick(s->txtFamilienname, Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(!QFile::exists(world.workFile(QStringLiteral("Vornamen.txt"))));
+    s->btnZurück->hide();
+}
+
+void NamesScreenTest::f2AndF3RecallClearMasks()
+{
+    TestWorld world;
+    Begrüßung* s = openStartScreen(world);
+    // No slot files: F3 only clears the masks; F2 right after the start does the same.
+    QTest::mouseClick(s->lblKlasse, Qt::RightButton);
+    setBoxes(s, boxes("Anna"));
+    QTest::keyClick(s->txtVorname, Qt::Key_F3);
+    QCOMPARE(s->nameBoxes(), boxes("Anna"));
+    QVERIFY(s->passwordChar(s->txtVorname).isEmpty());
+    QTest::mouseClick(s->lblKlasse, Qt::RightButton);
+    QTest::keyClick(s->txtVorname, Qt::Key_F2);
+    QVERIFY(s->passwordChar(s->txtVorname).isEmpty());
+
+    // F2 with slot "1" on disk, then with a player in the game state.
+    world.writeWorkFile(QStringLiteral("Vorname1.txt"), "Lena\r\n");
+    world.writeWorkFile(QStringLiteral("Famname1.txt"), "Lind\r\n");
+    world.writeWorkFile(QStringLiteral("Klasse1.txt"), "4a\r\n");
+    QTest::keyClick(s->txtVorname, Qt::Key_F2);
+    QCOMPARE(s->nameBoxes(), boxes("Lena", "Lind", "4a"));
+    state().Vorname = QStringLiteral("Max");
+    state().Familienname = QStringLiteral("Schüler");
+    state().Klasse = QStringLiteral("xy");
+    QTest::keyClick(s->txtVorname, Qt::Key_F2);
+    QCOMPARE(s->nameBoxes(), boxes("Max", "Schüler", "xy"));
+}
+
+void NamesScreenTest::unwritableWorkingFolderIsSilent()
+{
+    TestWorld world;
+    Begrüßung* s = openStartScreen(world);
+    Paths::setWorkingFolder(world.workFile(QStringLiteral("nicht/da")));
+    setBoxes(s, boxes("Eva", "Berg", "1a"));
+    s->txtVorname->setFocus();
+    QTest::keyClick(s->txtVorname, Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(s->txtVorname, Qt::Key_F5, Qt::ControlModifier);
+    QTest::keyClick(s->txtVorname, Qt::Key_F5);
+    QCOMPARE(s->nameBoxes(), boxes("Eva", "Berg", "1a"));
+    s->txtVorname->setText(QStringLiteral("b"));
+    QTest::keyClick(s->txtVorname, Qt::Key_Tab);
+    QCOMPARE(s->txtVorname->text(), QStringLiteral("b"));
+    QVERIFY(world.boxes().isEmpty());
+    Paths::setWorkingFolder(world.workDir());
+}
+
+void NamesScreenTest::specialCodesEntryPoint()
+{
+    TestWorld world;
+    Begrüßung* s = openStartScreen(world);
+    world.advance(2000);
+    setBoxes(s, boxes("g3"));
+    state().Vorname = QStringLiteral("g3");
+    state().Familienname = QStringLiteral("Schüler");
+    state().Klasse = QStringLiteral("xy");
+    state().PunkteFuerPlus = 120;
+    s->FmeLiga->show();
+    s->Alle_Namen_richtig();
+    QCOMPARE(s->txtVorname->text(), QStringLiteral("Gast 3"));
+    QCOMPARE(state().Vorname, QStringLiteral("Gast 3"));
+    QCOMPARE(state().Klasse, QStringLiteral("guest"));
+    QCOMPARE(int(state().PunkteFuerPlus), 60);  // the box's change handler ran
+    QVERIFY(!s->FmeLiga->isVisible());
+}
+
+QTEST_MAIN(NamesScreenTest)
+#include "test_names_screen.moc"
