@@ -15,6 +15,9 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QDeadlineTimer>
+#include <QRandomGenerator>
+#include <QThread>
 
 namespace {
 const QString driverName = QStringLiteral("QSQLITE");
@@ -62,37 +65,59 @@ const QString actionOpen = QStringLiteral("Die Ergebnisdatenbank kann nicht geö
 
 bool isSqliteHeader(const QByteArray& head) { return head == QByteArray("SQLite format 3\0", 16); }
 
-// Prepares a statement on `q`, binds its values in order and runs it.
-bool execute(QSqlQuery& q, const QString& sql, const QVariantList& binds)
+bool isBusy(const QSqlError& error)
 {
+    const int code = error.nativeErrorCode().toInt() & 0xFF;
+    return code == 5 || code == 6;  // SQLITE_BUSY, SQLITE_LOCKED
+}
+
+// Prepares a statement on `q`, binds its values in order and runs it. While another
+// workstation holds the file, it tries again every few milliseconds until `waitUntil`: short
+// random pauses give every waiting workstation a fair chance (SQLite's own busy handler backs
+// off to 100 ms and lets a long waiter starve behind newcomers).
+bool execute(QSqlQuery& q, const QString& sql, const QVariantList& binds, const QDeadlineTimer& waitUntil)
+{
+    auto mayTryAgain = [&] {
+        if (!isBusy(q.lastError()) || waitUntil.hasExpired()) return false;
+        q.finish();
+        QThread::msleep(1 + QRandomGenerator::global()->bounded(8));
+        return true;
+    };
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) return false;
+    while (!q.prepare(sql))  // preparing reads the schema, which a committing workstation holds
+        if (!mayTryAgain()) return false;
     for (const QVariant& b : binds) q.addBindValue(b);
-    return q.exec();
+    while (!q.exec())
+        if (!mayTryAgain()) return false;
+    return true;
 }
 
 // Runs a statement to its end and lets go of it at once, so no lock outlives the call.
-bool run(QSqlDatabase& db, const QString& sql, const QVariantList& binds = {}, QSqlError* error = nullptr)
+bool run(QSqlDatabase& db, const QString& sql, const QDeadlineTimer& waitUntil, const QVariantList& binds = {},
+         QSqlError* error = nullptr)
 {
     QSqlQuery q(db);
-    const bool ok = execute(q, sql, binds);
+    const bool ok = execute(q, sql, binds, waitUntil);
     if (!ok && error) *error = q.lastError();
     return ok;
 }
 
-// A transaction that takes the write lock at its start (waiting up to the busy timeout), so two
-// workstations never meet halfway; rolled back unless committed.
+// A transaction that takes the write lock at its start, so two workstations never meet
+// halfway; rolled back unless committed.
 class WriteTransaction {
 public:
-    explicit WriteTransaction(QSqlDatabase& db) : db_(db) { begun_ = run(db_, QStringLiteral("BEGIN IMMEDIATE"), {}, &error_); }
+    WriteTransaction(QSqlDatabase& db, const QDeadlineTimer& waitUntil) : db_(db), waitUntil_(waitUntil)
+    {
+        begun_ = run(db_, QStringLiteral("BEGIN IMMEDIATE"), waitUntil_, {}, &error_);
+    }
     ~WriteTransaction()
     {
-        if (begun_) run(db_, QStringLiteral("ROLLBACK"));
+        if (begun_) run(db_, QStringLiteral("ROLLBACK"), waitUntil_);
     }
     bool begun() const { return begun_; }
     bool commit()
     {
-        if (!run(db_, QStringLiteral("COMMIT"), {}, &error_)) return false;
+        if (!run(db_, QStringLiteral("COMMIT"), waitUntil_, {}, &error_)) return false;
         begun_ = false;
         return true;
     }
@@ -100,6 +125,7 @@ public:
 
 private:
     QSqlDatabase& db_;
+    QDeadlineTimer waitUntil_;
     bool begun_ = false;
     QSqlError error_;
 };
@@ -139,16 +165,11 @@ void ResultDatabase::close()
     openPath_.clear();
 }
 
-void ResultDatabase::setBusyTimeoutMs(int ms)
-{
-    busyTimeoutMs_ = ms;
-    if (openPath_.isEmpty()) return;
-    QSqlDatabase db = connection();
-    run(db, QStringLiteral("PRAGMA busy_timeout = %1").arg(ms));
-}
+void ResultDatabase::setBusyTimeoutMs(int ms) { busyTimeoutMs_ = ms; }
 
 DbStatus ResultDatabase::open()
 {
+    waitUntil_ = QDeadlineTimer(busyTimeoutMs_);
     const DbStatus s = ensureOpen();
     return s ? s : failed(actionOpen, s.message);
 }
@@ -192,7 +213,7 @@ DbStatus ResultDatabase::openFile(const QString& path)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(driverName, connection_);
         db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs_));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));  // the waiting is done by execute()
         if (!db.open()) {
             const QString reason = germanReason(db.lastError());
             db = QSqlDatabase();
@@ -201,13 +222,14 @@ DbStatus ResultDatabase::openFile(const QString& path)
         }
         // Several workstations share the file: the classic rollback journal, never WAL (WAL needs
         // shared memory that network folders do not give).
-        run(db, QStringLiteral("PRAGMA journal_mode = DELETE"));
+        run(db, QStringLiteral("PRAGMA journal_mode = DELETE"), waitUntil_);
     }
     openPath_ = path;
-    const DbStatus schema = prepareSchema();
-    // A file that cannot be written (read-only, locked) still serves its lists; only a new file
-    // must get its tables.
-    if (!schema && isNew) {
+    bool readable = false;
+    const DbStatus schema = prepareSchema(readable);
+    // A file that cannot be written (read-only) still serves its lists; a file that cannot even
+    // be read (locked, damaged), or a new file without its tables, is not open.
+    if (!schema && (isNew || !readable)) {
         close();
         return schema;
     }
@@ -216,35 +238,33 @@ DbStatus ResultDatabase::openFile(const QString& path)
 
 // Gives every catalogue table its columns, indexes and key trigger, and fills keys that a
 // row added or renamed by another tool lacks. Writes nothing when all is in place.
-DbStatus ResultDatabase::prepareSchema()
+DbStatus ResultDatabase::prepareSchema(bool& readable)
 {
     QSqlDatabase db = connection();
     const QStringList tables = edition().tables;
 
-    auto schemaObjects = [&db](QSqlError* error) {
+    auto schemaObjects = [&](QSqlError* error) {
         QSet<QString> names;
         QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master"))) {
+        if (!execute(q, QStringLiteral("SELECT name FROM sqlite_master"), {}, waitUntil_)) {
             if (error) *error = q.lastError();
             return std::optional<QSet<QString>>();
         }
         while (q.next()) names.insert(q.value(0).toString());
         return std::optional<QSet<QString>>(names);
     };
-    auto hasKeyColumns = [&db](const QString& table) {
+    auto hasKeyColumns = [&](const QString& table) {
         QSqlQuery q(db);
-        q.setForwardOnly(true);
-        q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(ResultSchema::quoted(table)));
+        execute(q, QStringLiteral("PRAGMA table_info(%1)").arg(ResultSchema::quoted(table)), {}, waitUntil_);
         while (q.next())
             if (q.value(1).toString() == QLatin1String(ResultSchema::vornameKey)) return true;
         return false;
     };
-    auto rowsWithoutKeys = [&db](const QString& table) {
+    auto rowsWithoutKeys = [&](const QString& table) {
         QList<QVariantList> rows;
         QSqlQuery q(db);
-        q.setForwardOnly(true);
-        q.exec(QStringLiteral("SELECT ID, Vorname, Name, Klasse FROM %1 WHERE VornameKey IS NULL").arg(ResultSchema::quoted(table)));
+        execute(q, QStringLiteral("SELECT ID, Vorname, Name, Klasse FROM %1 WHERE VornameKey IS NULL").arg(ResultSchema::quoted(table)),
+                {}, waitUntil_);
         while (q.next()) rows.append({q.value(0), q.value(1), q.value(2), q.value(3)});
         return rows;
     };
@@ -261,9 +281,10 @@ DbStatus ResultDatabase::prepareSchema()
     QSqlError error;
     const auto before = schemaObjects(&error);
     if (!before) return DbStatus::failure(germanReason(error));
+    readable = true;
     if (!needsWork(*before)) return DbStatus::success();
 
-    WriteTransaction tx(db);
+    WriteTransaction tx(db, waitUntil_);
     if (!tx.begun()) return DbStatus::failure(germanReason(tx.error()));
     const auto names = schemaObjects(&error);  // again: another workstation may have been first
     if (!names) return DbStatus::failure(germanReason(error));
@@ -276,12 +297,12 @@ DbStatus ResultDatabase::prepareSchema()
                 statements << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT").arg(quoted, QLatin1String(column));
         statements << ResultSchema::createIndexesAndTrigger(t);
         for (const QString& sql : statements)
-            if (!run(db, sql, {}, &error)) return DbStatus::failure(germanReason(error));
+            if (!run(db, sql, waitUntil_, {}, &error)) return DbStatus::failure(germanReason(error));
         const QString fill = QStringLiteral("UPDATE %1 SET VornameKey = ?, NameKey = ?, KlasseKey = ? WHERE ID = ?").arg(quoted);
         for (const QVariantList& row : rowsWithoutKeys(t)) {
             const QVariantList binds{PrefixMatch::key(row[1].toString()), PrefixMatch::key(row[2].toString()),
                                      PrefixMatch::key(row[3].toString()), row[0]};
-            if (!run(db, fill, binds, &error)) return DbStatus::failure(germanReason(error));
+            if (!run(db, fill, waitUntil_, binds, &error)) return DbStatus::failure(germanReason(error));
         }
     }
     if (!tx.commit()) return DbStatus::failure(germanReason(tx.error()));
@@ -300,6 +321,7 @@ DbStatus ResultDatabase::checkTable(const QString& table, bool forWriting) const
 DbStatus ResultDatabase::ready(const QString& table, bool forWriting)
 {
     if (const DbStatus s = checkTable(table, forWriting); !s) return s;
+    waitUntil_ = QDeadlineTimer(busyTimeoutMs_);  // one wait for the whole call
     return ensureOpen();
 }
 
@@ -309,7 +331,7 @@ DbStatus ResultDatabase::append(const QString& table, const ResultEntry& entry)
 {
     if (const DbStatus s = ready(table, true); !s) return failed(actionStore, s.message);
     QSqlDatabase db = connection();
-    WriteTransaction tx(db);
+    WriteTransaction tx(db, waitUntil_);
     if (!tx.begun()) return failed(actionStore, germanReason(tx.error()));
     const QString sql = QStringLiteral("INSERT INTO %1 (Vorname, Name, Klasse, Punkte, Datum, VornameKey, NameKey, KlasseKey) "
                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
@@ -319,7 +341,7 @@ DbStatus ResultDatabase::append(const QString& table, const ResultEntry& entry)
     const QVariantList binds{text(entry.vorname), text(entry.name), text(entry.klasse), entry.punkte, datumText(entry.startzeit),
                              PrefixMatch::key(entry.vorname), PrefixMatch::key(entry.name), PrefixMatch::key(entry.klasse)};
     QSqlError error;
-    if (!run(db, sql, binds, &error)) return failed(actionStore, germanReason(error));
+    if (!run(db, sql, waitUntil_, binds, &error)) return failed(actionStore, germanReason(error));
     if (insideAppend_) insideAppend_();
     if (!tx.commit()) return failed(actionStore, germanReason(tx.error()));
     // The folder may have gone while the row was written: then it was written nowhere.
@@ -345,7 +367,7 @@ DbResult<int> ResultDatabase::count(const ResultQuery& query)
     if (const DbStatus s = ready(query.table, false); !s) return failed(actionRead, s.message);
     const SqlStatement sql = ResultSql::count(query);
     QSqlQuery q(connection());
-    if (!execute(q, sql.text, sql.binds) || !q.next()) return failed(actionRead, germanReason(q.lastError()));
+    if (!execute(q, sql.text, sql.binds, waitUntil_) || !q.next()) return failed(actionRead, germanReason(q.lastError()));
     return q.value(0).toInt();
 }
 
@@ -354,7 +376,7 @@ DbResult<ResultList> ResultDatabase::list(const ResultQuery& query)
     if (const DbStatus s = ready(query.table, false); !s) return failed(actionRead, s.message);
     const SqlStatement sql = ResultSql::list(query);
     QSqlQuery q(connection());
-    if (!execute(q, sql.text, sql.binds)) return failed(actionRead, germanReason(q.lastError()));
+    if (!execute(q, sql.text, sql.binds, waitUntil_)) return failed(actionRead, germanReason(q.lastError()));
     ResultList rows;
     while (q.next()) {
         ListRow row;
@@ -372,10 +394,10 @@ DbResult<bool> ResultDatabase::deleteRow(const QString& table, qint64 id)
 {
     if (const DbStatus s = ready(table, true); !s) return failed(actionDelete, s.message);
     QSqlDatabase db = connection();
-    WriteTransaction tx(db);
+    WriteTransaction tx(db, waitUntil_);
     if (!tx.begun()) return failed(actionDelete, germanReason(tx.error()));
     QSqlQuery q(db);
-    if (!execute(q, QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(ResultSchema::quoted(table)), {id}))
+    if (!execute(q, QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(ResultSchema::quoted(table)), {id}, waitUntil_))
         return failed(actionDelete, germanReason(q.lastError()));
     const bool deleted = q.numRowsAffected() > 0;
     q.finish();
@@ -387,10 +409,10 @@ DbStatus ResultDatabase::deleteAllRows(const QString& table)
 {
     if (const DbStatus s = ready(table, true); !s) return failed(actionDelete, s.message);
     QSqlDatabase db = connection();
-    WriteTransaction tx(db);
+    WriteTransaction tx(db, waitUntil_);
     if (!tx.begun()) return failed(actionDelete, germanReason(tx.error()));
     QSqlError error;
-    if (!run(db, QStringLiteral("DELETE FROM %1").arg(ResultSchema::quoted(table)), {}, &error))
+    if (!run(db, QStringLiteral("DELETE FROM %1").arg(ResultSchema::quoted(table)), waitUntil_, {}, &error))
         return failed(actionDelete, germanReason(error));
     if (!tx.commit()) return failed(actionDelete, germanReason(tx.error()));
     return DbStatus::success();

@@ -6,13 +6,15 @@
 // exists and it does not), checks the table against the edition's catalogue, and answers with
 // success or a German message that the screen shows. A call that fails has stored nothing.
 //
-// Sharing between workstations: rollback journal (never WAL), a busy timeout, each append one
-// short IMMEDIATE transaction, and no read statement is left open between calls (an open read
-// would hold a shared lock that blocks every other workstation's append).
+// Sharing between workstations: rollback journal (never WAL), a busy timeout (a call waits for
+// another workstation's transaction, trying again every few milliseconds), each append one short
+// IMMEDIATE transaction, and no read statement is left open between calls (an open read would
+// hold a shared lock that blocks every other workstation's append).
 #include "results/rules/db_status.h"
 #include "results/rules/result_query.h"
 #include "results/rules/result_row.h"
 
+#include <QDeadlineTimer>
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
@@ -52,7 +54,7 @@ public:
     DbResult<bool> deleteRow(const QString& table, qint64 id);
     DbStatus deleteAllRows(const QString& table);
 
-    // How long a call waits for another workstation's transaction before it gives up.
+    // How long a call waits for other workstations' transactions before it gives up (10 s).
     void setBusyTimeoutMs(int ms);
     // The Qt connection name (tests and tools that inspect the open file).
     QString connectionName() const { return connection_; }
@@ -62,14 +64,15 @@ public:
 private:
     DbStatus ensureOpen();
     DbStatus openFile(const QString& path);
-    DbStatus prepareSchema();
+    DbStatus prepareSchema(bool& readable);
     DbStatus checkTable(const QString& table, bool forWriting) const;
     DbStatus ready(const QString& table, bool forWriting);  // table checked, file open
     QSqlDatabase connection() const;
 
     QString connection_;
     QString openPath_;
-    int busyTimeoutMs_ = 5000;
+    int busyTimeoutMs_ = 10000;
+    QDeadlineTimer waitUntil_;  // the end of the current call's wait for other workstations
     std::function<void()> insideAppend_;
 };
 
