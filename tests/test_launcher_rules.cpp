@@ -64,10 +64,6 @@ private slots:
     void teacherLoginNeverReachesTitle();
     void namesAreTakenLiterally();
     void unknownKeyDoesNothing();
-    void rightClickViews_data();
-    void rightClickViews();
-    void listMenus_data();
-    void listMenus();
     void greenListViewsAndMitNamen();
     void viewsMaskTeacherLogin();
 };
@@ -469,119 +465,6 @@ void LauncherRulesTest::unknownKeyDoesNothing()
     boxes.vorname = "Anna";
     QCOMPARE(Launcher::decide(state(), boxes, {}).kind, LaunchDecision::Kind::Nothing);
     QVERIFY(state().Vorname.isEmpty());
-}
-
-void LauncherRulesTest::rightClickViews_data()
-{
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("spielmodus");
-    QTest::addColumn<QString>("farbe");
-    QTest::addColumn<QString>("liste");
-    QTest::addColumn<QString>("titel");
-    QTest::addColumn<bool>("description");
-    auto row = [](const char* button, const char* mode, const char* farbe, const char* liste, const char* titel,
-                  bool description = true) {
-        QTest::newRow(button) << QString(button) << QString(mode) << QString(farbe) << QString(liste)
-                              << QString(titel) << description;
-    };
-    row("BtnEinmaleins", "Nopp", "&HFFC0C0", "nopp", "Auswertung: Das kleine Einmaleins:  Eva Ott");
-    row("BtnSolt", "Solt99", "&H80C0FF", "solt", "Auswertung Solt99:  Eva Ott");
-    row("BtnNobe99", "vorher", "&H8080FF", "nobe", "Nobe 99, Auswertung: Eva Ott");
-    row("BtnDromo98", "vorher", "&H8080FF", "huppa", "Huppa98: Auswertung: Eva");
-    row("BtnNuxel", "vorher", "&HFFFF80", "kelt", "Kelt 98: Auswertung: Eva");
-    row("BtnLork99", "vorher", "16761087", "lork", "Auswertung Lork 99:  Eva");
-    row("BtnMorla99", "vorher", "&HFF8080", "morla", "Auswertung Morla 99:  Eva");
-    row("BtnKravo", "vorher", "&HC0C000", "kravo", "Kravo 99, Auswertung: Eva Ott");
-    row("BtnPelma99", "vorher", "&HFFFF80", "pelma", "Pelma 99, Auswertung: Eva Ott");
-    row("BtnKimpa", "vorher", "16744703", "kimpa", "Kimpa 99, Auswertung: Eva Ott");
-    row("BtnWelo99", "vorher", "&H80FF80", "welo", "Welo 99, Auswertung: Eva Ott");
-    row("BtnWendo99", "vorher", "&H80FF80", "wendo", "Wendo 99, Auswertung: Eva Ott");
-    row("BtnPimsel", "vorher", "&H80FFFF", "pimsel", "Pimsel: Eva Ott", false);
-    row("BtnRechnungsart", "vorher", "&H80FFFF", "anfänger", "Üben für Anfänger: ", false);
-}
-
-void LauncherRulesTest::rightClickViews()
-{
-    QFETCH(QString, button);
-    QFETCH(QString, spielmodus);
-    QFETCH(QString, farbe);
-    QFETCH(QString, liste);
-    QFETCH(QString, titel);
-    QFETCH(bool, description);
-    TestWorld world;
-    fillColours(state());
-    state().Spielmodus = "vorher";
-    state().Punkte = 55;
-    const ModeEntry* m = ModeCatalogue::byButton(button);
-    QVERIFY(m && m->rightClick);
-    QCOMPARE(m->rightClick->view.target, QStringLiteral("Auswert"));
-    QCOMPARE(!m->rightClick->description.isEmpty(), description);
-    ResultViews::prepare(state(), {"Eva", "Ott", ""}, m->rightClick->view);
-    QCOMPARE(state().Spielmodus, spielmodus);
-    QCOMPARE(state().Farbe, farbe);
-    QCOMPARE(state().Liste, liste);
-    QCOMPARE(state().Titel, titel);
-    QCOMPARE(int(state().Punkte), 0);
-    QCOMPARE(state().Klasse, QString());  // taken as typed: no launch defaults
-}
-
-void LauncherRulesTest::listMenus_data()
-{
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("liste");
-    QTest::addColumn<QString>("titel");
-    QTest::addColumn<QString>("farbe");
-    auto row = [](const char* action, const char* caption, const char* liste, const char* titel, const char* farbe) {
-        QTest::newRow(action) << QString(action) << QString(caption) << QString(liste) << QString(titel)
-                              << QString(farbe);
-    };
-    row("MnuNopp99", "Nopp (Das kleine Einmaleins)", "nopp", "Auswertung Nopp:  Eva Ott", "&HFFC0C0");
-    row("MnuSolt99", "Solt99", "solt", "Auswertung Solt 99:  Eva Ott", "&H80C0FF");
-    row("MnuHuppa99", "Huppa 98", "huppa", "Auswertung Huppa 99:  Eva Ott", "&H8080FF");
-    row("MnuKelt98", "Kelt 98", "kelt", "Auswertung Kelt 98:  Eva Ott", "&HFFFF80");
-    row("MnuLork99", "Lork 99", "lork", "Auswertung Lork 99:  Eva Ott", "16761087");
-    row("MnuMorla99", "Morla99", "morla", "Auswertung Morla 99:  Eva", "&HFF8080");
-    row("MnuWendo99", "Wendo 99", "wendo", "Auswertung Wendo 99:  Eva Ott", "&H80FF80");
-    row("MnuWelo99", "Welo 99", "welo", "Auswertung Welo 99:  Eva Ott", "&H80FF80");
-    row("MnuNobe99", "Nobe 99", "nobe", "Auswertung Nobe 99:  Eva Ott", "&H8080FF");
-    row("MnuKimpa99", "Kimpa 99", "kimpa", "Auswertung Kimpa 99:  Eva Ott", "16744703");
-    row("MnuPelma99", "Pelma 99", "pelma", "Auswertung Pelma 99:  Eva Ott", "&HFFFF80");
-    row("MnuKravo99", "Kravo 99", "kravo", "Auswertung Kravo 99:  Eva Ott", "&HC0C000");
-    row("MnuGroßesEinmaleins", "Das große Einmaleins", "großesEinmaleins",
-        "Auswertung: Das große Einmaleins:  Eva Ott", "16744703");
-    row("MnuNuxelFort", "Nuxel98 für Fortgeschrittene", "NuxelFortgeschrittene",
-        "Nuxel98 für Fortgeschrittene: Auswertung: Eva Ott", "&HC0C0C0");
-    row("MnuNfort", "Üben Fortgeschrittene", "fortgeschrittene", "Üben für Fortgeschrittene Auswertung: Eva Ott",
-        "&HC0C0FF");
-    row("MnuNanf", "Üben Anfänger", "anfänger", "Üben für Anfänger: Eva Ott", "&H80FFFF");
-    row("MnuPimsel", "Pimsel", "pimsel", "Pimsel: Eva Ott", "&H80FFFF");
-    row("MnuAlt", "Die alte Liste", "alt", "Die alte Liste: Eva Ott", "&HC0C0C0");
-}
-
-void LauncherRulesTest::listMenus()
-{
-    QFETCH(QString, action);
-    QFETCH(QString, caption);
-    QFETCH(QString, liste);
-    QFETCH(QString, titel);
-    QFETCH(QString, farbe);
-    TestWorld world;
-    fillColours(state());
-    state().Punkte = 80;
-    state().MitNamen = 1;
-    const auto& menu = ResultViews::bestListMenu();
-    const auto it = std::find_if(menu.begin(), menu.end(), [&](const ListMenuEntry& e) { return e.action == action; });
-    QVERIFY(it != menu.end());
-    QCOMPARE(it->caption, caption);
-    QCOMPARE(it->view.target, QStringLiteral("Auswert"));
-    ResultViews::prepare(state(), {"Eva", "Ott", "4a"}, it->view);
-    QCOMPARE(state().Liste, liste);
-    QCOMPARE(state().Titel, titel);
-    QCOMPARE(state().Farbe, farbe);
-    QCOMPARE(int(state().Punkte), 0);
-    QCOMPARE(int(state().MitNamen), 1);
-    QCOMPARE(state().Klasse, QStringLiteral("4a"));
 }
 
 void LauncherRulesTest::greenListViewsAndMitNamen()

@@ -1,7 +1,7 @@
 #include "start_screen/rules/launcher.h"
 
-#include "common/rules/access_code.h"
 #include "common/rules/random_source.h"
+#include "start_screen/rules/teacher_login.h"
 
 #include <array>
 
@@ -62,11 +62,6 @@ LaunchDecision react(const ModeEntry& mode)
 namespace Launcher {
 QString clickSound() { return QStringLiteral("klick1.wav"); }
 
-bool boxesHoldTeacherLogin(const NameBoxes& boxes, const GameState& s)
-{
-    return boxes.vorname == QStringLiteral("Lehrer") && AccessCode::matches(s.Geheimcode, boxes.familienname);
-}
-
 void modeClicked(GameState& s, const ModeEntry& mode)
 {
     s.Spielmodus = mode.key;
@@ -77,7 +72,7 @@ void copyPlayerNames(GameState& s, const NameBoxes& boxes)
 {
     const QString schueler = QStringLiteral("Schüler");
     s.Vorname = boxes.vorname;
-    s.Familienname = boxes.familienname.isEmpty() || boxesHoldTeacherLogin(boxes, s) ? schueler : boxes.familienname;
+    s.Familienname = boxes.familienname.isEmpty() || TeacherLogin::recognised(boxes, s.Geheimcode) ? schueler : boxes.familienname;
     s.Klasse = boxes.klasse.isEmpty() ? QStringLiteral("xy") : boxes.klasse;
 }
 

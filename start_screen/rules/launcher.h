@@ -24,10 +24,6 @@ namespace Launcher {
 // The click every launch plays.
 QString clickSound();
 
-// The boxes hold the teacher's login ("Lehrer" and the access code); the code must never reach
-// a title or a result row.
-bool boxesHoldTeacherLogin(const NameBoxes& boxes, const GameState& s);
-
 // A mode button's click: the mode key and the values the button writes itself.
 void modeClicked(GameState& s, const ModeEntry& mode);
 

@@ -1,6 +1,6 @@
 #include "start_screen/rules/result_views.h"
 
-#include "start_screen/rules/launcher.h"
+#include "start_screen/rules/teacher_login.h"
 
 namespace {
 const QString kAuswert = QStringLiteral("Auswert");
@@ -81,7 +81,7 @@ void prepare(GameState& s, const NameBoxes& boxes, const ResultView& view)
     s.Vorname = boxes.vorname;
     // While the boxes hold the teacher's login the family name stays empty: the access code
     // would otherwise show in the title and serve as a search text.
-    s.Familienname = Launcher::boxesHoldTeacherLogin(boxes, s) ? QString() : boxes.familienname;
+    s.Familienname = TeacherLogin::recognised(boxes, s.Geheimcode) ? QString() : boxes.familienname;
     s.Klasse = boxes.klasse;
     if (view.setsMitNamen) s.MitNamen = s.Vorname.isEmpty() ? 0 : 1;
     s.Punkte = 0;

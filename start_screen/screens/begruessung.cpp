@@ -9,6 +9,7 @@
 #include "common/rules/random_source.h"
 #include "common/screens/screen_registry.h"
 #include "common/screens/ui.h"
+#include "common/screens/wrapping_button.h"
 #include "start_screen/rules/league_count.h"
 #include "start_screen/rules/start_defaults.h"
 #include "start_screen/rules/startup_files.h"
@@ -88,6 +89,8 @@ Begrüßung::Begrüßung() : Screen(QStringLiteral("Begrüßung"))
     buildNameArea();
     buildFrames();
     buildCredits();
+    buildModeButtons();
+    buildListMenus();
     buildNameHandling();
     setFixedSize(kWidth, kHeight + menuBar()->sizeHint().height());
 
@@ -274,7 +277,7 @@ void Begrüßung::buildFrames()
     LblErklärung->setWordWrap(true);
     LblErklärung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Ui::setBackground(LblErklärung, descriptionColour);
-    Command1 = Ui::button(FmeErklärung, QStringLiteral("Command1"), QStringLiteral("Zurück zur Auswahl"));
+    Command1 = new WrappingButton(FmeErklärung, QStringLiteral("Command1"), QStringLiteral("Zurück zur Auswahl"));
     Command1->setGeometry(Ui::twipsRect(7800, 120, 2412, 1812));
     BtnAuswertung = Ui::button(FmeErklärung, QStringLiteral("BtnAuswertung"), QStringLiteral("Zur Auswertung"));
     BtnAuswertung->setGeometry(Ui::twipsRect(7800, 2040, 2412, 972));

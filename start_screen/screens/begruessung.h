@@ -4,8 +4,9 @@
 //   begruessung.cpp          layout, start-up (Form_Load, the start-up timers), hand-over refresh
 //   begruessung_shell.cpp    credits, information box, sound switch, exit
 //   begruessung_names.cpp    name boxes, teacher gestures, shortcuts, name-slot menus
-// Further areas (mode buttons and launcher, explanations, list menus, name boxes, league and
-// holiday information, teacher settings) add a file and a section below.
+//   begruessung_modes.cpp    mode buttons, launcher, hover and right-click explanations
+//   begruessung_lists.cpp    the result-list menus
+// Further areas (league and holiday information, teacher settings) add a file and a section below.
 // The controls are public members named as the program's design names them, so every area's file
 // and the tests reach them; each also carries its name as objectName (arrays as "name_index").
 #include "common/screens/screen.h"
@@ -14,6 +15,7 @@
 #include "start_screen/rules/school_data.h"
 
 #include <array>
+#include <vector>
 
 class QFrame;
 class QGroupBox;
@@ -22,6 +24,9 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTextEdit;
+struct HoverExplanation;
+struct ModeEntry;
+struct ResultView;
 
 class Begrüßung : public Screen {
 public:
@@ -164,6 +169,35 @@ public:
     QPushButton* BtnOK = nullptr;
     SchoolData::Credits credits;  // captions and acknowledgements of the credits labels
 
+    // ---- Mode buttons, launcher, explanations (begruessung_modes.cpp) ------------------------
+    // The sixteen mode buttons in the catalogue's order, each named as the catalogue names it.
+    std::vector<QPushButton*> modeButtons;
+    QPushButton* btnMultiplizieren = nullptr;  // "Einmaleins"
+    QPushButton* BtnPZspecial = nullptr;       // "PZ special": same place, hidden until the name handling shows it
+    QString Mausmodus;                         // the hover key the mouse last moved over
+    void modeButton_Click(const ModeEntry& mode);
+    void TmrGeduld_Timer();  // the launcher; it calls Alle_Namen_richtig of the name handling
+    void BtnPZspecial_Click();
+    void BtnGeduld_Click();
+    void BtnAuswertung_Click();
+    void armExplanation(const QString& key);  // the mouse-move handlers of the buttons and panels
+    void TmrMouseMove_Timer();
+    void Moduserklaerung_zeigen(const HoverExplanation& row);
+    void modeButton_MouseUp(const ModeEntry& mode, Qt::MouseButton button);  // the right click
+    void Command1_Click();
+    void lblErklärung1_Click();
+    // Shows the named screen and hides the start screen; a screen that is not there opens nothing
+    // and the start screen stays.
+    bool handOverTo(const QString& screenName);
+
+    // ---- Result-list menus (begruessung_lists.cpp) ---------------------------------------------
+    void MnuAlle_Click();
+    void MnuPlusAlle_Click();
+    void LblMorla_MouseUp(Qt::MouseButton button);
+    void lblVorname_MouseUp(Qt::MouseButton button);
+    // The view hand-over every list menu, label and description makes.
+    void showResultView(const ResultView& view);
+
     // ---- Teacher settings view (its behaviour: the teacher settings' own file) ----------------
     QPushButton* btnZurück = nullptr;  // "Zurück zum Spiel"
     QTextEdit* RichTextBoxDatenbankpfad = nullptr;
@@ -180,4 +214,6 @@ private:
     void buildNameArea();
     void buildFrames();
     void buildCredits();
+    void buildModeButtons();
+    void buildListMenus();
 };

@@ -1,0 +1,12 @@
+#pragma once
+// A push button whose caption wraps onto several lines when it is wider than the button, as the
+// old toolkit's buttons did. The caption stays the button's text ("&" shown literally).
+#include <QPushButton>
+
+class WrappingButton : public QPushButton {
+public:
+    WrappingButton(QWidget* parent, const QString& objectName, const QString& caption);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
