@@ -375,7 +375,7 @@ void LauncherScreenTest::rapidAndDoubleClicksOpenOneScreen()
     QCOMPARE(opened().front().screen, QStringLiteral("Nuxel"));
     QCOMPARE(opened().front().state.Liste, QStringLiteral("kelt"));
     QCOMPARE(opened().front().state.Rechenart, QStringLiteral("Nuxel98"));
-    QCOMPARE(world.sounds(), QStringList{"klick1.wav"});
+    QCOMPARE(world.sounds().count("klick1.wav"), 1);  // (leaving the first-name box has a sound of its own)
 
     // The second click of a double click arrives after the game took over: it changes nothing.
     const GameState atLaunch = state();
