@@ -148,6 +148,22 @@ void LauncherScreenTest::modeButtonsAreThere()
     }
     QVERIFY(s->BtnPZspecial->isHidden());
     QCOMPARE(s->BtnPZspecial->geometry(), s->btnMultiplizieren->geometry());
+
+    // The headings of the mode area, which the name handling's shortcuts also answer.
+    QCOMPARE(s->findChild<QLabel*>("LblMorla")->text(), QStringLiteral("Rechenwettbewerbe:"));
+    QCOMPARE(s->findChild<QLabel*>("LblFortgeschrittene")->text(), QStringLiteral("Zum Einsetzen:"));
+    QCOMPARE(s->findChild<QLabel*>("lblÜbungen")->text(), QStringLiteral("Übung macht den Meister:"));
+
+    // Each button lies inside its panel, below the heading, and overlaps no other button.
+    for (QPushButton* b : s->modeButtons) {
+        auto* panel = b->parentWidget();
+        QVERIFY2(panel->rect().contains(b->geometry()), qPrintable(b->objectName()));
+        for (QLabel* heading : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(!heading->geometry().intersects(b->geometry()), qPrintable(b->objectName()));
+        for (QPushButton* other : s->modeButtons)
+            if (other != b && other->parentWidget() == panel)
+                QVERIFY2(!other->geometry().intersects(b->geometry()), qPrintable(b->objectName()));
+    }
     QVERIFY(!s->timer("TmrGeduld")->isEnabled());
     QVERIFY(!s->timer("TmrMouseMove")->isEnabled());
 }

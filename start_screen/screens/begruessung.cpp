@@ -37,13 +37,16 @@ const char* const kBannerCaption = "Das Spiel wird geladen! Bitte einen Moment G
 
 // Panel geometry: 0 names, 1..4 mode groups, 5 date line, 6 end button, 7 right column, 8..9 strips.
 const QRect kPanels[10] = {
-    {0, 0, 700, 136},   {4, 140, 236, 222}, {244, 140, 148, 222}, {396, 140, 160, 222},
-    {560, 140, 140, 222}, {4, 366, 556, 40},  {564, 366, 136, 40},  {704, 4, 92, 552},
+    {0, 0, 700, 136},   {4, 140, 236, 222}, {244, 140, 132, 222}, {380, 140, 144, 222},
+    {528, 140, 172, 222}, {4, 366, 556, 40},  {564, 366, 136, 40},  {704, 4, 92, 552},
     {4, 410, 696, 42},  {4, 456, 696, 100}};
 const QColor kPanelColours[10] = {
     {255, 255, 192}, {255, 224, 176}, {255, 200, 255}, {200, 255, 200}, {192, 240, 255},
     {255, 255, 192}, {255, 200, 200}, {112, 128, 255}, {224, 228, 255}, {200, 220, 255}};
-const char* const kGroupHeadings[5] = {"", "Rechenwettbewerbe:", "Dezimalzahlen:", "Binomische Formeln:", "Üben:"};
+// The mode groups' headings and their names; three of them have shortcuts of the name handling.
+const char* const kGroupHeadings[5] = {"", "Rechenwettbewerbe:", "Dezimalzahlen:", "Zum Einsetzen:",
+                                       "Übung macht den Meister:"};
+const char* const kGroupHeadingNames[5] = {"", "LblMorla", "lblModusgruppe_2", "LblFortgeschrittene", "lblÜbungen"};
 
 QFrame* panelFrame(QWidget* parent, const QString& name, const QRect& geometry, const QColor& colour)
 {
@@ -157,9 +160,12 @@ void Begrüßung::buildPanels()
         FmeMorla[i] = panelFrame(centralWidget(), QStringLiteral("FmeMorla_%1").arg(i), kPanels[i], kPanelColours[i]);
 
     for (int g = 1; g <= 4; ++g) {
-        const QString name = g == 1 ? QStringLiteral("LblMorla") : QStringLiteral("lblModusgruppe_%1").arg(g);
-        lblModusgruppe[g] = designLabel(FmeMorla[g], name, QString::fromUtf8(kGroupHeadings[g]),
-                                        QRect(8, 4, kPanels[g].width() - 16, 26), Ui::comicFont(11, true));
+        lblModusgruppe[g] = designLabel(FmeMorla[g], QString::fromUtf8(kGroupHeadingNames[g]),
+                                        QString::fromUtf8(kGroupHeadings[g]), {}, Ui::comicFont(11, true));
+        // A heading too long for its panel wraps; the buttons start below it.
+        lblModusgruppe[g]->setWordWrap(true);
+        const int width = kPanels[g].width() - 16;
+        lblModusgruppe[g]->setGeometry(8, 4, width, std::max(26, lblModusgruppe[g]->heightForWidth(width)));
     }
     LblMorla = lblModusgruppe[1];
 
@@ -197,7 +203,8 @@ QString Begrüßung::subtitle() const
 QRect Begrüßung::modeButtonArea(int group) const
 {
     if (group < 1 || group > 4) return {};
-    return QRect(6, 32, kPanels[group].width() - 12, kPanels[group].height() - 38);
+    const int top = lblModusgruppe[group]->geometry().bottom() + 6;
+    return QRect(6, top, kPanels[group].width() - 12, kPanels[group].height() - top - 6);
 }
 
 void Begrüßung::buildNameArea()

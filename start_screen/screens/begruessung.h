@@ -90,7 +90,9 @@ public:
     std::array<QFrame*, 10> FmeMorla{};
     // The mode groups' headings; the buttons of group g go into FmeMorla[g] below its heading.
     QLabel* LblMorla = nullptr;  // "Rechenwettbewerbe:" (group 1)
-    std::array<QLabel*, 5> lblModusgruppe{};  // headings of groups 1 to 4 (index 1 is LblMorla)
+    // Headings of groups 1 to 4: LblMorla, the decimals, LblFortgeschrittene ("Zum Einsetzen:")
+    // and lblÜbungen ("Übung macht den Meister:").
+    std::array<QLabel*, 5> lblModusgruppe{};
     // Where the mode buttons of group g may lie, in the panel's coordinates.
     QRect modeButtonArea(int group) const;
 

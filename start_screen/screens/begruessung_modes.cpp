@@ -26,12 +26,12 @@ struct Place {
     int group, row, column, columns, rows;
 };
 const Place kPlaces[] = {
-    {"BtnEinmaleins", 1, 0, 0, 2, 4},   {"BtnSolt", 1, 0, 1, 2, 4},     {"BtnNobe99", 1, 1, 0, 2, 4},
-    {"BtnKimpa", 1, 1, 1, 2, 4},        {"BtnDromo98", 1, 2, 0, 2, 4},  {"BtnNuxel", 1, 2, 1, 2, 4},
-    {"BtnPimsel", 1, 3, 0, 2, 4},       {"BtnLork99", 2, 0, 0, 1, 4},   {"BtnMorla99", 2, 1, 0, 1, 4},
-    {"BtnKravo", 2, 2, 0, 1, 4},        {"BtnPelma99", 2, 3, 0, 1, 4},  {"BtnWelo99", 3, 0, 0, 1, 4},
-    {"BtnWendo99", 3, 1, 0, 1, 4},      {"BtnRechnungsart", 4, 0, 0, 1, 3}, {"BtnEinsetzen", 4, 1, 0, 1, 3},
-    {"btnMultiplizieren", 4, 2, 0, 1, 3},
+    {"BtnEinmaleins", 1, 0, 0, 2, 4},  {"BtnSolt", 1, 0, 1, 2, 4},           {"BtnDromo98", 1, 1, 0, 2, 4},
+    {"BtnNuxel", 1, 1, 1, 2, 4},       {"BtnWelo99", 1, 2, 0, 2, 4},         {"BtnWendo99", 1, 2, 1, 2, 4},
+    {"BtnPimsel", 1, 3, 0, 2, 4},      {"BtnLork99", 2, 0, 0, 1, 4},         {"BtnMorla99", 2, 1, 0, 1, 4},
+    {"BtnKravo", 2, 2, 0, 1, 4},       {"BtnPelma99", 2, 3, 0, 1, 4},        {"BtnNobe99", 3, 0, 0, 1, 3},
+    {"BtnKimpa", 3, 1, 0, 1, 3},       {"BtnEinsetzen", 3, 2, 0, 1, 3},      {"BtnRechnungsart", 4, 0, 0, 1, 2},
+    {"btnMultiplizieren", 4, 1, 0, 1, 2},
 };
 
 QRect cell(const QRect& area, const Place& p)
