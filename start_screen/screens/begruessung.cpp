@@ -240,7 +240,7 @@ void Begrüßung::buildFrames()
 {
     QWidget* c = centralWidget();
 
-    BtnGeduld = Ui::button(c, QStringLiteral("BtnGeduld"), QString::fromUtf8(kBannerCaption));
+    BtnGeduld = new WrappingButton(c, QStringLiteral("BtnGeduld"), QString::fromUtf8(kBannerCaption));
     BtnGeduld->setGeometry(40, 210, 620, 80);
     BtnGeduld->setFont(Ui::comicFont(16, true));
     Ui::setBackground(BtnGeduld, QColor(255, 255, 0));
