@@ -7,6 +7,7 @@
 #include "common/rules/game_state.h"
 #include "common/rules/paths.h"
 #include "common/screens/screen_registry.h"
+#include "common/screens/ui.h"
 #include "start_screen/screens/begruessung.h"
 #include "tests/support/test_support.h"
 
@@ -425,6 +426,17 @@ void NamesScreenTest::headingShortcuts()
     QCOMPARE(QApplication::focusWidget(), s->txtFamilienname);
     doubleClick(s->LblMorla);
     QCOMPARE(s->nameBoxes(), boxes("Virud", "Testschüler", "Test"));
+    // The headings of the practice and fill-in groups, made by the mode area.
+    for (const char* name : {"lblÜbungen", "LblFortgeschrittene"})
+        if (!s->findChild<QLabel*>(QString::fromUtf8(name))) Ui::label(s->FmeMorla[4], QString::fromUtf8(name), QStringLiteral("x"))->show();
+    s->hookHeadingShortcuts();
+    s->hookHeadingShortcuts();
+    QTest::mouseClick(s->findChild<QLabel*>(QStringLiteral("LblFortgeschrittene")), Qt::LeftButton);
+    QCOMPARE(s->nameBoxes(), boxes("sm"));
+    QCOMPARE(QApplication::focusWidget(), s->txtFamilienname);
+    QTest::mouseClick(s->findChild<QLabel*>(QStringLiteral("lblÜbungen")), Qt::LeftButton);
+    QCOMPARE(s->nameBoxes(), boxes("Morla"));
+    doubleClick(s->LblMorla);
     // The next game: "Virud" with 30 points per answer for 10 seconds, class "Test".
     state().PunkteProRechnung = 7;
     state().Spieldauer = 60;

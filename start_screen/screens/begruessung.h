@@ -107,8 +107,12 @@ public:
     NameBoxes nameBoxes() const;
 
     // ---- Name handling (begruessung_names.cpp) -------------------------------------------------
-    // Built last in the constructor: it hooks the heading labels that exist by then.
+    // Built last in the constructor.
     void buildNameHandling();
+    // The heading shortcuts on "Rechenwettbewerbe:" (LblMorla), "Übung macht den Meister:"
+    // (lblÜbungen) and "Zum Einsetzen:" (LblFortgeschrittene): hooks those that exist and are
+    // not hooked yet. An area that makes these labels after the constructor calls it again.
+    void hookHeadingShortcuts();
     // Writes the three boxes in the order first name, family name, class; every write of the
     // first two runs their change handlers, also when the text stays the same.
     void writeNameBoxes(const NameBoxes& boxes);

@@ -229,13 +229,22 @@ void Begrüßung::hookNameLabels()
     hookLabel(lblKlasse, [this] { Namenslabel_Click(); }, [this] { lblKlasse_DblClick(); },
               [this](int button) { lblKlasse_MouseUp(button); });
 
+    hookHeadingShortcuts();
+}
+
+void Begrüßung::hookHeadingShortcuts()
+{
+    const auto hookOnce = [](QLabel* label, std::function<void()> click, std::function<void()> dblClick) {
+        if (!label || label->property("nameShortcut").toBool()) return;
+        label->setProperty("nameShortcut", true);
+        hookLabel(label, std::move(click), std::move(dblClick));
+    };
     const NameBoxes morla{QStringLiteral("Morla"), {}, {}};
-    hookLabel(LblMorla, [this, morla] { Ueberschrift_Click(morla); },
-              [this] { Ueberschrift_Click({QStringLiteral("Virud"), QStringLiteral("Testschüler"), QStringLiteral("Test")}); });
-    // The headings of the practice and fill-in groups, where the mode area has them.
-    if (auto* l = findChild<QLabel*>(QStringLiteral("lblÜbungen"))) hookLabel(l, [this, morla] { Ueberschrift_Click(morla); }, {});
-    if (auto* l = findChild<QLabel*>(QStringLiteral("LblFortgeschrittene")))
-        hookLabel(l, [this] { Ueberschrift_Click({QStringLiteral("sm"), {}, {}}); }, {});
+    hookOnce(LblMorla, [this, morla] { Ueberschrift_Click(morla); },
+             [this] { Ueberschrift_Click({QStringLiteral("Virud"), QStringLiteral("Testschüler"), QStringLiteral("Test")}); });
+    hookOnce(findChild<QLabel*>(QStringLiteral("lblÜbungen")), [this, morla] { Ueberschrift_Click(morla); }, {});
+    hookOnce(findChild<QLabel*>(QStringLiteral("LblFortgeschrittene")),
+             [this] { Ueberschrift_Click({QStringLiteral("sm"), {}, {}}); }, {});
 }
 
 void Begrüßung::Namenslabel_Click()
