@@ -6,6 +6,7 @@
 #include "tests/result_db_fixture.h"
 #include "tests/support/test_support.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -79,6 +80,7 @@ private slots:
     void chronologicalOrderReadsTwoDigitYears();
     void averageOfAllIsOneRowEvenWhenEmpty();
     void deletions();
+    void perPlayerValuesFollowEveryChange();
     void gridModelShowsSixColumnsByName();
 
 private:
@@ -267,6 +269,60 @@ void ResultListsTest::deletions()
     // New rows after deleting all get new IDs, never an old one.
     QVERIFY(db_->append(nopp, resultEntry(QStringLiteral("Neu"), {}, {}, 1)));
     QVERIFY(db_->list({nopp}).value.first().at(ResultColumn::ID).toLongLong() > stored().size());
+}
+
+// The whole-table lists per player read the values kept per player; grouping the rows (as the
+// lists with a condition do) must give the same after appends, deletions, another tool's
+// changes and a per-player table that went missing.
+void ResultListsTest::perPlayerValuesFollowEveryChange()
+{
+    auto same = [this](Grouping grouping, std::optional<int> bestAbove = {}) {
+        ResultQuery kept = query(grouping, ListOrder::VornameName);
+        kept.bestAbove = bestAbove;
+        ResultQuery grouped = kept;
+        grouped.filter.punkteAbove = -100000;  // a condition every row meets: the rows are grouped
+        QStringList a = describe(db_->list(kept).value);
+        QStringList b = describe(db_->list(grouped).value);
+        a.sort();
+        b.sort();
+        QCOMPARE(a, b);
+        QCOMPARE(db_->count(kept).value, int(b.size()));
+    };
+    auto allSame = [&] {
+        for (Grouping g : {Grouping::Ranking, Grouping::Place, Grouping::BestAverage, Grouping::Best, Grouping::AverageOfAll}) same(g);
+        same(Grouping::Place, 89);
+    };
+    QRandomGenerator rnd(7);
+    const QStringList names{"Anna", "anna", "Ben", "Cara", "Ömer"};
+    for (int i = 0; i < 60; ++i) {
+        const QDateTime when(QDate(1995 + int(rnd.bounded(12)), 1 + int(rnd.bounded(12)), 1 + int(rnd.bounded(28))), QTime(12, 0));
+        QVERIFY(db_->append(nopp, resultEntry(names[rnd.bounded(names.size())], QStringLiteral("Berg"), QStringLiteral("5%1").arg(i % 3),
+                                              int(rnd.bounded(300)) - 20, when)));
+    }
+    allSame();
+    // Deleting rows, the first and the last of a player among them.
+    const ResultList rows = db_->list({nopp}).value;
+    for (int i : {0, 1, 5, int(rows.size()) - 1}) QVERIFY(db_->deleteRow(nopp, rows[i].at(ResultColumn::ID).toLongLong()).value);
+    allSame();
+    // Another tool renames a player and changes points; the program reopens the file.
+    const QString path = world_->workFile(QStringLiteral("alle.mdb"));
+    db_->close();
+    withFile(path, [](QSqlDatabase& file) {
+        QSqlQuery q(file);
+        QVERIFY(q.exec(QStringLiteral("UPDATE nopp SET Vorname = 'Dora', Punkte = 500 WHERE Vorname = 'Cara'")));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO nopp (Vorname, Name, Klasse, Punkte, Datum) VALUES ('Eli', 'Berg', '6b', 77, '02.03.04 05:06:07')")));
+    });
+    allSame();
+    QVERIFY(db_->countPlayerRows(nopp, QStringLiteral("dora"), QString()).value > 0);
+    QCOMPARE(db_->countPlayerRows(nopp, QStringLiteral("cara"), QString()).value, 0);
+    QCOMPARE(db_->countPlayerRows(nopp, QStringLiteral("ELI"), QString()).value, 1);
+    // The per-player table lost: built anew when the file is opened.
+    db_->close();
+    withFile(path, [](QSqlDatabase& file) { QVERIFY(QSqlQuery(file).exec(QStringLiteral("DROP TABLE nopp_je_spieler"))); });
+    allSame();
+    QVERIFY(db_->deleteAllRows(nopp));
+    allSame();
+    QCOMPARE(db_->count(query(Grouping::Ranking, ListOrder::None)).value, 0);
 }
 
 void ResultListsTest::gridModelShowsSixColumnsByName()

@@ -236,8 +236,8 @@ DbStatus ResultDatabase::openFile(const QString& path)
     return DbStatus::success();
 }
 
-// Gives every catalogue table its columns, indexes and key trigger, and fills keys that a
-// row added or renamed by another tool lacks. Writes nothing when all is in place.
+// Gives every catalogue table its key columns and companions (result_schema.h), and fills the
+// keys that a row added or renamed by another tool lacks. Writes nothing when all is in place.
 DbStatus ResultDatabase::prepareSchema(bool& readable)
 {
     QSqlDatabase db = connection();
@@ -268,13 +268,14 @@ DbStatus ResultDatabase::prepareSchema(bool& readable)
         while (q.next()) rows.append({q.value(0), q.value(1), q.value(2), q.value(3)});
         return rows;
     };
+    auto companionMissing = [](const QSet<QString>& names, const QString& table) {
+        for (const ResultSchema::SchemaObject& o : ResultSchema::companions(table))
+            if (!names.contains(o.name)) return true;
+        return false;
+    };
     auto needsWork = [&](const QSet<QString>& names) {
-        for (const QString& t : tables) {
-            if (!names.contains(t) || !hasKeyColumns(t)) return true;
-            for (const char* suffix : {"_spieler", "_klasse", "_tag", "_chronologie", "_bestleistung", "_punkte", "_namen_geaendert"})
-                if (!names.contains(t + QLatin1String(suffix))) return true;
-            if (!rowsWithoutKeys(t).isEmpty()) return true;
-        }
+        for (const QString& t : tables)
+            if (!names.contains(t) || !hasKeyColumns(t) || companionMissing(names, t) || !rowsWithoutKeys(t).isEmpty()) return true;
         return false;
     };
 
@@ -295,7 +296,11 @@ DbStatus ResultDatabase::prepareSchema(bool& readable)
         else if (!hasKeyColumns(t))
             for (const char* column : {ResultSchema::vornameKey, ResultSchema::nameKey, ResultSchema::klasseKey})
                 statements << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT").arg(quoted, QLatin1String(column));
-        statements << ResultSchema::createIndexesAndTrigger(t);
+        if (companionMissing(*names, t)) {
+            // A missing trigger may have let the per-player table fall behind: build it anew.
+            for (const ResultSchema::SchemaObject& o : ResultSchema::companions(t)) statements << o.sql;
+            statements << ResultSchema::rebuildSummary(t);
+        }
         for (const QString& sql : statements)
             if (!run(db, sql, waitUntil_, {}, &error)) return DbStatus::failure(germanReason(error));
         const QString fill = QStringLiteral("UPDATE %1 SET VornameKey = ?, NameKey = ?, KlasseKey = ? WHERE ID = ?").arg(quoted);

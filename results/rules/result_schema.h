@@ -1,6 +1,16 @@
 #pragma once
 // The shape of every result table and the SQL pieces that depend on it. Only the result
 // database uses this; screens never write SQL.
+//
+// Beside each catalogue table the file holds, all in plain SQL that the sqlite3 tool can read
+// and keeps up by itself:
+// - case-free key columns VornameKey, NameKey, KlasseKey for the prefix match (prefix_match.h);
+// - indexes for the list queries;
+// - the table "<table>_je_spieler": one row per player (pair of Vorname and Name) with the best
+//   score, the sum and number of the scores, the lowest and highest ID and the latest date,
+//   kept by triggers on every insert, deletion and change of a row. The whole-table lists per
+//   player read it instead of grouping 100,000 rows each time.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -9,7 +19,7 @@ namespace ResultSchema {
 // edition's catalogue, but are quoted all the same: several hold umlauts.
 QString quoted(const QString& identifier);
 
-// The case-free key columns the program keeps beside Vorname, Name and Klasse (see prefix_match.h).
+// The case-free key columns the program keeps beside Vorname, Name and Klasse.
 extern const char* const vornameKey;
 extern const char* const nameKey;
 extern const char* const klasseKey;
@@ -19,9 +29,20 @@ extern const char* const klasseKey;
 // it stays usable from the sqlite3 tool. `column` is a fixed column expression of the program.
 QString chronologicalKey(const QString& column = QStringLiteral("Datum"));
 
-// CREATE TABLE IF NOT EXISTS for one table.
+// The per-player table of a result table.
+QString summaryTable(const QString& table);
+
+// CREATE TABLE IF NOT EXISTS for one result table.
 QString createTable(const QString& table);
-// The indexes the list queries use, and the trigger that clears the keys of a row whose names
-// another tool changed (the program fills them again when it next opens the file).
-QStringList createIndexesAndTrigger(const QString& table);
+
+// Everything else the program keeps beside a result table, by name: the summary table, the
+// indexes and the triggers. Each statement is CREATE ... IF NOT EXISTS.
+struct SchemaObject {
+    QString name;
+    QString sql;
+};
+QList<SchemaObject> companions(const QString& table);
+
+// Fills the summary table anew from the rows (when a companion was missing, it may be stale).
+QStringList rebuildSummary(const QString& table);
 }

@@ -52,8 +52,32 @@ QString rowOrder(const ResultQuery& q)
 // Groupings that take the class (or the name keys for ordering) from one row of the player.
 bool joinsOneRow(Grouping g) { return g == Grouping::Ranking || g == Grouping::Place || g == Grouping::BestAverage; }
 
+bool noCondition(const ResultFilter& f)
+{
+    return !hasTextCondition(f) && !f.punkteAbove && !f.punkteBelow;
+}
+
+// Over the whole table the per-player table (result_schema.h) already holds each player's
+// values; it delivers the same columns as grouping the rows.
+bool readsSummary(const ResultQuery& q) { return noCondition(q.filter) && q.grouping != Grouping::BestPerClass; }
+
+QString summaryInner(const ResultQuery& q, QVariantList& binds)
+{
+    QString columns = QStringLiteral("Vorname, Name, Best");
+    if (q.grouping == Grouping::Ranking || q.grouping == Grouping::BestAverage)
+        columns += QStringLiteral(", Summe * 1.0 / Anzahl AS Average, FirstID AS RowID");
+    if (q.grouping == Grouping::Place) columns += QStringLiteral(", LastID AS RowID, LatestKey");
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns, ResultSchema::quoted(ResultSchema::summaryTable(q.table)));
+    if (q.bestAbove) {
+        sql += QStringLiteral(" WHERE Best > ?");
+        binds << *q.bestAbove;
+    }
+    return sql;
+}
+
 QString groupedInner(const ResultQuery& q, QVariantList& binds)
 {
+    if (readsSummary(q)) return summaryInner(q, binds);
     const QString t = ResultSchema::quoted(q.table);
     QString columns = QStringLiteral("Vorname, Name");
     QString groupBy = QStringLiteral("Vorname, Name");
@@ -97,8 +121,12 @@ QString groupOrder(const ResultQuery& q)
 QString grouped(const ResultQuery& q, QVariantList& binds)
 {
     const QString t = ResultSchema::quoted(q.table);
-    if (q.grouping == Grouping::AverageOfAll)
+    if (q.grouping == Grouping::AverageOfAll) {
+        if (readsSummary(q))
+            return QStringLiteral("SELECT NULL, NULL, NULL, NULL, NULL, SUM(Summe) * 1.0 / SUM(Anzahl) FROM %1")
+                .arg(ResultSchema::quoted(ResultSchema::summaryTable(q.table)));
         return QStringLiteral("SELECT NULL, NULL, NULL, NULL, NULL, AVG(Punkte) FROM %1%2").arg(t, where(q.filter, binds));
+    }
 
     const QString inner = groupedInner(q, binds);
     QString select;

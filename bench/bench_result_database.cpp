@@ -1,0 +1,247 @@
+// How fast the result database answers at school size: 100,000 rows in a mode table and
+// 50,000 in the green list. Each measured call runs side by side with the same SQL, values
+// written in, through the sqlite3 command-line tool on the same file.
+//
+//   bench_result_database [folder]     (default: a temporary folder under /tmp)
+//
+// Goal: each call under 16 ms and within 2x of the tool.
+#include "common/rules/edition.h"
+#include "common/rules/game_state.h"
+#include "common/rules/paths.h"
+#include "results/rules/prefix_match.h"
+#include "results/rules/result_database.h"
+#include "results/rules/result_sql.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+#include <functional>
+
+namespace {
+constexpr int modeRows = 100'000;
+constexpr int greenRows = 50'000;
+constexpr int runs = 40;
+
+const QStringList firstNames{"Anna", "Ben", "Cara", "David", "Emil", "Frieda", "Görkem", "Hanna", "Ilse", "Jürgen", "Klara",
+                             "Lukas", "Marie", "Nils", "Özlem", "Paul", "Quirin", "Rosa", "Sören", "Tim", "Ümit", "Vera",
+                             "Willi", "Xaver", "Yasemin", "Zoë", "Ännchen", "Lea", "Leon", "Mia"};
+const QStringList familyNames{"Müller", "Schmidt", "Schneider", "Fischer", "Weber", "Meyer", "Wagner", "Becker", "Schulz",
+                              "Hoffmann", "Schäfer", "Koch", "Bauer", "Richter", "Klein", "Wolf", "Schröder", "Neumann",
+                              "Schwarz", "Zimmermann", "Braun", "Krüger", "Hofmann", "Hartmann", "Lange", "Schmitt",
+                              "Werner", "Krause", "Meier", "Lehmann", "Groß", "Öztürk", "Yılmaz", "Köhler", "Maier",
+                              "Jung", "Hahn", "Keller", "Vogel", "Frank", "Berger", "Kaiser", "Fuchs", "Peters", "Lang",
+                              "Scholz", "Möller", "Weiß", "Jäger", "Roth", "Beck", "Lorenz", "Baumann", "Franke",
+                              "Albrecht", "Ludwig", "Winter", "Simon", "Kraus", "Böhm", "Vogt", "Schuster", "Martin",
+                              "Stein", "Jansen", "Otto", "Sommer", "Groß", "Engel", "Horn"};
+
+// Fills a table with rows of about 2,000 players over 28 school years, in one transaction.
+void fill(const QString& path, const QString& table, int rows, quint32 seed)
+{
+    QRandomGenerator rnd(seed);
+    const QString name = QStringLiteral("fill");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("BEGIN"));
+        q.prepare(QStringLiteral("INSERT INTO \"%1\" (Vorname, Name, Klasse, Punkte, Datum, VornameKey, NameKey, KlasseKey) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                      .arg(table));
+        const QDateTime start(QDate(1998, 8, 1), QTime(8, 0));
+        for (int i = 0; i < rows; ++i) {
+            const QString v = firstNames[rnd.bounded(firstNames.size())];
+            const QString n = familyNames[rnd.bounded(familyNames.size())];
+            const QString k = QStringLiteral("%1%2").arg(5 + rnd.bounded(6)).arg(QChar(u'a' + rnd.bounded(3)));
+            const QDateTime when = start.addSecs(qint64(i) * (28LL * 365 * 86400 / rows));
+            q.addBindValue(v);
+            q.addBindValue(n);
+            q.addBindValue(k);
+            q.addBindValue(int(rnd.bounded(320)) - 20);
+            q.addBindValue(when.toString(QStringLiteral("dd.MM.yy HH:mm:ss")));
+            q.addBindValue(PrefixMatch::key(v));
+            q.addBindValue(PrefixMatch::key(n));
+            q.addBindValue(PrefixMatch::key(k));
+            q.exec();
+        }
+        q.exec(QStringLiteral("COMMIT"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// The statement with its bound values written in as SQL literals, for the tool.
+QString literal(const SqlStatement& s)
+{
+    QString out;
+    int next = 0;
+    for (const QChar c : s.text) {
+        if (c != u'?') {
+            out += c;
+            continue;
+        }
+        const QVariant v = s.binds.value(next++);
+        if (v.typeId() == QMetaType::QString) out += u'\'' + v.toString().replace(u'\'', QStringLiteral("''")) + u'\'';
+        else out += v.toString();
+    }
+    return out;
+}
+
+// Wall time of the tool running a script (results thrown away), in ms.
+double toolWall(const QString& path, const QString& script)
+{
+    QProcess p;
+    p.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer t;
+    t.start();
+    p.start(QStringLiteral("sqlite3"), {path});
+    p.write(script.toUtf8());
+    p.closeWriteChannel();
+    p.waitForFinished(-1);
+    return t.nsecsElapsed() / 1e6;
+}
+
+// The tool's time per statement: many repetitions in one run, less a run without them (the
+// best of three each, so that the start of the process and other load drop out).
+double toolPerStatement(const QString& path, const QString& sql, int repetitions = 400)
+{
+    const QString empty = QStringLiteral(".output /dev/null\n");
+    QString script = empty;
+    for (int i = 0; i < repetitions; ++i) script += sql + QStringLiteral(";\n");
+    double base = 1e9, full = 1e9;
+    for (int trial = 0; trial < 3; ++trial) {
+        base = std::min(base, toolWall(path, empty));
+        full = std::min(full, toolWall(path, script));
+    }
+    return std::max(0.0, (full - base) / repetitions);
+}
+
+struct Figures {
+    double mean = 0, median = 0, max = 0;
+};
+
+Figures measure(const std::function<void()>& call)
+{
+    call();  // warm
+    QList<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        call();
+        ms << t.nsecsElapsed() / 1e6;
+    }
+    std::sort(ms.begin(), ms.end());
+    Figures f;
+    for (double m : ms) f.mean += m / runs;
+    f.median = ms[runs / 2];
+    f.max = ms.last();
+    return f;
+}
+
+QString plan(const QString& path, const QString& sql)
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {path, QStringLiteral("EXPLAIN QUERY PLAN ") + sql});
+    p.waitForFinished(-1);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed().replace(u'\n', QStringLiteral("\n      "));
+}
+
+// What one write with a sync to the disk costs in this folder: a commit needs several.
+double syncCost(const QString& folder)
+{
+    QFile f(folder + QStringLiteral("/sync-probe"));
+    f.open(QIODevice::WriteOnly);
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < 20; ++i) {
+        f.write(QByteArray(4096, 'x'));
+        f.flush();
+        ::fsync(f.handle());
+    }
+    const double ms = t.nsecsElapsed() / 1e6 / 20;
+    f.remove();
+    return ms;
+}
+
+bool allGood = true;
+
+void report(const char* what, const Figures& ours, double tool, const QString& planText)
+{
+    const bool good = ours.median < 16.0 && ours.median <= 2 * tool;
+    allGood = allGood && good;
+    std::printf("%-34s ours: mean %7.3f  median %7.3f  max %7.3f ms | sqlite3: %7.3f ms | %s\n", what, ours.mean, ours.median,
+                ours.max, tool, good ? "ok" : "MISSED");
+    if (!planText.isEmpty()) std::printf("      %s\n", qPrintable(planText));
+}
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir temp;
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temp.path();
+    Paths::setWorkingFolder(folder);
+    setEdition(morlaEdition());
+    state().Datenbankpfad.clear();
+    const QString path = ResultDatabase::filePath();
+    QFile::remove(path);
+
+    ResultDatabase db;
+    if (const DbStatus s = db.open(); !s) {
+        std::fprintf(stderr, "%s\n", qPrintable(s.message));
+        return 1;
+    }
+    db.close();
+    QElapsedTimer filling;
+    filling.start();
+    fill(path, QStringLiteral("nopp"), modeRows, 1);
+    fill(path, QStringLiteral("sieger"), greenRows, 2);
+    std::printf("file %s: %d rows in nopp, %d in sieger, filled in %.1f s\n", qPrintable(path), modeRows, greenRows,
+                filling.elapsed() / 1000.0);
+    std::printf("one 4 KiB write with fsync in this folder: %.2f ms (a commit of the rollback journal syncs about four times)\n\n",
+                syncCost(folder));
+
+    const QString vorname = QStringLiteral("Jürgen");
+    const QString name = QStringLiteral("MÜLL");  // typed in capitals, a beginning only
+
+    // The league count of the start screen: the player's green-list rows.
+    ResultQuery league{QStringLiteral("sieger"), ResultFilter::player(vorname, name)};
+    int leagueRows = 0;
+    const Figures leagueFig = measure([&] { leagueRows = db.countPlayerRows(league.table, vorname, name).value; });
+    const SqlStatement leagueSql = ResultSql::count(league);
+    report("league count (sieger)", leagueFig, toolPerStatement(path, literal(leagueSql)), plan(path, literal(leagueSql)));
+
+    // One append to the mode table.
+    const ResultEntry entry{vorname, QStringLiteral("Müller"), QStringLiteral("7b"), 123,
+                            QDateTime(QDate(2026, 12, 17), QTime(10, 0, 0))};
+    const Figures appendFig = measure([&] { db.append(QStringLiteral("nopp"), entry); });
+    const QString insert = QStringLiteral("INSERT INTO nopp (Vorname, Name, Klasse, Punkte, Datum, VornameKey, NameKey, KlasseKey) "
+                                          "VALUES ('Jürgen', 'Müller', '7b', 123, '17.12.26 10:00:00', 'jürgen', 'müller', '7b')");
+    report("one append (nopp)", appendFig, toolPerStatement(path, insert, runs), {});
+
+    // A player's rows in date order, with their number.
+    ResultQuery own{QStringLiteral("nopp"), ResultFilter::player(vorname, name), Grouping::None, {}, ListOrder::Datum};
+    int ownRows = 0;
+    const Figures ownFig = measure([&] { ownRows = int(db.list(own).value.size()); });
+    const SqlStatement ownSql = ResultSql::list(own);
+    report("player's list + count (nopp)", ownFig, toolPerStatement(path, literal(ownSql)), plan(path, literal(ownSql)));
+
+    // The ranked list: best, first class and average per player, best first.
+    ResultQuery ranking{QStringLiteral("nopp"), {}, Grouping::Ranking, {}, ListOrder::PunkteDesc};
+    int players = 0;
+    const Figures rankFig = measure([&] { players = int(db.list(ranking).value.size()); });
+    const SqlStatement rankSql = ResultSql::list(ranking);
+    report("grouped ranking (nopp)", rankFig, toolPerStatement(path, literal(rankSql)), plan(path, literal(rankSql)));
+
+    std::printf("\n(league count %d rows, player's list %d rows, ranking %d players)\n", leagueRows, ownRows, players);
+    std::printf("%s\n", allGood ? "all goals met" : "some goal missed");
+    db.close();
+    return 0;
+}
