@@ -1,0 +1,128 @@
+// Start-up benchmark: time from process start to the start screen painted, and peak memory,
+// side by side with a Qt Widgets program that only shows an empty window (empty_window).
+//
+//   build/bench_startup [runs]       (default 15 runs of each, alternating; offscreen platform)
+//
+// Run with --child, this program is Morla99 itself (the same start as programs/Morla99.cpp) that
+// reports the moment its start screen has been painted.
+#include "bench/first_paint.h"
+#include "common/screens/program.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+struct Sample {
+    double ms = 0;
+    long peakKb = 0;
+};
+
+std::string ownFolder()
+{
+    char path[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    std::string p(path, n > 0 ? static_cast<size_t>(n) : 0);
+    return p.substr(0, p.rfind('/'));
+}
+
+// Starts the program, reads its "shown" line and waits for it: the start-up time and peak memory.
+bool runOnce(const std::vector<std::string>& command, Sample& sample)
+{
+    int out[2];
+    if (pipe(out) != 0) return false;
+    const long long start = FirstPaint::monotonicNs();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        std::vector<char*> args;
+        for (const std::string& a : command) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    char buffer[256];
+    ssize_t n;
+    while ((n = read(out[0], buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(n));
+    close(out[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    long long shown = 0;
+    if (std::sscanf(text.c_str(), "shown %lld", &shown) != 1) return false;
+    sample.ms = static_cast<double>(shown - start) / 1e6;
+    sample.peakKb = usage.ru_maxrss;
+    return true;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+struct Summary {
+    double medianMs = 0, minMs = 0;
+    double medianPeakKb = 0;
+};
+
+Summary summarise(const std::vector<Sample>& samples)
+{
+    std::vector<double> ms, kb;
+    for (const Sample& s : samples) {
+        ms.push_back(s.ms);
+        kb.push_back(static_cast<double>(s.peakKb));
+    }
+    return {median(ms), ms.empty() ? 0 : *std::min_element(ms.begin(), ms.end()), median(kb)};
+}
+}
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "--child") == 0) {
+        FirstPaint::reportWhenShown();
+        return runProgram(1, argv, morlaEdition(), QStringLiteral("Begrüßung"));
+    }
+
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The start screen reads its files from the working folder: an empty one, as on a fresh install.
+    char folder[] = "/tmp/morla-bench-XXXXXX";
+    if (!mkdtemp(folder) || chdir(folder) != 0) return 1;
+
+    const std::string self = ownFolder();
+    const std::vector<std::string> morla{self + "/bench_startup", "--child"};
+    const std::vector<std::string> empty{self + "/empty_window"};
+    std::vector<Sample> morlaSamples, emptySamples;
+    Sample warm;
+    runOnce(morla, warm);  // fill the file cache once
+    runOnce(empty, warm);
+    for (int i = 0; i < runs; ++i) {
+        Sample a, b;
+        if (!runOnce(empty, a) || !runOnce(morla, b)) {
+            std::fprintf(stderr, "A program did not report its window.\n");
+            return 1;
+        }
+        emptySamples.push_back(a);
+        morlaSamples.push_back(b);
+    }
+    const Summary m = summarise(morlaSamples), e = summarise(emptySamples);
+    std::printf("start-up to the first painted window, %d runs each (offscreen platform)\n", runs);
+    std::printf("%-14s %12s %12s %16s\n", "program", "median ms", "best ms", "peak RSS MiB");
+    std::printf("%-14s %12.1f %12.1f %16.1f\n", "Morla99", m.medianMs, m.minMs, m.medianPeakKb / 1024);
+    std::printf("%-14s %12.1f %12.1f %16.1f\n", "empty window", e.medianMs, e.minMs, e.medianPeakKb / 1024);
+    std::printf("ratio          %12.2f %12.2f %16.2f   (goal: at most 1.5)\n", m.medianMs / e.medianMs,
+                m.minMs / e.minMs, m.medianPeakKb / e.medianPeakKb);
+    rmdir(folder);
+    return 0;
+}
