@@ -2,16 +2,30 @@
 
 #include "common/rules/game_state.h"
 #include "common/rules/paths.h"
+#include "common/screens/sound_output.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
-#include <QUrl>
+#include <QCoreApplication>
+#include <QLibrary>
 
 namespace {
 bool& recordingOn()
 {
     static bool on = false;
     return on;
+}
+
+// The sound module, loaded once and kept for the whole run; null when it cannot be loaded.
+CreateSoundOutput soundModule()
+{
+    static const CreateSoundOutput create = [] {
+        static QLibrary module;
+        for (const QString& folder : {QCoreApplication::applicationDirPath(), Paths::programFolder()}) {
+            module.setFileName(folder + QStringLiteral("/morla_sound"));
+            if (module.load()) return reinterpret_cast<CreateSoundOutput>(module.resolve(kCreateSoundOutputSymbol));
+        }
+        return CreateSoundOutput{};
+    }();
+    return create;
 }
 }
 
@@ -44,10 +58,8 @@ void SoundPlayer::play(const QString& fileName)
 
 void SoundPlayer::ensurePlayer()
 {
-    if (player_) return;
-    player_ = std::make_unique<QMediaPlayer>();
-    output_ = std::make_unique<QAudioOutput>();
-    player_->setAudioOutput(output_.get());
+    if (output_) return;
+    if (const CreateSoundOutput create = soundModule()) output_.reset(create());
 }
 
 void SoundPlayer::command(const QString& cmd)
@@ -57,17 +69,15 @@ void SoundPlayer::command(const QString& cmd)
         return;
     }
     if (cmd == QStringLiteral("stop")) {
-        if (player_) player_->stop();
+        if (output_) output_->stop();
         return;
     }
     if (cmd != QStringLiteral("play")) return;
     const QString path = Paths::findProgramFile(file_);
     if (path.isEmpty()) {
-        if (player_) player_->stop();  // a new file replaces the old sound, even a silent one
+        if (output_) output_->stop();  // a new file replaces the old sound, even a silent one
         return;
     }
     ensurePlayer();
-    player_->stop();
-    player_->setSource(QUrl::fromLocalFile(path));
-    player_->play();
+    if (output_) output_->play(path);
 }

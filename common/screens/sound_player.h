@@ -6,8 +6,7 @@
 #include <QStringList>
 #include <memory>
 
-class QMediaPlayer;
-class QAudioOutput;
+class SoundOutput;
 
 class SoundPlayer {
 public:
@@ -30,6 +29,5 @@ public:
 private:
     void ensurePlayer();
     QString file_;
-    std::unique_ptr<QMediaPlayer> player_;
-    std::unique_ptr<QAudioOutput> output_;
+    std::unique_ptr<SoundOutput> output_;  // made at the first sound really played
 };
