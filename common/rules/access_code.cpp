@@ -1,7 +1,7 @@
 #include "common/rules/access_code.h"
 
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -9,9 +9,21 @@ namespace {
 const QString kMarker = QStringLiteral("PBKDF2-SHA256$");
 constexpr int kIterations = 20000;
 
+// PBKDF2 with HMAC-SHA-256 (RFC 8018), one block of 32 bytes.
 QByteArray derive(const QString& code, const QByteArray& salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, code.toUtf8(), salt, iterations, 32);
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, code.toUtf8());
+    mac.addData(salt);
+    mac.addData(QByteArray("\x00\x00\x00\x01", 4));
+    QByteArray u = mac.result();
+    QByteArray key = u;
+    for (int i = 1; i < iterations; ++i) {
+        mac.reset();
+        mac.addData(u);
+        u = mac.result();
+        for (int b = 0; b < key.size(); ++b) key[b] = static_cast<char>(key[b] ^ u[b]);
+    }
+    return key;
 }
 }
 
