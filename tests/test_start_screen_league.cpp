@@ -4,7 +4,7 @@
 #include "common/screens/screen_registry.h"
 #include "results/rules/result_database.h"
 #include "start_screen/screens/begruessung.h"
-#include "tests/result_db_fixture.h"
+#include "tests/start_screen_fixture.h"
 #include "tests/support/test_support.h"
 
 #include <QDir>
@@ -18,17 +18,6 @@ public:
 };
 REGISTER_SCREEN(Spiel, "TestSpiel")
 
-// The start screen with its files read and the given names typed.
-Begrüßung* startWithNames(TestWorld& world, const QString& vorname, const QString& familienname)
-{
-    auto* s = dynamic_cast<Begrüßung*>(ScreenRegistry::show(QStringLiteral("Begrüßung")));
-    if (!s) return nullptr;
-    world.advance(1500);
-    s->txtVorname->setText(vorname);
-    s->txtFamilienname->setText(familienname);
-    return s;
-}
-
 // A game takes over and ends: the start screen is shown again.
 void playOnce(Begrüßung* s)
 {
@@ -36,12 +25,6 @@ void playOnce(Begrüßung* s)
     s->hideScreen();
     ScreenRegistry::find(QStringLiteral("TestSpiel"))->closeScreen();
     ScreenRegistry::show(QStringLiteral("Begrüßung"));
-}
-
-void addGreenRows(const QString& vorname, const QString& name, int rows)
-{
-    for (int i = 0; i < rows; ++i)
-        QVERIFY(resultDatabase().append(QStringLiteral("sieger"), resultEntry(vorname, name, QStringLiteral("3a"), 80 + i)));
 }
 }
 
