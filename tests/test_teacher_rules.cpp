@@ -262,6 +262,7 @@ void TeacherRulesTest::leaveAlwaysEmptiesTheBoxes()
         QCOMPARE(out.firstBox, std::optional<QString>(QString()));
         QCOMPARE(out.familyBox, std::optional<QString>(QString()));
         QCOMPARE(out.classBox, std::optional<QString>(QString()));
+        QVERIFY(out.plainBoxes);
     }
 }
 

@@ -5,8 +5,8 @@
 #include "common/rules/game_state.h"
 #include "common/rules/paths.h"
 #include "common/rules/settings_file.h"
+#include "results/rules/result_database.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace TeacherTexts {
@@ -26,11 +26,8 @@ Controls controlsFor(bool viewOpen)
 
 bool folderExists(const QString& folder)
 {
-    if (folder.isEmpty()) return true;
-    QString path = folder;
-    path.replace(u'\\', u'/');
-    if (QDir::isRelativePath(path)) path = QDir(Paths::workingFolder()).filePath(path);
-    return QFileInfo(path).isDir();
+    // The folder as the database will take it.
+    return QFileInfo(QFileInfo(ResultDatabase::filePath(folder, edition().databaseFile)).path()).isDir();
 }
 
 Outcome View::enter(bool teacherRecognised)
@@ -95,6 +92,7 @@ Outcome View::leave()
     out.firstBox = QString();
     out.familyBox = QString();
     out.classBox = QString();
+    out.plainBoxes = true;  // the mask of a code typed in the view goes with it
     return out;
 }
 

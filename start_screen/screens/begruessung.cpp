@@ -94,6 +94,8 @@ Begrüßung::Begrüßung() : Screen(QStringLiteral("Begrüßung"))
     buildCredits();
     buildModeButtons();
     buildListMenus();
+    buildInformation();
+    buildTeacherSettings();
     buildNameHandling();
     setFixedSize(kWidth, kHeight + menuBar()->sizeHint().height());
 

@@ -6,14 +6,20 @@
 //   begruessung_names.cpp    name boxes, teacher gestures, shortcuts, name-slot menus
 //   begruessung_modes.cpp    mode buttons, launcher, hover and right-click explanations
 //   begruessung_lists.cpp    the result-list menus
-// Further areas (league and holiday information, teacher settings) add a file and a section below.
+//   begruessung_info.cpp     league, Plus and holiday information, the date label
+//   begruessung_teacher.cpp  the teacher's settings view, holiday date, list deletion, credits labels
 // The controls are public members named as the program's design names them, so every area's file
 // and the tests reach them; each also carries its name as objectName (arrays as "name_index").
 #include "common/screens/screen.h"
 #include "common/screens/sound_player.h"
+#include "start_screen/rules/date_label.h"
+#include "start_screen/rules/league_count_cache.h"
 #include "start_screen/rules/name_boxes.h"
 #include "start_screen/rules/school_data.h"
+#include "start_screen/rules/teacher_settings.h"
 
+#include <QFont>
+#include <QRect>
 #include <array>
 #include <vector>
 
@@ -204,9 +210,42 @@ public:
     // The view hand-over every list menu, label and description makes.
     void showResultView(const ResultView& view);
 
-    // ---- Teacher settings view (its behaviour: the teacher settings' own file) ----------------
+    // ---- League, Plus and holiday information (begruessung_info.cpp) -------------------------
+    void buildInformation();
+    void MnuWievielePunktePlus_Click();
+    void MnuPlus_Click();
+    void MnuWannFerien_Click();
+    void MnuHilfeFerien_Click();
+    void lblHeute_MouseMove();
+    QAction* MnuWievielePunktePlus = nullptr;   // "Wie viele Punkte brauchst du für ein PLUS:"
+    QMenu* MnuVerschiedeneInformationen = nullptr;  // "Verschiedene Informationen"
+    QAction* MnuWannFerien = nullptr;            // "wie viele Tage noch bis zu den Ferien?"
+    DateLabel::Birthday birthday;                // the child whose birthday the date label counts down to
+    LeagueCountCache dateLabelLeague;            // the date label's league count, kept briefly
+
+    // ---- Teacher settings view (begruessung_teacher.cpp) --------------------------------------
+    void buildTeacherSettings();
+    void Lehrerzugang();
+    void MnuPasswort_Click();
+    void MnuListenlöschen_Click();
+    void MnuFerien_Click();
+    void BtnÄnderung2_Click();
+    void BtnÄnderungDaten_Click();
+    void btnZurück_Click();
+    void lblbegrü2_Click();
+    void lblbegrü2_MouseUp(int button);
+    void lblCredits2_Click(int index);
+    QAction* MnuPasswort = nullptr;       // "Passwort und Datenbankpfad ändern"
+    QAction* MnuListenlöschen = nullptr;  // "Listen löschen oder bearbeiten"
+    QAction* MnuFerien = nullptr;         // "Ferientermin übernehmen"
+    QAction* MnuHilfeFerien = nullptr;    // "Hilfe: Einstellen des Ferientermins"
     QPushButton* btnZurück = nullptr;  // "Zurück zum Spiel"
     QTextEdit* RichTextBoxDatenbankpfad = nullptr;
+    QLabel* LblBegrüßung = nullptr;           // the folder caption of the view
+    QLabel* LblGeheimcode = nullptr;          // "Hier kann man den Geheimcode ändern:"
+    QPushButton* BtnÄnderungDaten = nullptr;  // "PERMANENTE ÄNDERUNG: Datenbankpfad "
+    QPushButton* BtnÄnderung2 = nullptr;      // "PERMANENTE ÄNDERUNG:  Geheimcode ändern"
+    TeacherSettings::View teacherView;
 
 private:
     void hookNameBox(QLineEdit* box, QWidget* next, void (Begrüßung::*lostFocus)());
@@ -222,4 +261,11 @@ private:
     void buildCredits();
     void buildModeButtons();
     void buildListMenus();
+    void showLeagueLine(const QString& text);
+    void showSettingsView(bool open);
+    void applyTeacherOutcome(const TeacherSettings::Outcome& out);
+    struct NameAreaLayout {
+        QRect vorname, familienname, zurück;
+        QFont boxFont;
+    } normalNameArea_;
 };

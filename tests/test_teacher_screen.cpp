@@ -1,0 +1,534 @@
+// The teacher's settings on the start screen through its real widgets: logging in, the settings
+// view and its controls, changing the access code and the database folder (also across a
+// restart), the holiday date, the read-only messages, the list deletion and the credits labels,
+// and that a pupil reaches none of it.
+#include "common/rules/access_code.h"
+#include "common/rules/game_state.h"
+#include "common/rules/settings_file.h"
+#include "common/screens/message_box.h"
+#include "common/screens/screen_registry.h"
+#include "results/rules/result_database.h"
+#include "start_screen/screens/begruessung.h"
+#include "tests/result_db_fixture.h"
+#include "tests/support/test_support.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+#include <memory>
+
+namespace {
+class Folgebild : public Screen {
+public:
+    Folgebild() : Screen(QStringLiteral("TestFolgebild")) {}
+};
+REGISTER_SCREEN(Folgebild, "TestFolgebild")
+
+// The start screen after its start-up timers (holiday date, folder and code are read).
+Begrüßung* start(TestWorld& world)
+{
+    auto* s = dynamic_cast<Begrüßung*>(ScreenRegistry::show(QStringLiteral("Begrüßung")));
+    if (s) world.advance(1500);
+    return s;
+}
+
+// The program ends and starts again in the same working folder.
+Begrüßung* restart(TestWorld& world)
+{
+    resultDatabase().close();
+    ScreenRegistry::closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    resetState();
+    return start(world);
+}
+
+void type(QLineEdit* box, const QString& text)
+{
+    box->clear();
+    QTest::keyClicks(box, text);
+}
+
+void logIn(Begrüßung* s, const QString& code)
+{
+    type(s->txtVorname, QStringLiteral("Lehrer"));
+    type(s->txtFamilienname, code);
+}
+
+// A hand-over and the way back: the deactivation decides on the teacher menu.
+void handOverAndBack(Begrüßung* s)
+{
+    ScreenRegistry::show(QStringLiteral("TestFolgebild"));
+    s->hideScreen();
+    ScreenRegistry::find(QStringLiteral("TestFolgebild"))->closeScreen();
+    ScreenRegistry::show(QStringLiteral("Begrüßung"));
+}
+
+// The message boxes asked for, with their kind.
+std::shared_ptr<QList<MessageBox::Request>> recordBoxes()
+{
+    auto asked = std::make_shared<QList<MessageBox::Request>>();
+    MessageBox::setResponder([asked](const MessageBox::Request& r) {
+        asked->append(r);
+        return MessageBox::Answer::Ok;
+    });
+    return asked;
+}
+
+void blockFile(const TestWorld& world, const QString& name) { QVERIFY(QDir(world.workDir()).mkdir(name)); }
+
+QList<QWidget*> viewControls(Begrüßung* s)
+{
+    return {s->btnZurück, s->RichTextBoxDatenbankpfad, s->LblBegrüßung, s->LblGeheimcode, s->BtnÄnderung2, s->BtnÄnderungDaten};
+}
+
+bool masked(QLineEdit* box) { return box->echoMode() != QLineEdit::Normal; }
+
+const QString kOk = QStringLiteral("Änderung OK!");
+}
+
+class TeacherScreenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { resultDatabase().close(); }
+    void teacherMenuEntries();
+    void pupilReachesNothing_data();
+    void pupilReachesNothing();
+    void settingsViewShowsFolderNeverTheCode();
+    void secondClickInTheViewDoesNothing();
+    void changeCodeEndToEnd();
+    void emptyCodeNeverShowsTheBuiltInCode();
+    void changeFolderEndToEnd();
+    void missingFolderIsReportedAndNotStored();
+    void readOnlyCodeFile();
+    void readOnlyFolderFile();
+    void holidayDateEndToEnd();
+    void readOnlyHolidayFile();
+    void backToTheGameAlwaysEmptiesTheBoxes();
+    void listDeletion();
+    void creditsLabels();
+};
+
+void TeacherScreenTest::teacherMenuEntries()
+{
+    TestWorld world;
+    Begrüßung* s = start(world);
+    QVERIFY(s);
+    QCOMPARE(s->MnuLehrer->title(), QStringLiteral("Lehrereinstellungen"));
+    QCOMPARE(s->MnuLehrer->actions(),
+             QList<QAction*>({s->MnuPasswort, s->MnuListenlöschen, s->MnuFerien, s->MnuHilfeFerien}));
+    QStringList captions;
+    for (QAction* a : s->MnuLehrer->actions()) {
+        captions << a->text();
+        QVERIFY(a->shortcut().isEmpty());
+    }
+    QCOMPARE(captions, QStringList({"Passwort und Datenbankpfad ändern", "Listen löschen oder bearbeiten",
+                                    "Ferientermin übernehmen", "Hilfe: Einstellen des Ferientermins"}));
+    QVERIFY(!s->MnuLehrer->menuAction()->isVisible());
+    for (QWidget* w : viewControls(s)) QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
+}
+
+void TeacherScreenTest::pupilReachesNothing_data()
+{
+    QTest::addColumn<QString>("vorname");
+    QTest::addColumn<QString>("familienname");
+    const QString code = AccessCode::builtInDefault();
+    QTest::newRow("pupil") << "Mia" << "Ober";
+    QTest::newRow("lower-case teacher") << "lehrer" << code;
+    QTest::newRow("teacher with a blank") << "Lehrer " << code;
+    QTest::newRow("wrong code") << "Lehrer" << code + "x";
+    QTest::newRow("code in the wrong box") << code << "Lehrer";
+}
+
+void TeacherScreenTest::pupilReachesNothing()
+{
+    QFETCH(QString, vorname);
+    QFETCH(QString, familienname);
+    TestWorld world;
+    Begrüßung* s = start(world);
+    QVERIFY(s);
+    state().Vorname = QStringLiteral("Zuletzt");
+    state().Familienname = QStringLiteral("Gespielt");
+    state().Klasse = QStringLiteral("6b");
+    // Written, not typed: the first-name box refuses a typed blank.
+    const auto write = [s, vorname, familienname] {
+        s->txtVorname->setText(vorname);
+        s->txtFamilienname->setText(familienname);
+    };
+    write();
+    handOverAndBack(s);
+    QVERIFY(!s->MnuLehrer->menuAction()->isVisible());
+
+    // The subtitle and the password entry give the current player's names back, nothing more.
+    for (auto way : {std::function<void()>([s] { QTest::mouseClick(s->lblbegrü2, Qt::LeftButton); }),
+                     std::function<void()>([s] { s->MnuPasswort->trigger(); })}) {
+        write();
+        way();
+        QCOMPARE(s->nameBoxes(), NameBoxes({"Zuletzt", "Gespielt", "6b"}));
+        for (QWidget* w : viewControls(s)) QVERIFY(w->isHidden());
+        QVERIFY(s->lblVorname->isVisible() && s->txtKlasse->isVisible());
+    }
+    // The list deletion gives the login hint, with plain boxes.
+    write();
+    s->MnuListenlöschen->trigger();
+    QVERIFY(s->isVisible());
+    QCOMPARE(s->txtVorname->text(), QStringLiteral("Passwort ausfüllen"));
+    QCOMPARE(s->txtFamilienname->text(), QStringLiteral("nicht vergessen!! (drücke F1)"));
+    QVERIFY(!masked(s->txtVorname) && !masked(s->txtFamilienname));
+    // A right click on the subtitle gives its hint.
+    QTest::mouseClick(s->lblbegrü2, Qt::RightButton);
+    QCOMPARE(s->txtVorname->text(), QStringLiteral("Hier können Lehrer"));
+    QCOMPARE(s->txtFamilienname->text(), QStringLiteral("den Datenbankpfad ändern"));
+    QVERIFY(!QFile::exists(world.workFile("allgem.txt")) && !QFile::exists(world.workFile("pfad.txt")));
+}
+
+void TeacherScreenTest::settingsViewShowsFolderNeverTheCode()
+{
+    TestWorld world;
+    world.writeWorkFile(QStringLiteral("pfad.txt"), "/srv/schule/\r\n");
+    Begrüßung* s = start(world);
+    QVERIFY(s);
+    const QRect normalBox = s->txtVorname->geometry();
+    logIn(s, AccessCode::builtInDefault());
+    type(s->txtKlasse, QStringLiteral("5a"));  // the teacher check ignores the class box
+    QTest::mouseClick(s->lblbegrü2, Qt::LeftButton);
+
+    for (QWidget* w : viewControls(s)) QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+    for (QWidget* w : {static_cast<QWidget*>(s->lblVorname), static_cast<QWidget*>(s->lblFamilienname),
+                       static_cast<QWidget*>(s->lblKlasse), static_cast<QWidget*>(s->txtKlasse)})
+        QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
+    QCOMPARE(s->LblBegrüßung->text(), QStringLiteral("Hier kann man den Pfad der Datenbank ändern!"));
+    QCOMPARE(s->LblBegrüßung->font().pointSizeF(), 9.0);
+    QCOMPARE(s->LblGeheimcode->text(), QStringLiteral("Hier kann man den Geheimcode ändern:"));
+    QCOMPARE(s->BtnÄnderungDaten->text(), QStringLiteral("PERMANENTE ÄNDERUNG: Datenbankpfad "));
+    QCOMPARE(s->BtnÄnderung2->text(), QStringLiteral("PERMANENTE ÄNDERUNG:  Geheimcode ändern"));
+    QCOMPARE(s->btnZurück->text(), QStringLiteral("Zurück zum Spiel"));
+    QCOMPARE(s->txtVorname->text(), QStringLiteral("/srv/schule/"));
+    QCOMPARE(s->txtFamilienname->text(), QString());  // an empty field: the code is never shown
+    QVERIFY(!masked(s->txtVorname));
+    QVERIFY(s->RichTextBoxDatenbankpfad->toPlainText().isEmpty());
+    // The view's controls lie inside the name panel without covering each other.
+    QList<QWidget*> laidOut = viewControls(s);
+    laidOut << s->txtVorname << s->txtFamilienname;
+    for (QWidget* a : laidOut) {
+        QVERIFY(s->FmeMorla[0]->rect().contains(a->geometry()));
+        for (QWidget* b : laidOut)
+            if (a != b) QVERIFY2(!a->geometry().intersects(b->geometry()), qPrintable(a->objectName() + " / " + b->objectName()));
+    }
+    s->btnZurück->click();
+    QCOMPARE(s->txtVorname->geometry(), normalBox);
+}
+
+void TeacherScreenTest::secondClickInTheViewDoesNothing()
+{
+    TestWorld world;
+    Begrüßung* s = start(world);
+    QVERIFY(s);
+    state().Vorname = QStringLiteral("Mia");
+    state().Familienname = QStringLiteral("Ober");
+    logIn(s, AccessCode::builtInDefault());
+    handOverAndBack(s);
+    QVERIFY(s->MnuLehrer->menuAction()->isVisible());
+    s->MnuPasswort->trigger();
+    const QString folder = world.workDir();
+    type(s->txtVorname, folder);
+    type(s->txtFamilienname, QStringLiteral("Neu"));
+    QTest::mouseClick(s->lblbegrü2, Qt::LeftButton);
+    s->MnuPasswort->trigger();
+    QTest::mouseClick(s->lblbegrü2, Qt::RightButton);
+    // The boxes keep the folder and the new code: no pupil's name can become either.
+    QCOMPARE(s->txtVorname->text(), folder);
+    QCOMPARE(s->txtFamilienname->text(), QStringLiteral("Neu"));
+    for (QWidget* w : viewControls(s)) QVERIFY(w->isVisible());
+    s->BtnÄnderungDaten->click();
+    QCOMPARE(state().Datenbankpfad, folder);
+}
+
+void TeacherScreenTest::changeCodeEndToEnd()
+{
+    TestWorld world;
+    Begrüßung* s = start(world);
+    QVERIFY(s);
+    const QString oldCode = AccessCode::builtInDefault();
+    logIn(s, oldCode);
+    QVERIFY(masked(s->txtFamilienname));
+    QTest::mouseClick(s->lblbegrü2, Qt::LeftButton);
+    QVERIFY(!masked(s->txtFamilienname));
+    QTest::keyClicks(s->txtFamilienname, QStringLiteral("Tafelkreide"));
+    QVERIFY(masked(s->txtFamilienname));  // the new code is masked while it is typed
+    s->BtnÄnderung2->click();
+    QCOMPARE(s->txtFamilienname->text(), kOk);
+    QVERIFY(!masked(s->txtFamilienname));
+    QVERIFY(world.boxes().isEmpty());
+    const QByteArray file = world.readWorkFile(QStringLiteral("allgem.txt"));
+    QVERIFY(!file.contains("Tafelkreide"));
+    QVERIFY(AccessCode::isHashLine(QString::fromLatin1(file.trimmed())));
+    // A second click with "Änderung OK!" in the box changes nothing.
+    s->BtnÄnderung2->click();
+    QCOMPARE(world.readWorkFile(QStringLiteral("allgem.txt")), file);
+    s->btnZurück->click();
+
+    // At once the old code no longer opens anything, the new one does.
+    logIn(s, oldCode);
+    handOverAndBack(s);
+    QVERIFY(!s->MnuLehrer->menuAction()->isVisible());
+    logIn(s, QStringLiteral("Tafelkreide"));
+    handOverAndBack(s);
+    QVERIFY(s->MnuLehrer->menuAction()->isVisible());
+
+    // After a restart as well.
+    s = restart(world);
+    QVERIFY(s);
+    logIn(s, oldCode);
+    QTest::mouseClick(s->lblbegrü2, Qt::LeftButton);
+    QVERIFY(s->btnZurück->isHidden());
+    logIn(s, QStringLiteral("Tafelkreide"));
+    QTest::mouseClick(s->lblbegrü2, Qt::LeftButton);
+    QVERIFY(s->btnZurück->isVisible());
+    QCOMPARE(s->txtFamilienname->text(), QString());
+}
+
+void TeacherScreenTest::emptyCodeNeverShowsTheBuiltInCode()
+{
+    TestWorld world;
+    world.writeWorkFile(QStringLiteral("allgem.txt"), "Altcode\r\n");  // an older plain code
+    Begrüßung* s = start(world);
+    QVERIFY(s);
+    logIn(s, QStringLiteral("Altcode"));
+    QTest::mouseClick(s->lblbegrü2, Qt::LeftButton);
+    s->BtnÄnderung2->click();  // the box is empty
+    QCOMPARE(s->txtFamilienname->text(), QStringLiteral("Änderung geht nicht!"));
+    QCOMPARE(world.readWorkFile(QStringLiteral("allgem.txt")), QByteArray("\r\n"));
+    s->BtnÄnderung2->click();
+    QCOMPARE(s->txtFamilienname->text(), QString());
+    for (QLineEdit* box : s->findChildren<QLineEdit*>()) QVERIFY(!box->text().contains(AccessCode::builtInDefault()));
+    // The built-in code is in force now, and the old plain code is gone from the file.
+    s->btnZurück->click();
+    logIn(s, AccessCode::builtInDefault());
+    handOverAndBack(s);
+    QVERIFY(s->MnuLehrer->menuAction()->isVisible());
+}
+
+void TeacherScreenTest::changeFolderEndToEnd()
+{
+    TestWorld world;
+    const QString folder = world.workDir() + QStringLiteral("/netz/");
+    QVERIFY(QDir().mkpath(folder));
+    Begrüßung* s = start(world);
+    QVERIFY(s);
+    logIn(s, AccessCode::builtInDefault());
+    s->MnuPasswort->trigger();  // the menu is not visible before a hand-over, but the check is the same
+    QVERIFY(s->btnZurück->isVisible());
+    type(s->txtVorname, folder);
+    s->BtnÄnderungDaten->click();
+    QCOMPARE(s->txtVorname->text(), kOk);
+    QCOMPARE(state().Datenbankpfad, folder);
+    QCOMPARE(world.readWorkFile(QStringLiteral("pfad.txt")), folder.toUtf8() + "\r\n");
+    s->BtnÄnderungDaten->click();  // "Änderung OK!" is not a folder
+    QCOMPARE(state().Datenbankpfad, folder);
+    QVERIFY(world.boxes().isEmpty());
+
+    // After a restart the results go to the new folder.
+    s = restart(world);
+    QVERIFY(s);
+    QCOMPARE(state().Datenbankpfad, folder);
+    QVERIFY(resultDatabase().append(QStringLiteral("sieger"), resultEntry("Mia", "Ober", "5a", 90)));
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("alle.mdb")));
+    QVERIFY(!QFileInfo::exists(world.workFile(QStringLiteral("alle.mdb"))));
+}
+
+void TeacherScreenTest::missingFolderIsReportedAndNotStored()
+{
+    TestWorld world;
+    world.writeWorkFile(QStringLiteral("pfad.txt"), "\r\n");
+    Begrüßung* s = start(world);
+    QVERIFY(s);
+    auto asked = recordBoxes();
+    logIn(s, AccessCode::builtInDefault());
+    QTest::mouseClick(s->lblbegrü2, Qt::LeftButton);
+    type(s->txtVorname, QStringLiteral("K:\\Schule\\Daten\\"));
+    s->BtnÄnderungDaten->click();
+    QCOMPARE(asked->size(), 1);
+    QCOMPARE(asked->first().text, QStringLiteral("Den Ordner 'K:\\Schule\\Daten\\' gibt es nicht. Der Datenbankpfad wurde "
+                                                 "nicht geändert. Bitte geben Sie einen Ordner ein, den es schon gibt!"));
+    QCOMPARE(asked->first().kind, MessageBox::Kind::Exclamation);
+    QCOMPARE(s->txtVorname->text(), QStringLiteral("K:\\Schule\\Daten\\"));  // kept, to be mended
+    QCOMPARE(state().Datenbankpfad, QString());
+    QCOMPARE(world.readWorkFile(QStringLiteral("pfad.txt")), QByteArray("\r\n"));
+    // An empty folder is the working folder: stored as an empty line.
+    type(s->txtVorname, QString());
+    s->BtnÄnderungDaten->click();
+    QCOMPARE(s->txtVorname->text(), kOk);
+    QCOMPARE(asked->size(), 1);
+}
+
+void TeacherScreenTest::readOnlyCodeFile()
+{
+    TestWorld world;
+    Begrüßung* s = start(world);
+    QVERIFY(s);
+    blockFile(world, QStringLiteral("allgem.txt"));
+    auto asked = recordBoxes();
+    logIn(s, AccessCode::builtInDefault());
+    QTest::mouseClick(s->lblbegrü2, Qt::LeftButton);
+    QTest::keyClicks(s->txtFamilienname, QStringLiteral("Tafelkreide"));
+    s->BtnÄnderung2->click();
+    QCOMPARE(asked->size(), 2);
+    QCOMPARE(asked->at(0).text,
+             QStringLiteral("Der Geheimcode kann nicht kann nicht PERMANENT geändert werden, da die Datei 'Allgem.txt' auf "
+                            "einem schreibgeschützten Laufwerk liegt, oder die Datei selber schreibgeschützt ist. Ändern Sie "
+                            "den Schreibschutz der Datei, dann können Sie den Inhalt der Datei ändern!"));
+    QCOMPARE(asked->at(1).text, QStringLiteral("Der Geheimcode wurde nur VORÜBERGEHEND geändert! Wenn Sie das Spiel erneut "
+                                               "starten, gilt wieder der alte Geheimcode!"));
+    for (const auto& r : *asked) QVERIFY(r.kind == MessageBox::Kind::Plain && r.buttons == MessageBox::Buttons::Ok);
+    QCOMPARE(s->txtFamilienname->text(), QStringLiteral("Tafelkreide"));
+    QVERIFY(masked(s->txtFamilienname));
+    // The new code works for this run; after a restart the old one applies again.
+    s->btnZurück->click();
+    logIn(s, QStringLiteral("Tafelkreide"));
+    handOverAndBack(s);
+    QVERIFY(s->MnuLehrer->menuAction()->isVisible());
+    s = restart(world);
+    logIn(s, QStringLiteral("Tafelkreide"));
+    handOverAndBack(s);
+    QVERIFY(!s->MnuLehrer->menuAction()->isVisible());
+    logIn(s, AccessCode::builtInDefault());
+    handOverAndBack(s);
+    QVERIFY(s->MnuLehrer->menuAction()->isVisible());
+}
+
+void TeacherScreenTest::readOnlyFolderFile()
+{
+    TestWorld world;
+    Begrüßung* s = start(world);
+    QVERIFY(s);
+    blockFile(world, QStringLiteral("pfad.txt"));
+    auto asked = recordBoxes();
+    logIn(s, AccessCode::builtInDefault());
+    QTest::mouseClick(s->lblbegrü2, Qt::LeftButton);
+    type(s->txtVorname, world.workDir());
+    s->BtnÄnderungDaten->click();
+    QCOMPARE(asked->size(), 1);
+    QCOMPARE(asked->first().text,
+             QStringLiteral("Der Datenbankpfad kann nicht permanent geändert werden, da die Datei 'Pfad.txt' auf einem "
+                            "schreibgeschützten Laufwerk liegt, oder die Datei selber schreibgeschützt ist. Ändern Sie den "
+                            "Schreibschutz der Datei, dann können Sie den Inhalt der Datei ändern!"));
+    QCOMPARE(s->txtVorname->text(), world.workDir());
+    QCOMPARE(state().Datenbankpfad, world.workDir());  // for this run
+}
+
+void TeacherScreenTest::holidayDateEndToEnd()
+{
+    TestWorld world;
+    world.writeWorkFile(QStringLiteral("Ferien.txt"), "1.7.2026\r\n");
+    Begrüßung* s = start(world);
+    QVERIFY(s);
+    s->MnuHilfeFerien->trigger();
+    QCOMPARE(world.boxes().size(), 1);
+    type(s->txtVorname, QStringLiteral("24.12.2026"));
+    s->MnuFerien->trigger();
+    QCOMPARE(world.readWorkFile(QStringLiteral("Ferien.txt")), QByteArray("24.12.2026\r\n"));
+    QCOMPARE(s->Feriendatum, QStringLiteral("24.12.2026"));
+    s->MnuWannFerien->trigger();
+    QCOMPARE(s->lblErklärung1->text(), QString(20, u' ') + "Noch 7 Tage bis zu den Sommerferien!!");
+    // The first-name box holds the date now: the list deletion gives the login hint.
+    s->MnuListenlöschen->trigger();
+    QCOMPARE(s->txtVorname->text(), QStringLiteral("Passwort ausfüllen"));
+    // A new start reads the date back.
+    s = restart(world);
+    QCOMPARE(s->Feriendatum, QStringLiteral("24.12.2026"));
+}
+
+void TeacherScreenTest::readOnlyHolidayFile()
+{
+    TestWorld world;
+    world.writeWorkFile(QStringLiteral("Ferien.txt"), "24.12.2026\r\n");
+    Begrüßung* s = start(world);
+    QVERIFY(s);
+    QFile::remove(world.workFile(QStringLiteral("Ferien.txt")));
+    blockFile(world, QStringLiteral("Ferien.txt"));
+    type(s->txtVorname, QStringLiteral("1.8.2027"));
+    s->MnuFerien->trigger();
+    QCOMPARE(s->txtFamilienname->text(), QStringLiteral("Fehler!!!"));
+    QVERIFY(world.boxes().isEmpty());
+    QCOMPARE(s->Feriendatum, QStringLiteral("24.12.2026"));
+    s->MnuWannFerien->trigger();
+    QCOMPARE(s->lblErklärung1->text(), QString(20, u' ') + "Noch 7 Tage bis zu den Sommerferien!!");
+}
+
+void TeacherScreenTest::backToTheGameAlwaysEmptiesTheBoxes()
+{
+    TestWorld world;
+    Begrüßung* s = start(world);
+    QVERIFY(s);
+    logIn(s, AccessCode::builtInDefault());
+    handOverAndBack(s);
+    s->MnuPasswort->trigger();
+    QTest::keyClicks(s->txtFamilienname, QStringLiteral("geheim"));
+    s->btnZurück->click();
+    QCOMPARE(s->nameBoxes(), NameBoxes{});
+    QVERIFY(!s->MnuLehrer->menuAction()->isVisible());
+    for (QWidget* w : viewControls(s)) QVERIFY(w->isHidden());
+    QVERIFY(s->LblBegrüßung->text().isEmpty());
+    for (QWidget* w : {static_cast<QWidget*>(s->lblVorname), static_cast<QWidget*>(s->lblFamilienname),
+                       static_cast<QWidget*>(s->lblKlasse), static_cast<QWidget*>(s->txtVorname),
+                       static_cast<QWidget*>(s->txtFamilienname), static_cast<QWidget*>(s->txtKlasse)})
+        QVERIFY(w->isVisible());
+    // The next child's name is not masked.
+    QTest::keyClicks(s->txtFamilienname, QStringLiteral("Ober"));
+    QVERIFY(!masked(s->txtFamilienname));
+}
+
+void TeacherScreenTest::listDeletion()
+{
+    TestWorld world;
+    Begrüßung* s = start(world);
+    QVERIFY(s);
+    logIn(s, AccessCode::builtInDefault());
+    s->MnuListenlöschen->trigger();
+    if (ScreenRegistry::has(QStringLiteral("frmLöschen"))) {
+        QVERIFY(ScreenRegistry::find(QStringLiteral("frmLöschen")));
+        QVERIFY(s->isHidden());
+    } else {
+        QVERIFY(s->isVisible());  // nothing to hand over to: the start screen stays
+        QCOMPARE(s->txtVorname->text(), QStringLiteral("Lehrer"));
+    }
+}
+
+void TeacherScreenTest::creditsLabels()
+{
+    TestWorld world;
+    Begrüßung* s = start(world);
+    QVERIFY(s);
+    s->mnuCredits->trigger();
+    s->BtnAuswertung->show();
+    // Labels without a text, and the first label for anybody but the teacher: only the button goes.
+    for (int index : {0, 8, 9, 12}) {
+        QTest::mouseClick(s->lblCredits2[index], Qt::LeftButton);
+        QVERIFY(s->BtnAuswertung->isHidden());
+        QVERIFY(s->fmeCredits->isVisible());
+        QVERIFY(s->FmeErklärung->isHidden());
+        s->BtnAuswertung->show();
+    }
+    QTest::mouseClick(s->lblCredits2[3], Qt::LeftButton);
+    QVERIFY(s->fmeCredits->isHidden());
+    QVERIFY(s->FmeErklärung->isVisible());
+    QVERIFY(s->BtnAuswertung->isHidden());
+    QCOMPARE(s->LblErklärung->text(), s->credits[3].acknowledgement);
+    QVERIFY(!s->credits[3].acknowledgement.isEmpty());
+    // The first label is the teacher's way to the list deletion.
+    s->mnuCredits->trigger();
+    logIn(s, AccessCode::builtInDefault());
+    QTest::mouseClick(s->lblCredits2[0], Qt::LeftButton);
+    QCOMPARE(s->isHidden(), ScreenRegistry::has(QStringLiteral("frmLöschen")));
+}
+
+QTEST_MAIN(TeacherScreenTest)
+#include "test_teacher_screen.moc"
