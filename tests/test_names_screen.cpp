@@ -317,12 +317,12 @@ void NamesScreenTest::clickOnAModeButtonExpandsFirst()
     QTest::mouseClick(mode, Qt::LeftButton);
     QCOMPARE(seenByTheClick, boxes("Fritzi", "Beispiel", "Lehrer"));
 
-    // A click on a label takes no focus and expands nothing.
+    // A click on a label takes no focus and expands nothing (the motto: a label without a click of its own).
     s->txtVorname->setText(QStringLiteral("#jm"));
     s->txtKlasse->clear();
     s->txtFamilienname->clear();
     s->txtVorname->setFocus();
-    QTest::mouseClick(s->lblbegrü2, Qt::LeftButton);
+    QTest::mouseClick(s->findChild<QLabel*>(QStringLiteral("lblMotto")), Qt::LeftButton);
     QCOMPARE(s->nameBoxes(), boxes("#jm"));
 }
 
