@@ -1,0 +1,21 @@
+#include "results/rules/green_list.h"
+
+#include "common/rules/edition.h"
+#include "common/rules/game_state.h"
+#include "results/rules/result_database.h"
+
+GreenListOpening GreenListOpening::fromState() { return of(state().Punkte, state().MitNamen); }
+
+DbStatus appendToGreenList(ResultDatabase& db, const ResultEntry& entry)
+{
+    const DbStatus stored = db.append(edition().greenList, entry);
+    if (stored) return stored;
+    return DbStatus::failure(QStringLiteral("Dein Plus konnte nicht in die grüne Liste eingetragen werden.\n") + stored.message);
+}
+
+QString greenListCountText(int rows)
+{
+    if (rows == 0) return QStringLiteral("Noch keine Eintragung!");
+    if (rows == 1) return QStringLiteral("Ich habe eine Eintragung gefunden");
+    return QString::number(rows) + QStringLiteral(" Eintragungen");
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The green list ("grüne Liste") as the green-list screen frmAlle uses it: how the screen opens,
+// the one place where a row is appended to the green list, and the texts of its browse mode.
+// The Plus and league computations are in plus_league.h.
+#include "results/rules/db_status.h"
+#include "results/rules/result_row.h"
+
+#include <QString>
+
+class ResultDatabase;
+
+// How frmAlle opens, decided by the shared state when it loads.
+struct GreenListOpening {
+    bool entryMode = false;   // Punkte is not 0: a qualifying game is to be stored
+    bool plusAtOnce = false;  // MitNamen is 1: the Plus computation runs 10 ms after opening
+
+    static GreenListOpening fromState();
+    static GreenListOpening of(int punkte, int mitNamen) { return {punkte != 0, mitNamen == 1}; }
+};
+
+// Appends the finished game to the edition's green list, in one short transaction. A failure
+// comes back with a German message that says the Plus was not stored, and why.
+DbStatus appendToGreenList(ResultDatabase& db, const ResultEntry& entry);
+
+// lblHeute when the screen opens for browsing, for the player's rows of the green list.
+QString greenListCountText(int rows);
