@@ -112,6 +112,7 @@ private slots:
     void holidayDateEndToEnd();
     void readOnlyHolidayFile();
     void backToTheGameAlwaysEmptiesTheBoxes();
+    void aGameFromTheViewNeverTakesTheCode();
     void listDeletion();
     void creditsLabels();
 };
@@ -484,6 +485,22 @@ void TeacherScreenTest::backToTheGameAlwaysEmptiesTheBoxes()
     // The next child's name is not masked.
     QTest::keyClicks(s->txtFamilienname, QStringLiteral("Ober"));
     QVERIFY(!masked(s->txtFamilienname));
+}
+
+void TeacherScreenTest::aGameFromTheViewNeverTakesTheCode()
+{
+    TestWorld world;
+    Begrüßung* s = start(world);
+    QVERIFY(s);
+    logIn(s, AccessCode::builtInDefault());
+    QTest::mouseClick(s->lblbegrü2, Qt::LeftButton);
+    type(s->txtVorname, world.workDir());
+    QTest::keyClicks(s->txtFamilienname, QStringLiteral("Tafelkreide"));
+    QVERIFY(!s->modeButtons.empty());
+    s->modeButtons.front()->click();
+    world.advance(10);
+    QCOMPARE(state().Familienname, QStringLiteral("Schüler"));
+    QVERIFY(!state().Titel.contains(QStringLiteral("Tafelkreide")));
 }
 
 void TeacherScreenTest::listDeletion()

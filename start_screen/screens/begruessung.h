@@ -246,6 +246,9 @@ public:
     QPushButton* BtnÄnderungDaten = nullptr;  // "PERMANENTE ÄNDERUNG: Datenbankpfad "
     QPushButton* BtnÄnderung2 = nullptr;      // "PERMANENTE ÄNDERUNG:  Geheimcode ändern"
     TeacherSettings::View teacherView;
+    // The name boxes as a game takes them. In the settings view the family-name box holds a new
+    // access code (or a message about it): it never reaches a result row or a title.
+    NameBoxes namesForAGame() const;
 
 private:
     void hookNameBox(QLineEdit* box, QWidget* next, void (Begrüßung::*lostFocus)());

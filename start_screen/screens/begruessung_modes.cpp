@@ -150,10 +150,10 @@ void Begrüßung::TmrGeduld_Timer()
     // must not open beside it.
     if (!isVisible()) return;
 
-    NameBoxes boxes = nameBoxes();
+    NameBoxes boxes = namesForAGame();
     const LaunchDecision d = Launcher::decide(state(), boxes, [this](NameBoxes& b) {
         Alle_Namen_richtig();
-        b = nameBoxes();
+        b = namesForAGame();
     });
     switch (d.kind) {
     case LaunchDecision::Kind::Nothing:
@@ -178,7 +178,7 @@ void Begrüßung::TmrGeduld_Timer()
 
 void Begrüßung::BtnPZspecial_Click()
 {
-    NameBoxes boxes = nameBoxes();
+    NameBoxes boxes = namesForAGame();
     // A launch of its own: no banner, no empty-name reaction (an empty first name is handed on),
     // no special codes, no click.
     Launcher::copyPlayerNames(state(), boxes);

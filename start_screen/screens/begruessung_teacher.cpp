@@ -132,6 +132,13 @@ void Begrüßung::applyTeacherOutcome(const TeacherSettings::Outcome& out)
         MessageBox::show(this, message, out.warning ? MessageBox::Kind::Exclamation : MessageBox::Kind::Plain);
 }
 
+NameBoxes Begrüßung::namesForAGame() const
+{
+    NameBoxes boxes = nameBoxes();
+    if (teacherView.isOpen()) boxes.familienname.clear();
+    return boxes;
+}
+
 void Begrüßung::Lehrerzugang()
 {
     const bool wasOpen = teacherView.isOpen();
