@@ -7,6 +7,12 @@ class WrappingButton : public QPushButton {
 public:
     WrappingButton(QWidget* parent, const QString& objectName, const QString& caption);
 
+    // The caption keeps clear of the left `pixels` of the button (a part that another control covers).
+    void setCaptionInset(int pixels);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int inset_ = 0;
 };
