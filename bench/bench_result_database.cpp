@@ -240,7 +240,15 @@ int main(int argc, char** argv)
     const SqlStatement rankSql = ResultSql::list(ranking);
     report("grouped ranking (nopp)", rankFig, toolPerStatement(path, literal(rankSql)), plan(path, literal(rankSql)));
 
-    std::printf("\n(league count %d rows, player's list %d rows, ranking %d players)\n", leagueRows, ownRows, players);
+    // For information (no goal): the whole table in date order, every row brought into memory.
+    ResultQuery whole{QStringLiteral("nopp"), {}, Grouping::None, {}, ListOrder::Datum};
+    int wholeRows = 0;
+    const Figures wholeFig = measure([&] { wholeRows = int(db.list(whole).value.size()); });
+    std::printf("%-34s ours: mean %7.3f  median %7.3f  max %7.3f ms | sqlite3: %7.3f ms | (no goal)\n", "whole table by date (nopp)",
+                wholeFig.mean, wholeFig.median, wholeFig.max, toolPerStatement(path, literal(ResultSql::list(whole)), 5));
+
+    std::printf("\n(league count %d rows, player's list %d rows, ranking %d players, whole table %d rows)\n", leagueRows, ownRows,
+                players, wholeRows);
     std::printf("%s\n", allGood ? "all goals met" : "some goal missed");
     db.close();
     return 0;

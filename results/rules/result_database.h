@@ -6,6 +6,12 @@
 // exists and it does not), checks the table against the edition's catalogue, and answers with
 // success or a German message that the screen shows. A call that fails has stored nothing.
 //
+// A list view of a screen, for example the player's rows in date order:
+//     const auto rows = resultDatabase().list({state().Liste, ResultFilter::player(vorname, name),
+//                                              Grouping::None, {}, ListOrder::Datum});
+//     if (!rows) show rows.message; else grid model.setRows(rows.value)  (rows.value.size(): the row count)
+// and a count: resultDatabase().countPlayerRows(edition().greenList, vorname, name, dayKey(Clock::today())).
+//
 // Sharing between workstations: rollback journal (never WAL), a busy timeout (a call waits for
 // another workstation's transaction, trying again every few milliseconds), each append one short
 // IMMEDIATE transaction, and no read statement is left open between calls (an open read would

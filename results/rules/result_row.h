@@ -41,5 +41,8 @@ struct ListRow {
     int punkte() const { return at(ResultColumn::Punkte).toInt(); }
 };
 
+// Moved in memory as bytes when a list grows (its values are Qt's relocatable QVariants).
+Q_DECLARE_TYPEINFO(ListRow, Q_RELOCATABLE_TYPE);
+
 // A list's rows in the order of its query; size() is the exact row count.
 using ResultList = QList<ListRow>;
