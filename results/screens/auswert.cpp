@@ -173,22 +173,22 @@ void Auswert::buildLabels()
     ListView& v = *view;
     v.setGridGeometry(Ui::twipsRect(kGridLeft, kGridTop, kGridWidth, kSmallGrid));
     v.LblNummer->setGeometry(Ui::twipsRect(120, 4110, 2300, 360));
-    v.lblHeute->setGeometry(Ui::twipsRect(2520, 4110, 6120, 360));
+    v.lblHeute->setGeometry(Ui::twipsRect(2520, 4110, kGridLeft + kGridWidth - 2520, 360));
     v.lblHeute->setToolTip(QStringLiteral("Wenn du hier draufklickst, siehst du deine Gesamtauswertung!"));
 
     // The bound labels in one row on a coloured strip.
-    lblSiegerPunkte1 = placedLabel(client, QStringLiteral("lblSiegerPunkte1"), {120, 4500, 8520, 390}, 9);
+    lblSiegerPunkte1 = placedLabel(client, QStringLiteral("lblSiegerPunkte1"), {kGridLeft, 4500, kGridWidth, 390}, 9);
     lblSiegerPunkte1->lower();
     const std::pair<QLabel*, QRect> bound[] = {{v.lblSiegerVorname, {180, 4530, 1740, 330}},
                                                {v.lblSiegerFamilienname, {1980, 4530, 1980, 330}},
                                                {v.lblSiegerKlasse, {4020, 4530, 900, 330}},
                                                {v.lblSiegerPunkte, {4980, 4530, 900, 330}},
-                                               {v.lblSiegerDatum, {5940, 4530, 2640, 330}}};
+                                               {v.lblSiegerDatum, {5940, 4530, 2160, 330}}};
     for (const auto& [label, r] : bound) label->setGeometry(Ui::twipsRect(r.x(), r.y(), r.width(), r.height()));
 
     v.PctBild1->setGeometry(Ui::twipsRect(8760, 2600, 2052, 2200));
     v.pctBild2->setGeometry(Ui::twipsRect(10920, 2600, 3360, 2200));
-    v.lblBild2->setGeometry(Ui::twipsRect(11100, 2760, 3000, 1500));
+    v.lblBild2->setGeometry(Ui::twipsRect(11250, 2880, 2700, 1200));
     v.PctBild3->setGeometry(Ui::twipsRect(kGridLeft, kGridTop, kGridWidth, kSmallGrid));
 
     lblEintragung = placedLabel(client, QStringLiteral("lblEintragung"), {11160, 4920, 3120, 3012}, 10, true);
@@ -198,9 +198,9 @@ void Auswert::buildLabels()
 
     // The greeting of entry mode.
     imgAuswertung = new PictureBox(client, QStringLiteral("imgAuswertung"));
-    imgAuswertung->setGeometry(Ui::twipsRect(2200, 240, 4800, 3000));
+    imgAuswertung->setGeometry(Ui::twipsRect(1740, 240, 4800, 3000));
     imgAuswertung->hide();
-    lblKinder = placedLabel(client, QStringLiteral("lblKinder"), {120, 3300, 8520, 700}, 20, true);
+    lblKinder = placedLabel(client, QStringLiteral("lblKinder"), {kGridLeft, 3300, kGridWidth, 700}, 20, true);
     lblKinder->setAlignment(Qt::AlignCenter);
     lblKinder->hide();
 }
@@ -252,7 +252,7 @@ void Auswert::buildButtons()
     }
 
     BtnOhneBefehl = new WrappingButton(client, QStringLiteral("BtnOhneBefehl"), QStringLiteral("Deine Daten werden in die grüne Liste eingetragen"));
-    BtnOhneBefehl->setGeometry(Ui::twipsRect(120, 4100, 8520, 700));
+    BtnOhneBefehl->setGeometry(Ui::twipsRect(kGridLeft, 4100, kGridWidth, 700));
     BtnOhneBefehl->setFont(Ui::comicFont(14, true));
     Ui::setBackground(BtnOhneBefehl, Ui::colour(QStringLiteral("&H0080FF80")));
 
