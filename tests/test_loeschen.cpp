@@ -2,17 +2,22 @@
 // it deletes exactly what its buttons say, Enter deletes the current row, deleting all rows
 // takes three clicks and is all or nothing, an empty table gets its texts, and a locked file
 // or an unknown list is reported without any claim of success.
+#include "common/rules/access_code.h"
 #include "common/rules/edition.h"
 #include "common/rules/game_state.h"
 #include "common/screens/screen.h"
 #include "common/screens/screen_registry.h"
 #include "common/screens/ui.h"
 #include "results/rules/result_database.h"
+#include "start_screen/screens/begruessung.h"
 #include "tests/result_db_fixture.h"
 #include "tests/support/test_support.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
@@ -104,6 +109,8 @@ private slots:
     void wayBackShowsTheStartScreen_data();
     void wayBackShowsTheStartScreen();
     void primaryEditionUsesItsOwnFile();
+    void onlyTheTeacherOpensIt_data();
+    void onlyTheTeacherOpensIt();
 };
 
 void LoeschenTest::opensOnTheListNamedByListe()
@@ -416,6 +423,58 @@ void LoeschenTest::primaryEditionUsesItsOwnFile()
     QTest::mouseClick(button("BtnDatensatzlöschen"), Qt::LeftButton);
     QVERIFY(QFileInfo(dbFile()).fileName() == QLatin1String("vsalle.mdb"));
     QCOMPARE(storedPunkte(QStringLiteral("vssieger")), QStringLiteral("71"));
+}
+
+void LoeschenTest::onlyTheTeacherOpensIt_data()
+{
+    QTest::addColumn<QString>("vorname");
+    QTest::addColumn<QString>("code");  // typed into the family-name box; "*" the built-in code
+    QTest::addColumn<bool>("viaCredits");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("teacher, menu") << "Lehrer" << "*" << false << true;
+    QTest::newRow("teacher, first credits label") << "Lehrer" << "*" << true << true;
+    QTest::newRow("pupil, menu") << "Anna" << "Muster" << false << false;
+    QTest::newRow("pupil, first credits label") << "Anna" << "Muster" << true << false;
+    QTest::newRow("wrong code, menu") << "Lehrer" << "Kugel" << false << false;
+    QTest::newRow("lower-case teacher, credits") << "lehrer" << "*" << true << false;
+}
+
+void LoeschenTest::onlyTheTeacherOpensIt()
+{
+    QFETCH(QString, vorname);
+    QFETCH(QString, code);
+    QFETCH(bool, viaCredits);
+    QFETCH(bool, opens);
+    TestWorld world;
+    addRows(sieger, 2);
+    auto* start = dynamic_cast<Begrüßung*>(ScreenRegistry::show(QStringLiteral("Begrüßung")));
+    QVERIFY(start);
+    world.advance(1500);  // the access code is read
+    start->txtVorname->clear();
+    QTest::keyClicks(start->txtVorname, vorname);
+    start->txtFamilienname->clear();
+    QTest::keyClicks(start->txtFamilienname, code == QLatin1String("*") ? AccessCode::builtInDefault() : code);
+    if (viaCredits) {
+        start->mnuCredits->trigger();
+        QTest::mouseClick(start->lblCredits2[0], Qt::LeftButton);
+    } else {
+        start->MnuListenlöschen->trigger();
+    }
+    QCOMPARE(dialog() != nullptr, opens);
+    QCOMPARE(start->isHidden(), opens);
+    if (!opens) {
+        QVERIFY(!start->MnuLehrer->menuAction()->isVisible());  // the teacher menu stays hidden too
+        if (!viaCredits) QCOMPARE(start->txtVorname->text(), QStringLiteral("Passwort ausfüllen"));
+        QCOMPARE(storedPunkte(sieger), QStringLiteral("70,71"));
+        return;
+    }
+    // The teacher's dialog shows the list the start screen names (the green list after start-up).
+    QVERIFY(control<QLabel>("DBGrid1_Caption")->text().contains(edition().greenList));
+    QCOMPARE(gridPunkte(), QStringLiteral("70,71"));
+    QTest::mouseClick(button("BtnEnde"), Qt::LeftButton);
+    world.advance(10);
+    QVERIFY(!dialog());
+    QVERIFY(start->isVisible());
 }
 
 QTEST_MAIN(LoeschenTest)
