@@ -9,10 +9,9 @@
 #include "common/screens/wrapping_button.h"
 #include "results/rules/list_deletion.h"
 #include "results/rules/result_grid_model.h"
+#include "results/screens/list_widgets.h"
 
-#include <QHeaderView>
 #include <QLabel>
-#include <QTableView>
 
 class frmLöschen : public Screen {
 public:
@@ -28,17 +27,9 @@ public:
         DBGrid1_Caption->setAlignment(Qt::AlignCenter);
         DBGrid1_Caption->setAutoFillBackground(true);
         DBGrid1_Caption->setBackgroundRole(QPalette::Mid);
-        DBGrid1 = new QTableView(client);
+        DBGrid1 = new ResultGrid(client);
         DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
         DBGrid1->setGeometry(Ui::twipsRect(120, 420, 9840, 4020));
-        DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-        DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-        DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        DBGrid1->setTabKeyNavigation(false);
-        DBGrid1->setWordWrap(false);
-        DBGrid1->verticalHeader()->setVisible(false);
-        DBGrid1->verticalHeader()->setDefaultSectionSize(DBGrid1->fontMetrics().height() + 6);
-        DBGrid1->horizontalHeader()->setStretchLastSection(true);
         model_ = new ResultGridModel(DBGrid1);
         DBGrid1->setModel(model_);
         // ID, Vorname, Name, Klasse, Punkte; Datum takes the rest.
@@ -149,7 +140,7 @@ private:
     ListDeletion list_{QString()};
     ResultGridModel* model_ = nullptr;
     QLabel* DBGrid1_Caption = nullptr;
-    QTableView* DBGrid1 = nullptr;
+    ResultGrid* DBGrid1 = nullptr;
     QLabel* LblLöschen = nullptr;
     QPushButton* BtnDatensatzlöschen = nullptr;
     QPushButton* Btnlöschen = nullptr;
