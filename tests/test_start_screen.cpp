@@ -85,6 +85,7 @@ private slots:
     void exitWithAFailedSlotWriteStillSaysGoodBye();
     void exitCancelKeepsTheProgram();
     void titleBarCloseAndMenuAreTheExit();
+    void exitOkEndsTheEventLoop();
 };
 
 void StartScreenTest::startUpDefaults()
@@ -538,6 +539,21 @@ void StartScreenTest::titleBarCloseAndMenuAreTheExit()
     s->MnuBeenden->trigger();
     world.advance(10);
     QVERIFY(!ScreenRegistry::find(QStringLiteral("Begrüßung")));
+}
+
+void StartScreenTest::exitOkEndsTheEventLoop()
+{
+    TestWorld world;
+    Begrüßung* s = openStartScreen();
+    handOver(s);  // the result database is in use, as after a game
+    ScreenRegistry::show(QStringLiteral("Begrüßung"));
+    QTimer::singleShot(0, s, [s] { s->BtnEnde->click(); });  // the box is answered with OK
+    QTimer safety;  // a program that does not end fails here instead of hanging
+    connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    safety.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!ScreenRegistry::find(QStringLiteral("Begrüßung")));
+    QVERIFY(!ScreenRegistry::find(QStringLiteral("TestNachfolger")));  // every screen closes
 }
 
 QTEST_MAIN(StartScreenTest)
