@@ -205,6 +205,12 @@ void AuswertScreenTest::entryModeGreetsThenStoresTheGame()
     QVERIFY(!a->BtnEnde->isVisible());
     QVERIFY(!a->entry(QStringLiteral("MnuGrüneListe"))->isVisible());
     QCOMPARE(rowsIn(QStringLiteral("nopp")), 1);
+    // Leaving waits for the game to be stored.
+    a->entry(QStringLiteral("MnuZurgrünenListe"))->trigger();
+    a->close();
+    QTest::keyClick(a, Qt::Key_Escape);
+    QCOMPARE(visits().greenList + visits().start, 0);
+    QCOMPARE(state().Punkte, qint16(75));
 
     world.advance(10);
     QCOMPARE(rowsIn(QStringLiteral("nopp")), 2);

@@ -35,6 +35,9 @@ public:
     void BtnPersönlichAlle_Click();
     void Verteilung_ausblenden();
     bool entryMode() const { return entryMode_; }
+    // True in the 10 ms between an entry-mode load and the entry step: leaving waits for the
+    // step, so a finished game is never left unstored.
+    bool entryPending() const;
 
     // ---- Menus, leaving, daily limit, choosing a player (auswert_navigation.cpp) -------------
     void BtnEnde_Click();

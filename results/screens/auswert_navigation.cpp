@@ -10,8 +10,11 @@ namespace {
 const QString kPlusTitle = QStringLiteral("Klicke auf das PLUS-Menü, um herauszufinden, wie viele Plus du verdient hast!");
 }
 
+bool Auswert::entryPending() const { return timer(QStringLiteral("TmrAddnew"))->isEnabled(); }
+
 void Auswert::BtnEnde_Click()
 {
+    if (entryPending()) return;  // the game is stored first
     ScreenRegistry::show(QStringLiteral("Begrüßung"));
     closeScreen();
 }
@@ -20,6 +23,7 @@ void Auswert::BtnEnde_Click()
 namespace {
 void openGreenList(Auswert& screen, const QString& titel, std::optional<qint16> mitNamen)
 {
+    if (screen.entryPending()) return;  // the game is stored first
     GameState& s = state();
     s.Farbe = s.Farben[4];
     if (mitNamen) s.MitNamen = *mitNamen;
