@@ -94,6 +94,10 @@ ListView::ListView(QWidget* area) : area_(area)
     }
 }
 
+// The controls outlive this object by a moment (their screen deletes them): no signal of theirs
+// may reach it then.
+ListView::~ListView() { QObject::disconnect(DBGrid1->selectionModel(), nullptr, DBGrid1, nullptr); }
+
 // ---- Set-up -------------------------------------------------------------------------------------
 
 void ListView::setGridGeometry(const QRect& rect)

@@ -39,6 +39,7 @@ public:
     // Creates the controls as children of `area`, in their design state: grid, labels and
     // picture boxes shown, the player labels, the day key, PctBild3 and the distribution hidden.
     explicit ListView(QWidget* area);
+    ~ListView();
     ListView(const ListView&) = delete;
     ListView& operator=(const ListView&) = delete;
 
