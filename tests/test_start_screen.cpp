@@ -60,6 +60,14 @@ std::shared_ptr<MessageBox::Request> answerAndKeep(MessageBox::Answer answer)
 
 // Makes a write to `name` fail even for a privileged user: a folder stands where the file would go.
 void blockFile(const TestWorld& world, const QString& name) { QDir(world.workDir()).mkdir(name); }
+
+// A settings file for the data tables: null is no file, kUnreadable a file that cannot be read.
+const QByteArray kUnreadable = QByteArrayLiteral("<unreadable>");
+void putSettingsFile(const TestWorld& world, const QString& name, const QByteArray& content)
+{
+    if (content == kUnreadable) blockFile(world, name);
+    else if (!content.isNull()) world.writeWorkFile(name, content);
+}
 }
 
 class StartScreenTest : public QObject {
@@ -163,7 +171,6 @@ void StartScreenTest::startUpTimersRunOnceInOrder()
 
 void StartScreenTest::settingsFiles_data()
 {
-    // A file given as null is missing.
     QTest::addColumn<QByteArray>("pfad");
     QTest::addColumn<QByteArray>("allgem");
     QTest::addColumn<QString>("folder");
@@ -187,6 +194,8 @@ void StartScreenTest::settingsFiles_data()
                                    << QString::fromUtf8("\x01\x02\xc3\xbf\xc2\x81") << QString::fromUtf8("\0\0\0", 3);
     QTest::newRow("very long values") << line(QByteArray(20'000, 'p')) << line(QByteArray(5'000, 'c'))
                                       << QString(20'000, u'p') << QString(5'000, u'c');
+    QTest::newRow("unreadable pfad.txt") << kUnreadable << line("Zauberwort") << QString() << QStringLiteral("Zauberwort");
+    QTest::newRow("unreadable allgem.txt") << line("H:\\Daten\\") << kUnreadable << QStringLiteral("H:\\Daten\\") << defaultCode;
 }
 
 void StartScreenTest::settingsFiles()
@@ -196,8 +205,8 @@ void StartScreenTest::settingsFiles()
     QFETCH(QString, folder);
     QFETCH(QString, code);
     TestWorld world;
-    if (!pfad.isNull()) world.writeWorkFile(QStringLiteral("pfad.txt"), pfad);
-    if (!allgem.isNull()) world.writeWorkFile(QStringLiteral("allgem.txt"), allgem);
+    putSettingsFile(world, QStringLiteral("pfad.txt"), pfad);
+    putSettingsFile(world, QStringLiteral("allgem.txt"), allgem);
     Begrüßung* s = openStartScreen();
     QVERIFY(s);
     world.advance(1500);
@@ -225,9 +234,10 @@ void StartScreenTest::hashedAccessCodeIsRead()
 
 void StartScreenTest::holidayFile_data()
 {
-    QTest::addColumn<QByteArray>("content");  // null: no file
+    QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("feriendatum");
     QTest::newRow("missing") << QByteArray() << QStringLiteral("48.0.8219");
+    QTest::newRow("unreadable") << kUnreadable << QStringLiteral("48.0.8219");
     QTest::newRow("empty file") << QByteArray("") << QString();
     QTest::newRow("a date") << line("29.7.2027") << QStringLiteral("29.7.2027");
     QTest::newRow("no date is kept as text") << line("Sommer!") << QStringLiteral("Sommer!");
@@ -240,7 +250,7 @@ void StartScreenTest::holidayFile()
     QFETCH(QByteArray, content);
     QFETCH(QString, feriendatum);
     TestWorld world;
-    if (!content.isNull()) world.writeWorkFile(QStringLiteral("Ferien.txt"), content);
+    putSettingsFile(world, QStringLiteral("Ferien.txt"), content);
     world.writeWorkFile(QStringLiteral("Ferienvs.txt"), line("1.1.2030"));  // the other edition's file
     Begrüßung* s = openStartScreen();
     world.advance(2000);
