@@ -1,5 +1,6 @@
 // Start-up benchmark: time from process start to the start screen painted, and peak memory,
-// side by side with a Qt Widgets program that only shows an empty window (empty_window).
+// side by side with a Qt Widgets program that only shows an empty window (empty_window), and,
+// to show what text itself costs, one with a label and a text box in the Comic font (text_window).
 //
 //   build/bench_startup [runs]       (default 15 runs of each, alternating; offscreen platform)
 //
@@ -101,28 +102,33 @@ int main(int argc, char** argv)
     if (!mkdtemp(folder) || chdir(folder) != 0) return 1;
 
     const std::string self = ownFolder();
-    const std::vector<std::string> morla{self + "/bench_startup", "--child"};
-    const std::vector<std::string> empty{self + "/empty_window"};
-    std::vector<Sample> morlaSamples, emptySamples;
+    const std::vector<std::vector<std::string>> programs{
+        {self + "/bench_startup", "--child"}, {self + "/empty_window"}, {self + "/text_window"}};
+    const char* const names[] = {"Morla99", "empty window", "text window"};
+    std::vector<std::vector<Sample>> samples(programs.size());
     Sample warm;
-    runOnce(morla, warm);  // fill the file cache once
-    runOnce(empty, warm);
-    for (int i = 0; i < runs; ++i) {
-        Sample a, b;
-        if (!runOnce(empty, a) || !runOnce(morla, b)) {
-            std::fprintf(stderr, "A program did not report its window.\n");
-            return 1;
+    for (const auto& program : programs) runOnce(program, warm);  // fill the file cache once
+    for (int i = 0; i < runs; ++i)
+        for (size_t p = 0; p < programs.size(); ++p) {
+            Sample s;
+            if (!runOnce(programs[p], s)) {
+                std::fprintf(stderr, "%s did not report its window.\n", names[p]);
+                return 1;
+            }
+            samples[p].push_back(s);
         }
-        emptySamples.push_back(a);
-        morlaSamples.push_back(b);
-    }
-    const Summary m = summarise(morlaSamples), e = summarise(emptySamples);
     std::printf("start-up to the first painted window, %d runs each (offscreen platform)\n", runs);
     std::printf("%-14s %12s %12s %16s\n", "program", "median ms", "best ms", "peak RSS MiB");
-    std::printf("%-14s %12.1f %12.1f %16.1f\n", "Morla99", m.medianMs, m.minMs, m.medianPeakKb / 1024);
-    std::printf("%-14s %12.1f %12.1f %16.1f\n", "empty window", e.medianMs, e.minMs, e.medianPeakKb / 1024);
-    std::printf("ratio          %12.2f %12.2f %16.2f   (goal: at most 1.5)\n", m.medianMs / e.medianMs,
-                m.minMs / e.minMs, m.medianPeakKb / e.medianPeakKb);
+    std::vector<Summary> summary;
+    for (size_t p = 0; p < programs.size(); ++p) {
+        summary.push_back(summarise(samples[p]));
+        std::printf("%-14s %12.1f %12.1f %16.1f\n", names[p], summary[p].medianMs, summary[p].minMs,
+                    summary[p].medianPeakKb / 1024);
+    }
+    for (size_t p = 1; p < programs.size(); ++p)
+        std::printf("Morla99 / %-12s %8.2f %12.2f %16.2f%s\n", names[p], summary[0].medianMs / summary[p].medianMs,
+                    summary[0].minMs / summary[p].minMs, summary[0].medianPeakKb / summary[p].medianPeakKb,
+                    p == 1 ? "   (goal: at most 1.5)" : "");
     rmdir(folder);
     return 0;
 }
