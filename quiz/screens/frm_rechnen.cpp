@@ -2,8 +2,7 @@
 #include "common/screens/screen_registry.h"
 #include "quiz/screens/quiz_screen.h"
 
-namespace {
-QuizLayout frmRechnenLayout()
+QuizLayout referenceQuizLayout()
 {
     QuizLayout l;
     l.designCaption = QStringLiteral("Die Rechenprofis bei der Arbeit!");
@@ -73,11 +72,10 @@ QuizLayout frmRechnenLayout()
     l.speedTextAtRestart = TwipsPlace{6740, 1577, 3132, 1300};
     return l;
 }
-}
 
 class frmRechnen : public QuizScreen {
 public:
-    frmRechnen() : QuizScreen(QStringLiteral("frmRechnen"), referenceQuizProfile(), frmRechnenLayout()) {}
+    frmRechnen() : QuizScreen(QStringLiteral("frmRechnen"), referenceQuizProfile(), referenceQuizLayout()) {}
 };
 
 REGISTER_SCREEN(frmRechnen, "frmRechnen")

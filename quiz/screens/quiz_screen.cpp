@@ -199,11 +199,20 @@ void QuizScreen::buildMenus()
 {
     QMenuBar* bar = menuBar();
     if (has(QStringLiteral("MnuHilfe"))) {
-        MnuHilfe = bar->addAction(QStringLiteral("Hilfe"));
-        MnuHilfe->setObjectName(QStringLiteral("MnuHilfe"));
-        connect(MnuHilfe, &QAction::triggered, this, [this] {
+        auto help = [this] {
             if (!isClosing()) engine_.help();
-        });
+        };
+        if (layout_.helpEntryCaption.isEmpty()) {
+            MnuHilfe = bar->addAction(QStringLiteral("Hilfe"));
+            connect(MnuHilfe, &QAction::triggered, this, help);
+        } else {
+            QMenu* menu = bar->addMenu(QStringLiteral("Hilfe"));
+            menu->setObjectName(QStringLiteral("MnuHilfe"));
+            MnuHilfe = menu->menuAction();
+            MnuHilfeF1 = addMenuAction(menu, QStringLiteral("MnuHilfeF1"), layout_.helpEntryCaption,
+                                       QKeySequence(Qt::Key_F1), help);
+        }
+        MnuHilfe->setObjectName(QStringLiteral("MnuHilfe"));
     }
     QMenu* sound = bar->addMenu(QStringLiteral("Sound"));
     sound->setObjectName(QStringLiteral("MnuSound"));
@@ -398,6 +407,7 @@ void QuizScreen::setAnswerRed(bool red)
 void QuizScreen::setHelpEnabled(bool enabled)
 {
     if (MnuHilfe) MnuHilfe->setEnabled(enabled);
+    if (MnuHilfeF1) MnuHilfeF1->setEnabled(enabled);
 }
 
 void QuizScreen::showPicture(const QString& file)

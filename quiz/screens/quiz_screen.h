@@ -40,7 +40,13 @@ struct QuizLayout {
     QString handOverMenuCaption = QStringLiteral("Ich möchte das Ergebnis eintragen!");
     QString solutionMenuCaption = QStringLiteral("Die richtige Lösung");
     QString evaluationCaption = QStringLiteral("Ich möchte das Ergebnis eintragen!");
+    // Set: "Hilfe" is a menu whose one entry of this caption (MnuHilfeF1, F1) asks for help;
+    // empty: "Hilfe" is itself the menu entry.
+    QString helpEntryCaption;
 };
+
+// The design of the reference quiz frmRechnen; the other quiz screens start from it.
+QuizLayout referenceQuizLayout();
 
 class QuizScreen : public Screen, protected QuizView {
 public:
@@ -88,6 +94,8 @@ protected:
     QWidget* client() const { return client_; }
     void place(QWidget* w, const TwipsPlace& p);
     void placeByName(QWidget* w);
+    // The result block's names, score and start date from the game state.
+    void fillResultBlock();
 
     QPointer<QLabel> LblGeheimergebnis, LblDatum, LblZahl1, LblRechnung, LblMal, LblZahl2, LblErgebnis;
     QPointer<QLabel> LblPunkte, LblPunkteSchrift, LblPunkte1, lblPunkteanzahl;
@@ -100,7 +108,7 @@ protected:
     QPointer<QLabel> PctErgebnis;
     QPointer<QWidget> pctPunkte, PctRechengeschwindigkeit;
     QPointer<QFrame> fmeNeubeginn;
-    QPointer<QAction> MnuHilfe, MnuSoundEin, MnuSoundAus, MnuAuswertung, MnuRichtig;
+    QPointer<QAction> MnuHilfe, MnuHilfeF1, MnuSoundEin, MnuSoundAus, MnuAuswertung, MnuRichtig;
 
 private:
     void buildControls();
@@ -108,7 +116,6 @@ private:
     void buildTimers();
     void answerChanged(const QString& text);
     void checkClicked();
-    void fillResultBlock();
     void setCommentLook(const CommentLook& look);
     void slide(QLabel* label, bool horizontal, int from, int steps);
     Timer* timerOf(QuizTimer timer) const;
