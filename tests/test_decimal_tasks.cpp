@@ -2,6 +2,7 @@
 // choice of the operation, the decimal text of the numbers and the reading of typed answers.
 #include "common/rules/number_text.h"
 #include "common/rules/random_source.h"
+#include "quiz/rules/answer_check.h"
 #include "quiz/rules/decimal_tasks.h"
 #include "tests/support/scripted_draws.h"
 #include "tests/support/test_support.h"
@@ -10,7 +11,7 @@
 #include <array>
 #include <cmath>
 
-Q_DECLARE_METATYPE(DecimalOperation)
+Q_DECLARE_METATYPE(Operation)
 
 namespace {
 double shape(int s) { return rndFor(5, 1, s); }
@@ -18,11 +19,18 @@ constexpr double lowest = 0.0;
 constexpr double highest = 0.9999999;
 
 // The two numbers of a task as they were drawn: the result is Zahl1 in subtraction and division.
-std::pair<QString, QString> operandsOf(const ShownTask& task, DecimalOperation op)
+std::pair<QString, QString> operandsOf(const Task& task, Operation op)
 {
-    const bool resultFirst = op == DecimalOperation::Minus || op == DecimalOperation::Division;
-    return {resultFirst ? task.expectedText : task.zahl1, task.zahl2};
+    const bool resultFirst = op == Operation::Minus || op == Operation::Divide;
+    return {resultFirst ? task.expectedText : task.first, task.second};
 }
+
+TaskRequest request(const QString& rechenart, int zahlenraum, const QString& spielmodus = {}, int row = 0)
+{
+    return {rechenart, zahlenraum, spielmodus, row};
+}
+
+QStringList shown(const Task& t) { return {t.first, signText(t.sign), t.second, t.expectedText}; }
 
 double valueOf(const QString& text) { return readLeadingNumber(text, u',').value_or(-1e300); }
 }
@@ -38,7 +46,7 @@ private slots:
     void operationChoice();
     void unknownKeyMakesNoTask();
     void otherRangesShowThePreviousNumbers();
-    void wholeNumberRangesAndTimesTablesAreHandedIn();
+    void wholeNumberRangesAndTimesTables();
     void everyTaskComesOutExact();
     void numberText_data();
     void numberText();
@@ -50,14 +58,14 @@ private slots:
 // texts are the smallest and largest value of each operand.
 void DecimalTasksTest::shapeTables_data()
 {
-    QTest::addColumn<DecimalOperation>("op");
+    QTest::addColumn<Operation>("op");
     QTest::addColumn<int>("range");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<int>("shape");
     QTest::addColumn<QStringList>("bounds");  // Zahl1 low, Zahl1 high, Zahl2 low, Zahl2 high
 
     using Spans = std::array<const char*, 10>;  // five shapes, low and high each
-    auto table = [](const char* name, DecimalOperation op, int range, const char* mode, Spans z1, Spans z2) {
+    auto table = [](const char* name, Operation op, int range, const char* mode, Spans z1, Spans z2) {
         for (int s = 1; s <= 5; ++s) {
             const auto i = static_cast<size_t>(2 * (s - 1));
             QTest::addRow("%s shape %d", name, s)
@@ -66,7 +74,7 @@ void DecimalTasksTest::shapeTables_data()
                                QString::fromUtf8(z2[i + 1])};
         }
     };
-    using Op = DecimalOperation;
+    using Op = Operation;
     table("plus 101", Op::Plus, 101, "Üben",
           {"10", "90", "0,1", "0,9", "1", "9", "0,1", "9,9", "0,01", "0,09"},
           {"10", "90", "0,1", "9,9", "1", "9", "0,1", "0,9", "0,01", "0,09"});
@@ -79,34 +87,34 @@ void DecimalTasksTest::shapeTables_data()
     table("minus 102", Op::Minus, 102, "Üben",
           {"100", "180", "1", "10,8", "10", "18", "1", "10,8", "0,1", "10,08"},
           {"100", "180", "1", "10,8", "10", "18", "1", "1,8", "0,1", "0,18"});
-    table("mal 101", Op::Mal, 101, "Üben",
+    table("mal 101", Op::Times, 101, "Üben",
           {"100", "900", "10", "90", "1", "9", "0,1", "0,9", "0,01", "0,09"},
           {"100", "900", "10", "90", "1", "9", "0,1", "0,9", "0,01", "0,09"});
-    table("mal 102", Op::Mal, 102, "Morla99",
+    table("mal 102", Op::Times, 102, "Morla99",
           {"500", "1300", "50", "130", "5", "13", "0,5", "1,3", "0,05", "0,13"},
           {"100", "900", "10", "90", "1", "9", "0,1", "0,9", "0,01", "0,09"});
     const Spans divisors{"0,01", "0,09", "0,1", "0,9", "2", "10", "2", "10", "10", "90"};
-    table("division 101", Op::Division, 101, "Üben",
+    table("division 101", Op::Divide, 101, "Üben",
           {"10", "90", "0,1", "0,9", "1", "9", "0,1", "0,9", "0,01", "0,09"}, divisors);
-    table("division 101 Lork99", Op::Division, 101, "Lork99",
+    table("division 101 Lork99", Op::Divide, 101, "Lork99",
           {"10", "90", "0,1", "0,9", "1", "9", "0,1", "0,9", "0,01", "0,09"}, divisors);
-    table("division 102", Op::Division, 102, "Kravo99",
+    table("division 102", Op::Divide, 102, "Kravo99",
           {"1000", "2800", "100", "280", "10", "28", "1", "2,8", "0,1", "0,28"}, divisors);
 
     const Spans byPowers{"1", "999", "0,1", "99,9", "0,01", "9,99", "0,001", "0,999", "0,001", "0,999"};
     const Spans powers{"10", "10", "100", "100", "100", "100", "1000", "1000", "1000", "1000"};
-    table("comma mal Lork99", Op::Mal, 101, "Lork99", byPowers, powers);
-    table("comma mal Morla99", Op::Mal, 101, "Morla99", byPowers, powers);
-    table("comma division Morla99", Op::Division, 101, "Morla99", byPowers, powers);
+    table("comma mal Lork99", Op::Times, 101, "Lork99", byPowers, powers);
+    table("comma mal Morla99", Op::Times, 101, "Morla99", byPowers, powers);
+    table("comma division Morla99", Op::Divide, 101, "Morla99", byPowers, powers);
     const Spans wholes{"1", "999", "10", "9990", "100", "99900", "1000", "999000", "1000", "999000"};
     const Spans fractions{"0,1", "0,1", "0,01", "0,01", "0,01", "0,01", "0,001", "0,001", "0,001", "0,001"};
-    table("comma mal Kravo99", Op::Mal, 101, "Kravo99", wholes, fractions);
-    table("comma division Kravo99", Op::Division, 101, "Kravo99", wholes, fractions);
+    table("comma mal Kravo99", Op::Times, 101, "Kravo99", wholes, fractions);
+    table("comma division Kravo99", Op::Divide, 101, "Kravo99", wholes, fractions);
 }
 
 void DecimalTasksTest::shapeTables()
 {
-    QFETCH(DecimalOperation, op);
+    QFETCH(Operation, op);
     QFETCH(int, range);
     QFETCH(QString, mode);
     QFETCH(int, shape);
@@ -116,7 +124,7 @@ void DecimalTasksTest::shapeTables()
         const double r = high ? highest : lowest;
         Random::setScript({::shape(shape), r, ::shape(shape), r});
         DecimalTasks tasks;
-        const auto [zahl1, zahl2] = operandsOf(tasks.make(op, range, mode), op);
+        const auto [zahl1, zahl2] = operandsOf(tasks.make(op, request({}, range, mode)), op);
         QCOMPARE(zahl1, bounds.at(high ? 1 : 0));
         QCOMPARE(zahl2, bounds.at(high ? 3 : 2));
     }
@@ -177,9 +185,9 @@ void DecimalTasksTest::examples()
     TestWorld world;
     Random::setScript({script.begin(), script.end()});
     DecimalTasks tasks;
-    const auto task = tasks.next(rechenart, range, mode);
+    const auto task = tasks.next(request(rechenart, range, mode));
     QVERIFY(task);
-    QCOMPARE((QStringList{task->zahl1, shownSignText(task->sign), task->zahl2, task->expectedText}), shown);
+    QCOMPARE(::shown(*task), shown);
 }
 
 void DecimalTasksTest::operationChoice_data()
@@ -209,12 +217,12 @@ void DecimalTasksTest::operationChoice()
     TestWorld world;
     Random::setScript({r, 0.0});
     DecimalTasks tasks;
-    const auto task = tasks.next(rechenart, 101, QStringLiteral("Üben"));
+    const auto task = tasks.next(request(rechenart, 101, QStringLiteral("Üben")));
     QVERIFY(task);
-    QCOMPARE(shownSignText(task->sign), sign);
+    QCOMPARE(signText(task->sign), sign);
     // The two operands are drawn by shape: two shapes and two values, the choice one draw more.
     DrawCounter counter;
-    tasks.next(rechenart, 101, QStringLiteral("Üben"));
+    tasks.next(request(rechenart, 101, QStringLiteral("Üben")));
     const bool chooses = rechenart == "PlusMinus" || rechenart == "MalDivision" || rechenart == "AlleVier";
     QCOMPARE(counter.count, chooses ? 5 : 4);
 }
@@ -224,10 +232,10 @@ void DecimalTasksTest::unknownKeyMakesNoTask()
     TestWorld world;
     DecimalTasks tasks;
     Random::setScript({shape(3), rndFor(9, 1, 4), shape(3), rndFor(9, 1, 6)});
-    tasks.next(QStringLiteral("Plus"), 101, QStringLiteral("Üben"));
+    tasks.next(request(QStringLiteral("Plus"), 101, QStringLiteral("Üben")));
     DrawCounter counter;
     for (const char* key : {"Nuxel98", "plus", "Fortgeschritten", ""})
-        QVERIFY(!tasks.next(QString::fromLatin1(key), 101, QStringLiteral("Üben")));
+        QVERIFY(!tasks.next(request(QString::fromLatin1(key), 101, QStringLiteral("Üben"))));
     QCOMPARE(counter.count, 0);
     QCOMPARE(tasks.zahl1(), 4.0);
     QCOMPARE(tasks.zahl2(), 6.0);
@@ -239,37 +247,33 @@ void DecimalTasksTest::otherRangesShowThePreviousNumbers()
     DecimalTasks tasks;
     DrawCounter counter;
     // Before any draw the numbers are 0, shown with the sign of the operation.
-    QCOMPARE(tasks.make(DecimalOperation::Division, 103, {}), (ShownTask{"0", ShownSign::Divide, "0", "0"}));
+    QCOMPARE(shown(tasks.make(Operation::Divide, request({}, 103))), (QStringList{"0", ":", "0", "0"}));
+    // Division has no row for the large times table.
+    QCOMPARE(shown(tasks.make(Operation::Divide, request({}, 400))), (QStringList{"0", ":", "0", "0"}));
     QCOMPARE(counter.count, 0);
     Random::setScript({shape(2), rndFor(9, 1, 5), shape(3), rndFor(9, 1, 2)});
-    tasks.make(DecimalOperation::Plus, 101, {});
-    QCOMPARE(tasks.make(DecimalOperation::Minus, 0, {}), (ShownTask{"2,5", ShownSign::Minus, "2", "0,5"}));
-    // A whole-number range without the whole-number rules handed in draws nothing either.
-    QCOMPARE(tasks.make(DecimalOperation::Mal, 100, {}), (ShownTask{"0,5", ShownSign::Times, "2", "1"}));
+    tasks.make(Operation::Plus, request({}, 101));
+    QCOMPARE(shown(tasks.make(Operation::Minus, request({}, 0))), (QStringList{"2,5", "-", "2", "0,5"}));
 }
 
-void DecimalTasksTest::wholeNumberRangesAndTimesTablesAreHandedIn()
+// The whole-number ranges and the times-table rows draw as the whole-number quiz does; the
+// numbers are shown in the decimal quiz's form.
+void DecimalTasksTest::wholeNumberRangesAndTimesTables()
 {
     TestWorld world;
     DecimalTasks tasks;
-    QStringList asked;
-    tasks.setWholeNumberDraws(
-        [&](DecimalOperation op, int range, const QString& mode) -> DecimalTasks::Operands {
-            asked << QStringLiteral("%1 %2 %3").arg(static_cast<int>(op)).arg(range).arg(mode);
-            return std::pair{12.0, 3.0};
-        },
-        [&](const QString& key) -> DecimalTasks::Operands {
-            asked << key;
-            return std::pair{7.0, 8.0};
-        });
-    QCOMPARE(*tasks.next(QStringLiteral("Division"), 100, QStringLiteral("Dromo98")),
-             (ShownTask{"36", ShownSign::Divide, "3", "12"}));
-    QCOMPARE(*tasks.next(QStringLiteral("SiebenundNeunerReihe"), 101, {}), (ShownTask{"7", ShownSign::Times, "8", "56"}));
-    // 400 is a range of multiplication only; the levels 101 and 102 are always drawn here.
-    tasks.next(QStringLiteral("Plus"), 400, {});
-    Random::setScript({shape(3)});
-    tasks.next(QStringLiteral("Plus"), 102, {});
-    QCOMPARE(asked, (QStringList{"3 100 Dromo98", "SiebenundNeunerReihe"}));
+    // Division at 100: quotient 2..10 first, then divisor 2..10.
+    Random::setScript({rndFor(9, 2, 9), rndFor(9, 2, 3)});
+    QCOMPARE(shown(*tasks.next(request(QStringLiteral("Division"), 100))), (QStringList{"27", ":", "3", "9"}));
+    // "Dromo98" narrows the sums of 100 to 5..24.
+    Random::setScript({0.9999999, 0.9999999});
+    QCOMPARE(shown(*tasks.next(request(QStringLiteral("Minus"), 100, QStringLiteral("Dromo98")))),
+             (QStringList{"48", "-", "24", "24"}));
+    // A times-table row: the row first, then the factor 1..10, at whatever range.
+    Random::setScript({rndFor(10, 1, 8)});
+    QCOMPARE(shown(*tasks.next(request(QStringLiteral("Einmaleinsreihen"), 101, {}, 7))), (QStringList{"7", ".", "8", "56"}));
+    Random::setScript({rndFor(2, 1, 2), rndFor(10, 1, 10)});
+    QCOMPARE(shown(*tasks.next(request(QStringLiteral("SiebenundNeunerReihe"), 102))), (QStringList{"9", ".", "10", "90"}));
 }
 
 // Whatever is drawn, the expected text is the result of the numbers shown, never negative, and
@@ -282,20 +286,21 @@ void DecimalTasksTest::everyTaskComesOutExact()
     for (const char* mode : {"Üben", "Lork99", "Morla99", "Kravo99", "Pelma99"}) {
         for (const int range : {101, 102}) {
             for (int i = 0; i < 4000; ++i) {
-                const auto task = *tasks.next(QStringLiteral("AlleVier"), range, QString::fromUtf8(mode));
-                const double a = valueOf(task.zahl1), b = valueOf(task.zahl2), expected = valueOf(task.expectedText);
+                const auto task = *tasks.next(request(QStringLiteral("AlleVier"), range, QString::fromUtf8(mode)));
+                const double a = valueOf(task.first), b = valueOf(task.second), expected = valueOf(task.expectedText);
                 double result = 0;
                 switch (task.sign) {
-                case ShownSign::Plus: result = a + b; break;
-                case ShownSign::Minus: result = a - b; break;
-                case ShownSign::Times: result = a * b; break;
-                case ShownSign::Divide: result = a / b; break;
+                case TaskSign::Plus: result = a + b; break;
+                case TaskSign::Minus: result = a - b; break;
+                case TaskSign::Times: result = a * b; break;
+                case TaskSign::Divide: result = a / b; break;
                 }
-                const QString all = task.zahl1 + task.zahl2 + task.expectedText;
+                const QString all = task.first + task.second + task.expectedText;
                 if (std::abs(result - expected) > 1e-9 * expected || expected <= 0 || all.contains(u'e')
+                    || !isRightAnswer(task.expectedText, task.expected, u',')
                     || all.contains(u'.') || task.expectedText.size() > 12)
-                    QFAIL(qPrintable(QStringLiteral("%1 %2 %3 = %4 (%5, %6)").arg(task.zahl1, shownSignText(task.sign),
-                                                                                 task.zahl2, task.expectedText,
+                    QFAIL(qPrintable(QStringLiteral("%1 %2 %3 = %4 (%5, %6)").arg(task.first, signText(task.sign),
+                                                                                 task.second, task.expectedText,
                                                                                  QString::fromUtf8(mode))
                                          .arg(range)));
             }
@@ -333,7 +338,7 @@ void DecimalTasksTest::commaReading_data()
     QTest::addColumn<bool>("right");
     QTest::newRow("37,5") << "37,5" << "37,5" << true;
     QTest::newRow("37,50") << "37,5" << "37,50" << true;
-    QTest::newRow("blank before") << "37,5" << " 37,5" << true;
+    QTest::newRow("blanks") << "37,5" << " 3 7,5 " << true;
     QTest::newRow("37") << "37,5" << "37" << false;
     QTest::newRow("38") << "37,5" << "38" << false;
     QTest::newRow("point is wrong") << "37,5" << "37.5" << false;
@@ -357,7 +362,7 @@ void DecimalTasksTest::commaReading()
     QFETCH(QString, expectedText);
     QFETCH(QString, typed);
     QFETCH(bool, right);
-    QCOMPARE(answerMatches(typed, valueOf(expectedText), u','), right);
+    QCOMPARE(isRightAnswer(typed, valueOf(expectedText), u','), right);
 }
 
 QTEST_MAIN(DecimalTasksTest)

@@ -1,8 +1,8 @@
 // The tasks and sound tables of the quiz Nuxel: the draw order, the ranges of both levels
 // (down to -99 and through 0 at the advanced level) and the choice of sounds.
-#include "common/rules/number_text.h"
 #include "common/rules/random_source.h"
-#include "quiz/rules/nuxel_sounds.h"
+#include "quiz/rules/answer_check.h"
+#include "quiz/rules/nuxel_quiz.h"
 #include "quiz/rules/nuxel_tasks.h"
 #include "tests/support/scripted_draws.h"
 #include "tests/support/test_support.h"
@@ -10,7 +10,13 @@
 #include <QtTest>
 
 namespace {
-QStringList shownOf(const ShownTask& t) { return {t.zahl1, shownSignText(t.sign), t.zahl2, t.expectedText}; }
+std::optional<Task> nextTask(const QString& rechenart)
+{
+    NuxelTasks tasks;
+    return tasks.next({rechenart, 130, QStringLiteral("Kelt98"), 0});
+}
+
+QString line(const Task& t) { return QStringLiteral("%1 %2 %3 = %4").arg(t.first, signText(t.sign), t.second, t.expectedText); }
 }
 
 class NuxelTasksTest : public QObject {
@@ -32,13 +38,13 @@ void NuxelTasksTest::drawOrder()
     TestWorld world;
     // x 23, y 41, a 7, b 9, o 2: a subtraction built backwards from 23.
     Random::setScript({rndFor(50, 15, 23), rndFor(50, 15, 41), rndFor(11, 5, 7), rndFor(7, 4, 9), rndFor(4, 1, 2)});
-    QCOMPARE(shownOf(*nuxelTask(QStringLiteral("Nuxel98"))), (QStringList{"64", "-", "41", "23"}));
+    QCOMPARE(line(*nextTask(QStringLiteral("Nuxel98"))), QStringLiteral("64 - 41 = 23"));
     // The same five draws whatever operation comes out: a and b make the division.
     Random::setScript({rndFor(50, 15, 23), rndFor(50, 15, 41), rndFor(11, 5, 7), rndFor(7, 4, 9), rndFor(4, 1, 3)});
-    QCOMPARE(shownOf(*nuxelTask(QStringLiteral("Nuxel98"))), (QStringList{"63", ":", "9", "7"}));
+    QCOMPARE(line(*nextTask(QStringLiteral("Nuxel98"))), QStringLiteral("63 : 9 = 7"));
     for (const char* level : {"Nuxel98", "Fortgeschritten"}) {
         DrawCounter counter;
-        nuxelTask(QString::fromLatin1(level));
+        nextTask(QString::fromLatin1(level));
         QCOMPARE(counter.count, 5);
     }
 }
@@ -47,7 +53,7 @@ void NuxelTasksTest::ranges_data()
 {
     QTest::addColumn<QString>("level");
     QTest::addColumn<QList<double>>("script");  // x, y, a, b (o is added per operation)
-    QTest::addColumn<QStringList>("tasks");    // o = 1..4, each as "zahl1 sign zahl2 = expected"
+    QTest::addColumn<QStringList>("tasks");    // o = 1..4
 
     const double low = 0.0, high = 0.9999999;
     QTest::newRow("Nuxel98 lowest") << "Nuxel98" << QList<double>{low, low, low, low}
@@ -74,9 +80,9 @@ void NuxelTasksTest::ranges()
         std::vector<double> draws(script.begin(), script.end());
         draws.push_back(rndFor(4, 1, o));
         Random::setScript(draws);
-        const ShownTask t = *nuxelTask(level);
-        QCOMPARE(QStringLiteral("%1 %2 %3 = %4").arg(t.zahl1, shownSignText(t.sign), t.zahl2, t.expectedText),
-                 tasks.at(o - 1));
+        const Task t = *nextTask(level);
+        QCOMPARE(line(t), tasks.at(o - 1));
+        QCOMPARE(t.expected, t.expectedText.toDouble());
     }
 }
 
@@ -85,12 +91,12 @@ void NuxelTasksTest::otherKeysMakeNoTask()
     TestWorld world;
     DrawCounter counter;
     for (const char* key : {"Plus", "nuxel98", "fortgeschritten", "MalDivision", ""})
-        QVERIFY(!nuxelTask(QString::fromLatin1(key)));
+        QVERIFY(!nextTask(QString::fromLatin1(key)));
     QCOMPARE(counter.count, 0);
 }
 
-// Many seeded games: every task is exact and inside the ranges of its level; both operations
-// signs and both ends of the advanced subtraction come up.
+// Many seeded games: every task is exact and inside the ranges of its level; all four signs
+// and both ends of the advanced subtraction come up.
 void NuxelTasksTest::seededGamesStayInRange()
 {
     TestWorld world;
@@ -99,21 +105,21 @@ void NuxelTasksTest::seededGamesStayInRange()
         const QString level = QString::fromLatin1(key);
         const bool advanced = level == QLatin1String("Fortgeschritten");
         int lowest = 1000, highest = -1000;
-        QSet<ShownSign> signs;
+        QSet<int> signs;
         for (int i = 0; i < 20000; ++i) {
-            const ShownTask t = *nuxelTask(level);
-            const int a = t.zahl1.toInt(), b = t.zahl2.toInt(), r = t.expectedText.toInt();
-            signs.insert(t.sign);
+            const Task t = *nextTask(level);
+            const int a = t.first.toInt(), b = t.second.toInt(), r = t.expectedText.toInt();
+            signs.insert(static_cast<int>(t.sign));
             switch (t.sign) {
-            case ShownSign::Plus: QVERIFY(a + b == r && r >= (advanced ? 60 : 30) && r <= (advanced ? 258 : 128)); break;
-            case ShownSign::Minus:
+            case TaskSign::Plus: QVERIFY(a + b == r && r >= (advanced ? 60 : 30) && r <= (advanced ? 258 : 128)); break;
+            case TaskSign::Minus:
                 QCOMPARE(a - b, r);
                 QVERIFY(advanced ? (r >= -99 && r <= 99) : (r >= 15 && r <= 64));
                 lowest = std::min(lowest, r);
                 highest = std::max(highest, r);
                 break;
-            case ShownSign::Divide: QVERIFY(b * r == a && r >= 5 && r <= (advanced ? 19 : 15)); break;
-            case ShownSign::Times: QVERIFY(a * b == r && r >= 20 && r <= (advanced ? 190 : 150)); break;
+            case TaskSign::Divide: QVERIFY(b * r == a && r >= 5 && r <= (advanced ? 19 : 15)); break;
+            case TaskSign::Times: QVERIFY(a * b == r && r >= 20 && r <= (advanced ? 190 : 150)); break;
             }
         }
         QCOMPARE(signs.size(), 4);
@@ -123,24 +129,24 @@ void NuxelTasksTest::seededGamesStayInRange()
 
 void NuxelTasksTest::advancedAnswers_data()
 {
-    QTest::addColumn<QString>("expectedText");
+    QTest::addColumn<double>("expected");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("right");
-    QTest::newRow("-99") << "-99" << "-99" << true;
-    QTest::newRow("99 for -99") << "-99" << "99" << false;
-    QTest::newRow("0") << "0" << "0" << true;
-    QTest::newRow("-0") << "0" << "-0" << true;
-    QTest::newRow("no digit is not 0") << "0" << "abc" << false;
-    QTest::newRow("a lone minus is not 0") << "0" << "-" << false;
-    QTest::newRow("blank is not 0") << "0" << " " << false;
+    QTest::newRow("-99") << -99.0 << "-99" << true;
+    QTest::newRow("99 for -99") << -99.0 << "99" << false;
+    QTest::newRow("0") << 0.0 << "0" << true;
+    QTest::newRow("-0") << 0.0 << "-0" << true;
+    QTest::newRow("no digit is not 0") << 0.0 << "abc" << false;
+    QTest::newRow("a lone minus is not 0") << 0.0 << "-" << false;
+    QTest::newRow("blank is not 0") << 0.0 << " " << false;
 }
 
 void NuxelTasksTest::advancedAnswers()
 {
-    QFETCH(QString, expectedText);
+    QFETCH(double, expected);
     QFETCH(QString, typed);
     QFETCH(bool, right);
-    QCOMPARE(answerMatches(typed, expectedText.toDouble()), right);
+    QCOMPARE(isRightAnswer(typed, expected), right);
 }
 
 void NuxelTasksTest::sounds_data()
@@ -172,6 +178,7 @@ void NuxelTasksTest::sounds_data()
     QTest::newRow("wrong 3") << "wrong" << 3 << QList<double>{0.0} << "" << 0;
     QTest::newRow("wrong 26") << "wrong" << 26 << QList<double>{0.0} << "Mcough2.wav" << 0;
     QTest::newRow("wrong 29") << "wrong" << 29 << QList<double>{0.0} << "" << 0;
+    QTest::newRow("third try, r 8") << "third" << 3 << QList<double>{rndFor(8, 1, 8)} << "steam.wav" << 1;
     QTest::newRow("4 s left, r 3") << "signal" << 0 << QList<double>{r4(3)} << "go.wav" << 1;
     QTest::newRow("4 s left, r 4 then 2") << "signal" << 0 << QList<double>{r4(4), r4(2)} << "Ctnclock.wav" << 2;
     QTest::newRow("4 s left, r 4 then 3") << "signal" << 0 << QList<double>{r4(4), r4(3)} << "Dampflok.wav" << 2;
@@ -188,12 +195,14 @@ void NuxelTasksTest::sounds()
     TestWorld world;
     int used = 0;
     Random::setSource([&] { return script.at(used++ % script.size()); });
+    const FeedbackTables t = nuxelFeedback();
     QString played;
-    if (moment == "load") played = NuxelSounds::afterLoading();
-    if (moment == "start") played = NuxelSounds::atStart();
-    if (moment == "right") played = NuxelSounds::rightAnswer(count);
-    if (moment == "wrong") played = NuxelSounds::wrongAnswer(count);
-    if (moment == "signal") played = NuxelSounds::fourSecondsLeft();
+    if (moment == "load") played = pickSound(t.loadSounds);
+    if (moment == "start") played = pickSound(t.startSounds);
+    if (moment == "right") played = pickSound(t.rightSounds, count);
+    if (moment == "wrong") played = pickSound(t.wrongCountSounds, count);
+    if (moment == "third") played = pickSound(t.thirdTrySounds);
+    if (moment == "signal") played = nuxelGoSound();
     QCOMPARE(played, file);
     QCOMPARE(used, draws);
 }

@@ -1,5 +1,6 @@
 #include "quiz/rules/decimal_tasks.h"
 
+#include "common/rules/number_text.h"
 #include "common/rules/random_source.h"
 
 #include <array>
@@ -63,112 +64,101 @@ constexpr Table commaByFractions{
     {{{999, 1, 1, 1}, {999, 1, 10, 1}, {999, 1, 100, 1}, {999, 1, 1000, 1}, {999, 1, 1000, 1}}},
     {{{0, 0, 1, 10}, {0, 0, 1, 100}, {0, 0, 1, 100}, {0, 0, 1, 1000}, {0, 0, 1, 1000}}}};
 
-const Table* commaTable(DecimalOperation operation, const QString& spielmodus)
+const Table* commaTable(Operation operation, const QString& spielmodus)
 {
     const bool kravo = spielmodus == QLatin1String("Kravo99");
-    if (operation == DecimalOperation::Mal) {
+    if (operation == Operation::Times) {
         if (spielmodus == QLatin1String("Lork99") || spielmodus == QLatin1String("Morla99")) return &commaByPowersOfTen;
         if (kravo) return &commaByFractions;
     }
-    if (operation == DecimalOperation::Division) {
+    if (operation == Operation::Divide) {
         if (spielmodus == QLatin1String("Morla99")) return &commaByPowersOfTen;
         if (kravo) return &commaByFractions;
     }
     return nullptr;
 }
 
-const Table* decimalTable(DecimalOperation operation, int zahlenraum, const QString& spielmodus)
+const Table* decimalTable(Operation operation, int zahlenraum, const QString& spielmodus)
 {
     if (zahlenraum == 101) {
         if (const Table* comma = commaTable(operation, spielmodus)) return comma;
     }
     const bool upper = zahlenraum == 102;
     switch (operation) {
-    case DecimalOperation::Plus: return upper ? &plus102 : &plus101;
-    case DecimalOperation::Minus: return upper ? &minus102 : &minus101;
-    case DecimalOperation::Mal: return upper ? &mal102 : &mal101;
-    case DecimalOperation::Division: return upper ? &division102 : &division101;
+    case Operation::Plus: return upper ? &plus102 : &plus101;
+    case Operation::Minus: return upper ? &minus102 : &minus101;
+    case Operation::Times: return upper ? &mal102 : &mal101;
+    case Operation::Divide: return upper ? &division102 : &division101;
+    case Operation::TimesTableRow: break;
     }
     return nullptr;
 }
 
 double drawByShape(const Column& column) { return column[static_cast<size_t>(Random::draw(5, 1) - 1)].value(); }
 
-bool isWholeNumberRange(int zahlenraum, DecimalOperation operation)
+std::optional<std::pair<int, int>> wholeNumberOperands(Operation operation, const TaskRequest& r)
 {
-    switch (zahlenraum) {
-    case 10: case 20: case 30: case 50: case 100: case 200: return true;
-    case 400: return operation == DecimalOperation::Mal;
-    default: return false;
+    using namespace WholeNumbers;
+    switch (operation) {
+    case Operation::Plus:
+    case Operation::Minus: return drawSumOperands(r.zahlenraum, r.spielmodus);
+    case Operation::Times: return drawProductOperands(r.zahlenraum);
+    case Operation::Divide: return drawQuotientOperands(r.zahlenraum);
+    case Operation::TimesTableRow: {
+        const int row = pickTimesTableRow(r.rechenart, r.einmaleinsreihe);
+        return std::pair{row, drawTimesTableFactor()};
     }
-}
-}
-
-void DecimalTasks::setWholeNumberDraws(WholeNumberDraw wholeNumbers, TimesTableDraw timesTable)
-{
-    wholeNumbers_ = std::move(wholeNumbers);
-    timesTable_ = std::move(timesTable);
-}
-
-std::optional<ShownTask> DecimalTasks::next(const QString& rechenart, int zahlenraum, const QString& spielmodus)
-{
-    auto task = [&](DecimalOperation op) { return make(op, zahlenraum, spielmodus); };
-    if (rechenart == QLatin1String("Plus")) return task(DecimalOperation::Plus);
-    if (rechenart == QLatin1String("Minus")) return task(DecimalOperation::Minus);
-    if (rechenart == QLatin1String("PlusMinus"))
-        return task(Random::draw(2, 1) == 1 ? DecimalOperation::Plus : DecimalOperation::Minus);
-    if (rechenart == QLatin1String("MalDivision"))
-        return task(Random::draw(2, 1) == 1 ? DecimalOperation::Division : DecimalOperation::Mal);
-    if (rechenart == QLatin1String("Mal")) return task(DecimalOperation::Mal);
-    if (rechenart == QLatin1String("Division")) return task(DecimalOperation::Division);
-    if (rechenart == QLatin1String("AlleVier")) {
-        static constexpr DecimalOperation four[] = {DecimalOperation::Plus, DecimalOperation::Minus,
-                                                    DecimalOperation::Mal, DecimalOperation::Division};
-        return task(four[Random::draw(4, 1) - 1]);
-    }
-    if (rechenart == QLatin1String("Einmaleinsreihen") || rechenart == QLatin1String("SiebenundNeunerReihe")
-        || rechenart == QLatin1String("SechserbisNeunerReihe")) {
-        // The row first, then the times sign and the factor: Zahl1 is the row.
-        if (timesTable_) {
-            if (const Operands factors = timesTable_(rechenart)) {
-                zahl1_ = factors->first;
-                zahl2_ = factors->second;
-            }
-        }
-        return shown(DecimalOperation::Mal);
     }
     return std::nullopt;
 }
+}
 
-ShownTask DecimalTasks::make(DecimalOperation operation, int zahlenraum, const QString& spielmodus)
+Task decimalTask(double first, TaskSign sign, double second, double expected)
 {
-    draw(operation, zahlenraum, spielmodus);
+    Task t;
+    t.first = germanNumber(first);
+    t.sign = sign;
+    t.second = germanNumber(second);
+    t.expectedText = germanNumber(expected);
+    t.expected = readLeadingNumber(t.expectedText, u',').value_or(expected);
+    return t;
+}
+
+std::optional<Task> DecimalTasks::next(const TaskRequest& request)
+{
+    const auto operation = WholeNumbers::pickOperation(request.rechenart, true);
+    if (!operation) return std::nullopt;
+    return make(*operation, request);
+}
+
+Task DecimalTasks::make(Operation operation, const TaskRequest& request)
+{
+    draw(operation, request);
     return shown(operation);
 }
 
-void DecimalTasks::draw(DecimalOperation operation, int zahlenraum, const QString& spielmodus)
+void DecimalTasks::draw(Operation operation, const TaskRequest& request)
 {
-    if (zahlenraum == 101 || zahlenraum == 102) {
-        const Table* table = decimalTable(operation, zahlenraum, spielmodus);
+    if (operation != Operation::TimesTableRow && (request.zahlenraum == 101 || request.zahlenraum == 102)) {
+        const Table* table = decimalTable(operation, request.zahlenraum, request.spielmodus);
         zahl1_ = drawByShape(table->zahl1);
         zahl2_ = drawByShape(table->zahl2);
         return;
     }
-    if (isWholeNumberRange(zahlenraum, operation) && wholeNumbers_) {
-        if (const Operands operands = wholeNumbers_(operation, zahlenraum, spielmodus)) {
-            zahl1_ = operands->first;
-            zahl2_ = operands->second;
-        }
+    if (const auto operands = wholeNumberOperands(operation, request)) {
+        zahl1_ = operands->first;
+        zahl2_ = operands->second;
     }
 }
 
-ShownTask DecimalTasks::shown(DecimalOperation operation) const
+Task DecimalTasks::shown(Operation operation) const
 {
     switch (operation) {
-    case DecimalOperation::Plus: return makeShownTask(zahl1_, ShownSign::Plus, zahl2_, zahl1_ + zahl2_);
-    case DecimalOperation::Minus: return makeShownTask(zahl2_ + zahl1_, ShownSign::Minus, zahl2_, zahl1_);
-    case DecimalOperation::Mal: return makeShownTask(zahl1_, ShownSign::Times, zahl2_, zahl1_ * zahl2_);
-    case DecimalOperation::Division: return makeShownTask(zahl2_ * zahl1_, ShownSign::Divide, zahl2_, zahl1_);
+    case Operation::Plus: return decimalTask(zahl1_, TaskSign::Plus, zahl2_, zahl1_ + zahl2_);
+    case Operation::Minus: return decimalTask(zahl2_ + zahl1_, TaskSign::Minus, zahl2_, zahl1_);
+    case Operation::Times:
+    case Operation::TimesTableRow: return decimalTask(zahl1_, TaskSign::Times, zahl2_, zahl1_ * zahl2_);
+    case Operation::Divide: return decimalTask(zahl2_ * zahl1_, TaskSign::Divide, zahl2_, zahl1_);
     }
     return {};
 }

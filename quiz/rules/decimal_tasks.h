@@ -3,44 +3,33 @@
 // the comma-shifting tasks of "Lork99", "Morla99" and "Kravo99" at level 101.
 // Every task is built so that its result is exact: a subtraction is shown as a sum minus one of
 // its parts, a division as a product divided by one of its factors.
-#include "quiz/rules/shown_task.h"
+#include "quiz/rules/task.h"
+#include "quiz/rules/whole_number_tasks.h"
 
-#include <QString>
-#include <functional>
-#include <optional>
-#include <utility>
+// A task of decimal numbers, every number in the German number form (decimal comma, at most 15
+// significant digits, no exponent). A right answer is the result as it is written, so
+// floating-point noise (0.1 + 0.2) never shows and never makes "0,3" wrong.
+Task decimalTask(double first, TaskSign sign, double second, double expected);
 
-enum class DecimalOperation { Plus, Minus, Mal, Division };
-
-class DecimalTasks {
+class DecimalTasks : public TaskSource {
 public:
-    // Two operands drawn elsewhere: the whole-number ranges and the times-table rows follow the
-    // rules of the whole-number quiz, which the screen hands in. The pair is (Zahl1, Zahl2) in the
-    // order the numbers are drawn; no value means nothing is drawn.
-    using Operands = std::optional<std::pair<double, double>>;
-    using WholeNumberDraw = std::function<Operands(DecimalOperation, int zahlenraum, const QString& spielmodus)>;
-    using TimesTableDraw = std::function<Operands(const QString& rechenart)>;
-
-    void setWholeNumberDraws(WholeNumberDraw wholeNumbers, TimesTableDraw timesTable);
-
     // The next task for the operation key: "Plus", "Minus", "PlusMinus", "MalDivision", "Mal",
     // "Division", "AlleVier" or a times-table key. Any other key makes no task.
-    std::optional<ShownTask> next(const QString& rechenart, int zahlenraum, const QString& spielmodus);
+    std::optional<Task> next(const TaskRequest& request) override;
 
-    // One task of the operation. A number range without a rule draws nothing and shows the
+    // One task of the operation. The levels 101 and 102 draw decimal numbers; the whole-number
+    // ranges draw as in the whole-number quiz; any other range draws nothing and shows the
     // previous numbers again.
-    ShownTask make(DecimalOperation operation, int zahlenraum, const QString& spielmodus);
+    Task make(Operation operation, const TaskRequest& request);
 
     // The two numbers of the current task (0 before the first).
     double zahl1() const { return zahl1_; }
     double zahl2() const { return zahl2_; }
 
 private:
-    void draw(DecimalOperation operation, int zahlenraum, const QString& spielmodus);
-    ShownTask shown(DecimalOperation operation) const;
+    void draw(Operation operation, const TaskRequest& request);
+    Task shown(Operation operation) const;
 
     double zahl1_ = 0.0;
     double zahl2_ = 0.0;
-    WholeNumberDraw wholeNumbers_;
-    TimesTableDraw timesTable_;
 };

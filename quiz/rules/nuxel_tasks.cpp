@@ -1,6 +1,7 @@
 #include "quiz/rules/nuxel_tasks.h"
 
 #include "common/rules/random_source.h"
+#include "quiz/rules/whole_number_tasks.h"
 
 namespace {
 bool isAdvanced(const QString& rechenart) { return rechenart == QLatin1String("Fortgeschritten"); }
@@ -12,6 +13,7 @@ std::optional<NuxelDraws> drawNuxel(const QString& rechenart)
     const bool advanced = isAdvanced(rechenart);
     if (!advanced && rechenart != QLatin1String("Nuxel98")) return std::nullopt;
     const int xyCount = advanced ? 100 : 50, xyBase = advanced ? 30 : 15, aCount = advanced ? 15 : 11;
+    Random::reseed();
     NuxelDraws d;
     d.x = Random::draw(xyCount, xyBase);
     d.y = Random::draw(xyCount, xyBase);
@@ -21,21 +23,21 @@ std::optional<NuxelDraws> drawNuxel(const QString& rechenart)
     return d;
 }
 
-ShownTask nuxelShownTask(const QString& rechenart, const NuxelDraws& d)
+Task nuxelTask(const QString& rechenart, const NuxelDraws& d)
 {
     switch (d.o) {
-    case 1: return makeShownTask(d.x, ShownSign::Plus, d.y, d.x + d.y);
+    case 1: return wholeTask(d.x, TaskSign::Plus, d.y, d.x + d.y);
     case 2:
-        if (isAdvanced(rechenart)) return makeShownTask(d.x, ShownSign::Minus, d.y, d.x - d.y);
-        return makeShownTask(d.x + d.y, ShownSign::Minus, d.y, d.x);
-    case 3: return makeShownTask(d.a * d.b, ShownSign::Divide, d.b, d.a);
-    default: return makeShownTask(d.a, ShownSign::Times, d.b, d.a * d.b);
+        if (isAdvanced(rechenart)) return wholeTask(d.x, TaskSign::Minus, d.y, d.x - d.y);
+        return wholeTask(d.x + d.y, TaskSign::Minus, d.y, d.x);
+    case 3: return wholeTask(d.a * d.b, TaskSign::Divide, d.b, d.a);
+    default: return wholeTask(d.a, TaskSign::Times, d.b, d.a * d.b);
     }
 }
 
-std::optional<ShownTask> nuxelTask(const QString& rechenart)
+std::optional<Task> NuxelTasks::next(const TaskRequest& request)
 {
-    const auto draws = drawNuxel(rechenart);
+    const auto draws = drawNuxel(request.rechenart);
     if (!draws) return std::nullopt;
-    return nuxelShownTask(rechenart, *draws);
+    return nuxelTask(request.rechenart, *draws);
 }

@@ -2,7 +2,7 @@
 // The tasks of the quiz Nuxel: every task mixes the four operations. For each task five whole
 // numbers are drawn in a fixed order, whatever operation is then chosen: x and y (addition and
 // subtraction), a and b (multiplication and division) and o (the operation 1..4).
-#include "quiz/rules/shown_task.h"
+#include "quiz/rules/task.h"
 
 #include <QString>
 #include <optional>
@@ -16,12 +16,15 @@ struct NuxelDraws {
 };
 
 // "Nuxel98" (the mode Kelt98) or "Fortgeschritten" (the advanced level). Any other key draws
-// nothing and makes no task.
+// nothing.
 std::optional<NuxelDraws> drawNuxel(const QString& rechenart);
 
 // The task for the drawn numbers. In "Nuxel98" a subtraction is built backwards from its result
 // (never negative); in "Fortgeschritten" it is x - y, from -99 to 99 (0 included).
-ShownTask nuxelShownTask(const QString& rechenart, const NuxelDraws& draws);
+Task nuxelTask(const QString& rechenart, const NuxelDraws& draws);
 
-// Both steps: the next task of the level, or none for another key.
-std::optional<ShownTask> nuxelTask(const QString& rechenart);
+class NuxelTasks : public TaskSource {
+public:
+    // The next task of the level, or none for another key.
+    std::optional<Task> next(const TaskRequest& request) override;
+};
