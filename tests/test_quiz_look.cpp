@@ -7,6 +7,7 @@
 #include "common/screens/screen.h"
 #include "common/screens/screen_registry.h"
 #include "tests/support/nopp_game.h"
+#include "tests/support/quiz_driver.h"
 #include "tests/support/test_support.h"
 
 #include <QAbstractButton>
@@ -18,56 +19,6 @@
 #include <QtTest>
 
 namespace {
-// Texts that do not fit their control, as "name: text".
-QStringList clippedTexts(QWidget* screen)
-{
-    QStringList out;
-    for (QLabel* l : screen->findChildren<QLabel*>()) {
-        if (!l->isVisibleTo(screen) || l->text().isEmpty() || l->objectName().isEmpty()) continue;
-        const QFontMetrics fm(l->font());
-        const QRect need = fm.boundingRect(QRect(0, 0, l->width(), 100000),
-                                           int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0), l->text());
-        if (need.width() > l->width() + 1 || need.height() > l->height() + 2) out << l->objectName() + ": " + l->text();
-    }
-    for (QAbstractButton* b : screen->findChildren<QAbstractButton*>()) {
-        if (!b->isVisibleTo(screen) || b->text().isEmpty()) continue;
-        const QFontMetrics fm(b->font());
-        const QRect room = b->rect().adjusted(6, 4, -6, -4);
-        const QRect need = fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::AlignCenter | Qt::TextWordWrap, b->text());
-        if (need.width() > room.width() + 1 || need.height() > room.height() + 2) out << b->objectName() + ": " + b->text();
-    }
-    return out;
-}
-
-class Look {
-public:
-    explicit Look(TestWorld& world) : world_(world), folder_(qEnvironmentVariable("QUIZ_SHOTS"))
-    {
-        // The program's own pictures, as the build puts them beside the programs.
-        const QString assets = QCoreApplication::applicationDirPath() + QStringLiteral("/programs");
-        if (QDir(assets).exists()) Paths::setProgramFolder(assets);
-    }
-
-    // Checks and, when asked for, saves the screen as it is now.
-    void moment(const QString& name, const QString& screenName = QStringLiteral("frmRechnen"))
-    {
-        Screen* s = ScreenRegistry::find(screenName);
-        QVERIFY2(s, qPrintable(name));
-        QCoreApplication::processEvents();
-        const QStringList clipped = clippedTexts(s);
-        QVERIFY2(clipped.isEmpty(), qPrintable(name + ": " + clipped.join(QStringLiteral(" | "))));
-        if (!folder_.isEmpty()) {
-            QDir().mkpath(folder_);
-            s->grab().save(QDir(folder_).filePath(QStringLiteral("%1-%2.png").arg(++count_, 2, 10, QChar(u'0')).arg(name)));
-        }
-    }
-
-private:
-    TestWorld& world_;
-    QString folder_;
-    int count_ = 0;
-};
-
 QLineEdit* answerBox() { return ScreenRegistry::find(QStringLiteral("frmRechnen"))->findChild<QLineEdit*>(QStringLiteral("TxtErgebnis")); }
 QString expected()
 {
@@ -95,7 +46,7 @@ void QuizLookTest::wholeGameOfNopp()
 {
     TestWorld world;
     setNoppGame(QStringLiteral("Maximilian"), QStringLiteral("Obermüller-Huber"), QStringLiteral("4c"));
-    Look look(world);
+    Look look;
     Screen* s = ScreenRegistry::show(QStringLiteral("frmRechnen"));
     QApplication::setActiveWindow(s);
     look.moment(QStringLiteral("geladen"));
@@ -128,7 +79,7 @@ void QuizLookTest::praiseWithSlidesAndPenaltyScreen()
     TestWorld world;
     setNoppGame(QStringLiteral("Morlinde"), QStringLiteral("Muster"), QStringLiteral("2a"));
     state().PunkteProRechnung = 30;
-    Look look(world);
+    Look look;
     Screen* s = ScreenRegistry::show(QStringLiteral("frmRechnen"));
     QApplication::setActiveWindow(s);
     click(QStringLiteral("BtnStart"));
