@@ -23,23 +23,31 @@ inline void setStartScreenColours()
     f[21] = QStringLiteral("&HC0C0C0");
 }
 
-inline void setNoppGame(const QString& vorname = QStringLiteral("Anna"), const QString& familienname = QStringLiteral("Muster"),
-                        const QString& klasse = QStringLiteral("3b"))
+// What every game finds: the start screen's colours and comments, the sound on, the first Plus
+// threshold and the player's names.
+inline void setPlayer(const QString& vorname, const QString& familienname, const QString& klasse)
 {
     GameState& s = state();
     setStartScreenColours();
     loadKommentare();
     s.SoundBefehl = QStringLiteral("play");
     s.PunkteFuerPlus = 60;
+    s.Vorname = vorname;
+    s.Familienname = familienname;
+    s.Klasse = klasse;
+}
+
+inline void setNoppGame(const QString& vorname = QStringLiteral("Anna"), const QString& familienname = QStringLiteral("Muster"),
+                        const QString& klasse = QStringLiteral("3b"))
+{
+    setPlayer(vorname, familienname, klasse);
+    GameState& s = state();
     s.Spielmodus = QStringLiteral("Nopp");
     s.Rechenart = QStringLiteral("Mal");
     s.Zahlenraum = 100;
     s.PunkteProRechnung = 1;
     s.Liste = QStringLiteral("nopp");
     s.Farbe = s.Farben[18];
-    s.Vorname = vorname;
-    s.Familienname = familienname;
-    s.Klasse = klasse;
     s.Spieldauer = 240;
     s.Titel = QStringLiteral("NOPP: Das kleine 1 X 1 ") + vorname + u' ' + familienname + QStringLiteral(" :  ");
 }

@@ -5,6 +5,7 @@
 #include "common/rules/paths.h"
 #include "common/screens/screen.h"
 #include "common/screens/screen_registry.h"
+#include "tests/support/test_support.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -19,6 +20,7 @@ class QuizDriver {
 public:
     explicit QuizDriver(QString screenName) : name_(std::move(screenName)) {}
 
+    const QString& name() const { return name_; }
     Screen* screen() const { return ScreenRegistry::find(name_); }
     Screen* open() const
     {
@@ -118,3 +120,22 @@ private:
     QString folder_;
     int count_ = 0;
 };
+
+// Looks at the moments of a game just started: the first answer typed, a row of right answers,
+// a wrong one, the time-out and the count of wrong answers.
+inline void lookThroughAGame(const QuizDriver& quiz, Look& look, TestWorld& world, const QString& prefix, const QString& typed)
+{
+    auto moment = [&](const char* name) { look.moment(prefix + u'-' + QString::fromLatin1(name), quiz.name()); };
+    QTest::keyClicks(quiz.answerBox(), typed);
+    moment("eingetippt");
+    QTest::keyClick(quiz.answerBox(), Qt::Key_Return);
+    for (int i = 0; i < 10; ++i) quiz.answer(quiz.expected());
+    world.advance(20000);
+    moment("richtig");
+    quiz.answer(QStringLiteral("x"));
+    moment("falsch");
+    world.advance((state().Spieldauer + 1) * 1000LL - 20000);
+    moment("zeit-aus");
+    quiz.click(QStringLiteral("BtnMistake"));
+    moment("fehler");
+}

@@ -19,3 +19,36 @@ struct DrawCounter {
     DrawCounter(const DrawCounter&) = delete;
     DrawCounter& operator=(const DrawCounter&) = delete;
 };
+
+#include <deque>
+#include <initializer_list>
+#include <random>
+#include <vector>
+
+// Values handed out in turn while it is the random source; when they run out, a seeded
+// generator's. Lets a test script the draws of one moment of a game and not the rest.
+class DrawQueue {
+public:
+    DrawQueue()
+    {
+        Random::setSource([this] {
+            if (values_.empty()) return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
+            const double v = values_.front();
+            values_.pop_front();
+            return v;
+        });
+    }
+    ~DrawQueue() { Random::useDefault(); }
+    DrawQueue(const DrawQueue&) = delete;
+    DrawQueue& operator=(const DrawQueue&) = delete;
+
+    void push(std::initializer_list<double> values) { values_.insert(values_.end(), values); }
+    void push(const std::vector<double>& values) { values_.insert(values_.end(), values.begin(), values.end()); }
+    // Drops what is left, so the next moment starts from its own script.
+    void clear() { values_.clear(); }
+    bool empty() const { return values_.empty(); }
+
+private:
+    std::deque<double> values_;
+    std::mt19937 engine_{4711};
+};
