@@ -274,6 +274,7 @@ void DecimalScreenTest::playsFromTheStartScreenToTheHandOver()
     quiz.click(QStringLiteral("BtnAuswertung"));
     world.advance(10);
     QVERIFY(!quiz.screen());
+    QVERIFY(ScreenRegistry::find(QStringLiteral("Auswert")));  // the evaluation takes the game over
     QCOMPARE(int(state().Punkte), 20 * points);
     QCOMPARE(state().Titel, titel);  // the decimal modes keep the quiz's title
 }

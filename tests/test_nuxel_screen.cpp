@@ -355,6 +355,7 @@ void NuxelScreenTest::playsFromTheStartScreenToTheHandOver()
     quiz.click(QStringLiteral("BtnAuswertung"));
     world.advance(10);
     QVERIFY(!quiz.screen());
+    QVERIFY(ScreenRegistry::find(QStringLiteral("Auswert")));  // the evaluation takes the game over
     QCOMPARE(int(state().Punkte), 30 * 4 - 3);
     QCOMPARE(state().AnzahlFehler, qint16(5));
     QCOMPARE(state().Titel, QStringLiteral("Kelt 98: Ida Ott 1a Auswertung"));
