@@ -34,9 +34,7 @@ ListViewSpec allMyRows(ListTable table)
     v.emptyText = QStringLiteral("Diesen Namen kann ich nicht finden!");
     v.sentence = QStringLiteral("Du hast schon {n} mal gespielt!");
     v.sentenceEmpty = QStringLiteral("Du hast dich hier noch nie eingetragen!");
-    v.sentenceLabel = Visibility::Show;
-    v.pictures = Visibility::Show;
-    v.loadPictures = true;
+    v.showSentenceAndPictures();
     return v;
 }
 }

@@ -88,6 +88,12 @@ struct ListViewSpec {
     Visibility sentenceLabel = Visibility::Keep;
     Visibility pictures = Visibility::Keep;  // PctBild1 and pctBild2
     bool loadPictures = false;
+    // The usual ending: the sentence label and both picture boxes shown, the two pictures loaded.
+    void showSentenceAndPictures()
+    {
+        sentenceLabel = pictures = Visibility::Show;
+        loadPictures = true;
+    }
 
     // The count label's text for `rowCount` rows (empty: the view leaves lblHeute).
     std::optional<QString> countLabelFor(bool empty, int rowCount) const;
