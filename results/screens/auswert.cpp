@@ -329,6 +329,11 @@ void Auswert::connectHandlers()
     view->DBGrid1->onArrowKey = [this] {
         if (!isClosing()) DBGrid1_KeyDown();
     };
+    connectWholeTable();
+    connectThresholds();
+    connectRankings();
+    connectDayWinners();
+    connectPlus();
 }
 
 // ---- Form_Load ----------------------------------------------------------------------------------

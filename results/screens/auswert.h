@@ -17,6 +17,7 @@
 #include "common/screens/sound_player.h"
 #include "common/screens/wrapping_button.h"
 #include "results/screens/list_view.h"
+#include "results/screens/list_view_steps.h"
 
 #include <memory>
 #include <vector>
@@ -52,6 +53,54 @@ public:
     void DBGrid1_Click(int row);  // a click on a grid row (from 0)
     void DBGrid1_KeyDown();       // an arrow key moved the grid's current row
     int bigGrid = 0;              // 1 while the grid has its big size
+
+    // ---- Whole table, sorting, the winners' board (auswert_whole_table.cpp) --------------------
+    void BtnNormal_Click();
+    void BtnSortDatum_Click();
+    void BtnSortKlasse_Click();
+    void BtnSortName_Click();
+    void Btn60Punkte_Click();
+    void TmrBild_Timer();
+
+    // ---- Threshold lists (auswert_thresholds.cpp); n is the threshold 30, 60, ... 270 ----------
+    void BtnPersönlich_Click(int n);     // the buttons "n Punkte"
+    void MnuMeine_Click(int n);          // "Meine Punkte": "über n"
+    void MnuMeineAlle_Click();           // "Meine Punkte": "Alle", with the points distribution
+    void MnuMeineAlleHeute_Click(int n); // "Heute": "Über n"
+    void MnuMeineHeuteAlles_Click();     // "Heute": "Meine heutigen Eintragungen:"
+    void MnuAlle_Click(int n);           // "Alle": "Über n"; n = 270 is "Superliga" (MnuSuperLiga)
+
+    // ---- Rankings and places (auswert_rankings.cpp) --------------------------------------------
+    void btnRangliste_Click();
+    void MnuRangliste_Click();
+    void MnuBestleistung_Click();
+    void BtnKlassenrangliste_Click();
+    void MnuAlleKlasse_Click();
+    void BtnAlleKlasse_Click();
+    void MnuAlleVornamen_Click();
+    void BtnMeinRang_Click();
+
+    // ---- Day winners, today's rows and averages (auswert_day_winners.cpp) ----------------------
+    void BtnTagessieger_Click();
+    void MnuTagessieger_Click();
+    void BtnAlleKlasseHeute_Click();
+    void MnuKlassentagessieger_Click();
+    void MnuAllesHeute_Click();
+    void TmrTagessieger_Timer();
+    void MnuMittelwert_Click();
+    void MnuMittelwertAllePunkte_Click();
+    void MnuMittelwertHeute_Click();
+    void MnunachKlassensortiert_Click();
+
+    // ---- The Plus and league display, the points distribution (auswert_plus.cpp) ----------------
+    void MnuPlus_Click();   // "PLUSBERECHNUNG" (Ctrl+F4)
+    void MnuPlus1_Click();  // "PLUS-Berechnung"
+    void Lbl60_Click();     // either member of Lbl60
+    void lblHeute_Click();
+    // The walk up the league ladder over the mode table, for the shown player.
+    void Plus_Liga60();
+    // For each 30-point band from 60 up, the number of the player's rows in it.
+    void Punkteverteilung();
 
     // ---- The lists ------------------------------------------------------------------------------
     // DBGrid1, the bound labels, the count, place and sentence labels, the pictures, the
@@ -107,6 +156,13 @@ private:
     void buildButtons();
     void buildLabels();
     void connectHandlers();
+    // Each list area connects its own buttons, menu entries and timers.
+    void connectWholeTable();
+    void connectThresholds();
+    void connectRankings();
+    void connectDayWinners();
+    void connectPlus();
+    ListViewSteps::Highlight dayWinnerHighlight();
     void paintWith(const QString& farbe);
     void loadViewMode();
     void loadEntryMode();
