@@ -20,6 +20,8 @@ struct Edition {
     // Contact and maker for the information box: school data, settings of the deployment.
     QString contactAddress;
     QString makerName;
+    int greenListColour = 4;          // the entry of Farben the green-list screen is painted with
+    bool keyNamesInCaptions = true;   // button captions name the keys of their menu entries ("... F4")
 
     bool isCatalogueTable(const QString& table) const { return tables.contains(table); }
 };

@@ -60,6 +60,8 @@ Edition tiboEdition()
     e.classSlot = QStringLiteral("Klavs");
     e.holidayTimerMs = 2000;
     e.infoMonth = QStringLiteral(" im März 1999");
+    e.greenListColour = 3;
+    e.keyNamesInCaptions = false;
     e.contactAddress = QStringLiteral("rechentrainer@beispielschule.example");
     e.makerName = QStringLiteral("Marta Beispiel");
     return e;
