@@ -51,7 +51,7 @@ private slots:
     void leagueWalk();
     void appendAddsExactlyOneGreenListRow();
     void failedAppendSaysThePlusWasNotStored();
-    void openingAndBrowseTexts();
+    void opening();
     void primaryEditionCountsItsOwnGreenList();
 
 private:
@@ -277,7 +277,7 @@ void GreenListRulesTest::failedAppendSaysThePlusWasNotStored()
     QVERIFY(!rows.message.isEmpty());
 }
 
-void GreenListRulesTest::openingAndBrowseTexts()
+void GreenListRulesTest::opening()
 {
     QCOMPARE(GreenListOpening::of(60, 0).entryMode, true);
     QCOMPARE(GreenListOpening::of(-3, 0).entryMode, true);
@@ -289,11 +289,6 @@ void GreenListRulesTest::openingAndBrowseTexts()
     state().MitNamen = 1;
     QCOMPARE(GreenListOpening::fromState().entryMode, false);
     QCOMPARE(GreenListOpening::fromState().plusAtOnce, true);
-
-    QCOMPARE(greenListCountText(0), QStringLiteral("Noch keine Eintragung!"));
-    QCOMPARE(greenListCountText(1), QStringLiteral("Ich habe eine Eintragung gefunden"));
-    QCOMPARE(greenListCountText(12), QStringLiteral("12 Eintragungen"));
-    QCOMPARE(greenListCountText(40000), QStringLiteral("40000 Eintragungen"));  // exact, never 16-bit
 }
 
 void GreenListRulesTest::primaryEditionCountsItsOwnGreenList()

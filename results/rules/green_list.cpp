@@ -12,10 +12,3 @@ DbStatus appendToGreenList(ResultDatabase& db, const ResultEntry& entry)
     if (stored) return stored;
     return DbStatus::failure(QStringLiteral("Dein Plus konnte nicht in die grüne Liste eingetragen werden.\n") + stored.message);
 }
-
-QString greenListCountText(int rows)
-{
-    if (rows == 0) return QStringLiteral("Noch keine Eintragung!");
-    if (rows == 1) return QStringLiteral("Ich habe eine Eintragung gefunden");
-    return QString::number(rows) + QStringLiteral(" Eintragungen");
-}

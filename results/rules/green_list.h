@@ -1,7 +1,7 @@
 #pragma once
 // The green list ("grüne Liste") as the green-list screen frmAlle uses it: how the screen opens,
-// the one place where a row is appended to the green list, and the texts of its browse mode.
-// The Plus and league computations are in plus_league.h.
+// and the one place where a row is appended to the green list. The Plus and league computations
+// are in plus_league.h; the lists are the evaluation screen's (auswert_views.h, button_views.h).
 #include "results/rules/db_status.h"
 #include "results/rules/result_row.h"
 
@@ -21,6 +21,3 @@ struct GreenListOpening {
 // Appends the finished game to the edition's green list, in one short transaction. A failure
 // comes back with a German message that says the Plus was not stored, and why.
 DbStatus appendToGreenList(ResultDatabase& db, const ResultEntry& entry);
-
-// lblHeute when the screen opens for browsing, for the player's rows of the green list.
-QString greenListCountText(int rows);
