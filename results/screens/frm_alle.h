@@ -1,0 +1,125 @@
+#pragma once
+// The green-list screen frmAlle (the "grüne Liste"). It opens in one of two modes, decided by the
+// shared Punkte when it loads:
+//   - entry mode (Punkte not 0): Auswert hands over a qualifying game; the screen greets the
+//     child, appends the game to the green list 10 ms later, shows Auswert again and closes;
+//   - browse mode (Punkte 0): the player's green-list rows with their number, the Plus and league
+//     computation, the points per league band, and the green list's button lists.
+// Every list reads the edition's green list, never the table named by Liste; the lists are the
+// evaluation screen's (results/rules/button_views.h) on this screen's own ListView.
+//
+// The class is split by area:
+//   frm_alle.cpp          layout, menus, Form_Load in both modes, the entry, timers, sound menu
+//   frm_alle_plus.cpp     Plusberechnung, Plus_fuer_Auswahl, the points distribution, the grid pick
+//   frm_alle_buttons.cpp  the button lists, the grid size, the way back
+#include "common/screens/screen.h"
+#include "common/screens/sound_player.h"
+#include "results/screens/list_view.h"
+
+#include <QPushButton>
+#include <array>
+#include <memory>
+
+class QFrame;
+class QMenu;
+class WrappingButton;
+
+class frmAlle : public Screen {
+public:
+    frmAlle();
+    ~frmAlle() override;
+
+    // ---- Opening and the entry (frm_alle.cpp) -------------------------------------------------
+    void formLoad() override;  // Form_Load
+    void TmrAddnew_Timer();
+    void titleBarClose() override;
+    bool entryMode() const { return entryMode_; }
+    void TmrBild_Timer();
+    void TmrTagessieger_Timer();
+    void MnuSoundEin_Click();
+    void MnuSoundAus_Click();
+
+    // ---- Plus, league and points per band (frm_alle_plus.cpp) ---------------------------------
+    void Plusberechnung();
+    void TmrPlusberechnung_Timer();
+    void Plus_fuer_Auswahl();
+    void Punkteverteilung();
+    void Verteilung_ausblenden();
+    void Lbl60_Click();
+    void lblHeute_Click();
+    void DBGrid1_Click(int row);  // a click on a grid row (from 0)
+    void DBGrid1_KeyDown();       // an arrow key moved the grid's current row
+
+    // ---- The buttons (frm_alle_buttons.cpp) ----------------------------------------------------
+    void BtnEnde_Click();
+    void BtnPlus_Click();
+    void Btn60Punkte_Click();
+    void BtnNormal_Click();
+    void BtnSortDatum_Click();
+    void BtnSortKlasse_Click();
+    void BtnSortName_Click();
+    void btnRangliste_Click();
+    void BtnKlassenrangliste_Click();
+    void MnuAlleKlasse_Click();
+    void BtnAlleKlasse_Click();
+    void BtnMeinRang_Click();
+    void BtnTagessieger_Click();
+    void BtnAlleKlasseHeute_Click();
+    void BtnDBgrid1_Click();
+    void BtnPersönlichAlle_Click();
+
+    // ---- The lists -------------------------------------------------------------------------------
+    // DBGrid1 and its bound labels, lblHeute, LblNummer, lblBild2, the pictures, the sixteen band
+    // labels, AnzahlZeilen (rowCount) and Ranglistenansicht (placeMark).
+    std::unique_ptr<ListView> view;
+    ListView& list() { return *view; }
+    int GroßeListe = 0;  // 1 while the grid has its big size
+
+    // ---- Controls --------------------------------------------------------------------------------
+    QWidget* client = nullptr;
+    QFrame* FraAuswertung = nullptr;
+    QLabel* lblKinder = nullptr;
+    PictureBox* imgAuswertung = nullptr;
+    WrappingButton* BtnPlus = nullptr;
+    WrappingButton* BtnEnde = nullptr;
+    QPushButton* BtnTagessieger = nullptr;
+    QPushButton* BtnMeinRang = nullptr;
+    QPushButton* BtnAlleKlasseHeute = nullptr;
+    QPushButton* BtnAlleKlasse = nullptr;
+    QPushButton* BtnKlassenrangliste = nullptr;
+    QPushButton* BtnPersönlichAlle = nullptr;
+    QPushButton* BtnNormal = nullptr;
+    QPushButton* btnRangliste = nullptr;
+    QPushButton* Btn60Punkte = nullptr;
+    QPushButton* BtnDBgrid1 = nullptr;
+    QPushButton* BtnSortName = nullptr;
+    QPushButton* BtnSortDatum = nullptr;
+    QPushButton* BtnSortKlasse = nullptr;
+    QPushButton* BtnSortPersönlich = nullptr;
+    std::array<QPushButton*, 9> BtnPersönlich{};  // 30, 60, ... 270 points: never shown
+
+    // Every menu entry by its name (MnuPlus, MnuAlleKlasse, MnuSoundAus ...).
+    QAction* entry(const QString& objectName) const;
+
+    SoundPlayer MCISound;
+
+private:
+    void buildMenus();
+    void buildLabels();
+    void buildButtons();
+    void connectHandlers();
+    void paintGreen();
+    void loadEntryMode();
+    void loadBrowseMode();
+    void showGreeting();
+    // The grid's small form (with the pictures) or its big form.
+    void setSmallList(bool small);
+    // The small-list form of the Plus computations and of "Kleine Liste".
+    void smallListLayout();
+    // The day-winner views of both buttons.
+    void dayWinner(bool ofClass);
+    QColor greenListColour() const;
+
+    bool entryMode_ = false;
+    bool entryDone_ = false;
+};
