@@ -5,9 +5,10 @@ const QString kMittelwertAllerPunkte = QStringLiteral("Mittelwert aller Punkte")
 const QString kGehtNicht = QStringLiteral("geht nicht!");
 const QString kWelcherPlatz = QStringLiteral("Weißt du, welchen Platz {Vorname} hat?");
 
-ListViewSpec averagesList(Grouping grouping, const QString& caption)
+ListViewSpec averagesList(ListTable table, Grouping grouping, const QString& caption)
 {
     ListViewSpec v;
+    v.rows.table = table;
     v.sixthHeading = kMittelwertAllerPunkte;
     v.placeMark = 1;
     v.hideDistribution = true;
@@ -22,17 +23,31 @@ ListViewSpec averagesList(Grouping grouping, const QString& caption)
 }
 
 namespace AverageViews {
-ListViewSpec byAverage()
+ListViewSpec byAverage(ListTable table)
 {
-    return averagesList(Grouping::BestAverage,
-                        QStringLiteral("Die Liste der besten Kopfrechner, geordnet nach dem MITTELWERT aller Punkte!"));
+    return averagesList(table, Grouping::BestAverage,
+                        QStringLiteral("Die Liste der besten Kopfrechner, geordnet nach dem MITTELWERT aller ") +
+                            (table == ListTable::GreenList ? QStringLiteral("Leistungen!") : QStringLiteral("Punkte!")));
 }
 
-ListViewSpec averageOfAll() { return averagesList(Grouping::AverageOfAll, QStringLiteral("Der MITTELWERT aller Leistungen!")); }
+ListViewSpec myAverage(const QString& vorname, ListTable table)
+{
+    ListViewSpec v =
+        averagesList(table, Grouping::BestAverage, QStringLiteral("Das beste Ergebnis und der Mittelwert aller Punkte von ") + vorname + u':');
+    v.sixthHeading = QStringLiteral("Mittelwert meiner Punkte");
+    v.rows.player = true;
+    return v;
+}
 
-ListViewSpec todaysAverages()
+ListViewSpec averageOfAll(ListTable table)
+{
+    return averagesList(table, Grouping::AverageOfAll, QStringLiteral("Der MITTELWERT aller Leistungen!"));
+}
+
+ListViewSpec todaysAverages(ListTable table)
 {
     ListViewSpec v;
+    v.rows.table = table;
     v.sentenceLabel = Visibility::Hide;
     v.pictures = Visibility::Hide;
     v.hideDistribution = true;
@@ -49,15 +64,20 @@ bool todaysBestIs(const QString& firstVorname, const QString& firstName, const Q
     return firstVorname == lblVorname && firstName == lblName;  // exact, upper and lower case counting
 }
 
-QString todaysBestText() { return QStringLiteral("Du bist Tagessieger!!"); }
+QString todaysBestText(ListTable table)
+{
+    return table == ListTable::GreenList ? QStringLiteral("Du hast heute den besten Mittelwert!!!") : QStringLiteral("Du bist Tagessieger!!");
+}
 
 QString todaysBestHighlight() { return QStringLiteral("65280"); }
 
-ListViewSpec byClass()
+ListViewSpec byClass(ListTable table)
 {
     ListViewSpec v;
     v.placeMark = 0;
-    v.sentence = QStringLiteral("Die Bestleistung von jedem Spieler (nach Klassen sortiert)");
+    v.sentence = table == ListTable::GreenList ? QStringLiteral("Die Bestleistung von jedem Spieler!")
+                                               : QStringLiteral("Die Bestleistung von jedem Spieler (nach Klassen sortiert)");
+    v.rows.table = table;
     v.sixthHeading = QStringLiteral("Mittelwert der Punkte");
     v.gridCaption = QStringLiteral("Die Bestleistung von jedem Spieler nach Klassen sortiert");
     v.rows.grouping = Grouping::Ranking;

@@ -29,7 +29,13 @@ ListViewSpec dayWinnerRows(ListTable table)
     return v;
 }
 
-ListViewSpec dayWinnerPerPlayer() { return winnerList(ListTable::Current, false, Grouping::Best); }
+ListViewSpec dayWinnerPerPlayer(ListTable table)
+{
+    if (table == ListTable::Current) return winnerList(table, false, Grouping::Best);
+    ListViewSpec v = winnerList(table, false, Grouping::BestPerClass);
+    v.placeMark = 0;
+    return v;
+}
 
 ListViewSpec classDayWinnerRows(ListTable table)
 {
@@ -39,26 +45,29 @@ ListViewSpec classDayWinnerRows(ListTable table)
     return v;
 }
 
-ListViewSpec classDayWinnerPerPlayer(const QString& klasse)
+ListViewSpec classDayWinnerPerPlayer(const QString& klasse, ListTable table)
 {
-    ListViewSpec v = winnerList(ListTable::Current, true, Grouping::BestPerClass);
+    ListViewSpec v = winnerList(table, true, Grouping::BestPerClass);
+    if (table == ListTable::GreenList) v.placeMark = 0;
     v.sixthHeading = kDatumUndUhrzeit;
     v.gridCaption = QStringLiteral("Wer ist der Tagessieger in der ") + klasse + u'?';
     return v;
 }
 
-ListViewSpec todaysRows()
+ListViewSpec todaysRows(ListTable table)
 {
     ListViewSpec v;
-    v.hideDistribution = true;
+    v.hideDistribution = table == ListTable::Current;
     v.placeMark = 0;
     v.placeLabel = PlaceLabel::Empty;
     v.grid = Visibility::Show;
     v.sixthHeading = kDatumUndUhrzeit;
+    v.rows.table = table;
     v.rows.today = true;
     v.rows.order = ListOrder::Datum;
     v.emptyText = QStringLiteral("Nichts!");
-    v.sentence = QStringLiteral("Heute haben sich schon {n} Spieler eingetragen!");
+    v.sentence = table == ListTable::GreenList ? QStringLiteral("Heute gibt es {n} Eintragungen!")
+                                               : QStringLiteral("Heute haben sich schon {n} Spieler eingetragen!");
     v.sentenceEmpty = QStringLiteral("Heute ist noch nichts eingetragen!");
     v.showSentenceAndPictures();
     return v;

@@ -4,22 +4,28 @@
 // first row's names compared exactly (case-sensitive, whole texts) with the shown player's
 // labels; a win paints the screen orange for five seconds (the screen's TmrTagessieger).
 //
-// Shared with the green-list screen (pass ListTable::GreenList): dayWinnerRows and
-// classDayWinnerRows, with winnerTest().
+// Shared with the green-list screen (pass ListTable::GreenList): all five lists, with winnerTest().
+// The green list's menu winner lists are no list of places (the place mark becomes 0), and its
+// "Tagessieger" counts a player once per class; its "Alle Eintragungen von heute" counts games.
+// The screens' own steps differ too: the green list's "Tagessieger" leaves the focus where it is,
+// and its highlight ends in the green-list colour instead of the mode's colour.
 #include "results/rules/list_view_spec.h"
 
 namespace DayWinnerViews {
 // "T A G E S S I E G E R" (BtnTagessieger): today's rows, best first; a list of places.
 ListViewSpec dayWinnerRows(ListTable table);
-// "Tagessieger" (F6): today's best per player (Vorname, Name, best as Punkte), best first.
-ListViewSpec dayWinnerPerPlayer();
+// "Tagessieger" (F6): today's best per player (Vorname, Name, best as Punkte), best first; on
+// the green list per player and class (Vorname, Name, Klasse, best as Punkte).
+ListViewSpec dayWinnerPerPlayer(ListTable table = ListTable::Current);
 // "Klassentagessieger" (BtnAlleKlasseHeute): today's rows of the class, best first; a list of places.
 ListViewSpec classDayWinnerRows(ListTable table);
 // "Klassentagessieger" (F5): today's best per player and class of the class, best first, under
 // the caption "Wer ist der Tagessieger in der <klasse>?" (the shared Klasse).
-ListViewSpec classDayWinnerPerPlayer(const QString& klasse);
-// "Alle Eintragungen von heute" (F1): every row of today, oldest first.
-ListViewSpec todaysRows();
+ListViewSpec classDayWinnerPerPlayer(const QString& klasse, ListTable table = ListTable::Current);
+// "Alle Eintragungen von heute" (F1): every row of today, oldest first, with the sentence
+// "Heute haben sich schon n Spieler eingetragen!"; on the green list "Heute gibt es n
+// Eintragungen!", and the points distribution stays as it is.
+ListViewSpec todaysRows(ListTable table = ListTable::Current);
 
 enum class WinnerKind { Day, ClassDay };
 // What the winner test finds and writes.

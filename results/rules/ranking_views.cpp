@@ -68,15 +68,19 @@ ListViewSpec classRows(ListTable table)
     return v;
 }
 
-ListViewSpec rankedByName()
+ListViewSpec rankedByName(ListTable table)
 {
     ListViewSpec v;
     v.sixthHeading = kMittelwertDerPunkte;
     v.gridCaption = QStringLiteral("Alle Spieler nach Vornamen sortiert:");
     v.sentence = QStringLiteral("Die Bestleistung von jedem Spieler!");
-    v.rows = ranking(ListTable::Current, ListOrder::VornameName);
-    v.sentenceLabel = Visibility::Show;
-    v.loadPictures = true;  // the picture boxes stay as they are
+    v.rows = ranking(table, ListOrder::VornameName);
+    if (table == ListTable::GreenList) {
+        v.showSentenceAndPictures();
+    } else {
+        v.sentenceLabel = Visibility::Show;
+        v.loadPictures = true;  // the picture boxes stay as they are
+    }
     v.emptyText = kGehtNicht;
     return v;
 }

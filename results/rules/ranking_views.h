@@ -21,8 +21,8 @@ ListViewSpec classRanking(ListTable table);
 // "Alle Spieler meiner Klasse" (BtnAlleKlasse): every row of the class, best first.
 ListViewSpec classRows(ListTable table);
 // "Alle Schüler nach Vornamen sortiert" (Ctrl+N): the ranked list ordered by Vorname followed
-// directly by Name.
-ListViewSpec rankedByName();
+// directly by Name. The green-list screen shows the two list pictures with its sentence.
+ListViewSpec rankedByName(ListTable table = ListTable::Current);
 
 // "Mein Platz in der Rangliste" (BtnMeinRang), in two lists:
 //   1. the player's rows, best first: the first row's Punkte is the player's best B;

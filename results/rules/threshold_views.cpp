@@ -5,10 +5,23 @@ const QString kDatumUndUhrzeit = QStringLiteral("Datum und Uhrzeit");
 
 QString number(int n) { return QString::number(n); }
 
+// The sentence shown with the list: on the green-list screen with both pictures, on the
+// evaluation screen alone (its picture boxes stay as they are).
+void showSentence(ListViewSpec& v, ListTable table)
+{
+    if (table == ListTable::GreenList) {
+        v.showSentenceAndPictures();
+        return;
+    }
+    v.sentenceLabel = Visibility::Show;
+    v.loadPictures = true;
+}
+
 // The player's rows (of today) with at least `n` points.
-ListRows myRows(std::optional<int> n, bool today, ListOrder order)
+ListRows myRows(ListTable table, std::optional<int> n, bool today, ListOrder order)
 {
     ListRows r;
+    r.table = table;
     r.player = true;
     r.today = today;
     if (n) r.punkteAbove = *n - 1;
@@ -16,25 +29,23 @@ ListRows myRows(std::optional<int> n, bool today, ListOrder order)
     return r;
 }
 
-ListViewSpec myRowsEntryWith(std::optional<int> n)
+ListViewSpec myRowsEntryWith(ListTable table, std::optional<int> n)
 {
     ListViewSpec v;
     v.sixthHeading = kDatumUndUhrzeit;
-    v.rows = myRows(n, false, ListOrder::Datum);
+    v.rows = myRows(table, n, false, ListOrder::Datum);
     v.emptyText = QStringLiteral("geht nicht!");
-    v.sentenceLabel = Visibility::Show;
-    v.loadPictures = true;  // the picture boxes stay as they are
+    showSentence(v, table);
     return v;
 }
 
-ListViewSpec myTodayWith(std::optional<int> n)
+ListViewSpec myTodayWith(ListTable table, std::optional<int> n)
 {
     ListViewSpec v;
-    v.rows = myRows(n, true, ListOrder::PunkteAsc);
+    v.rows = myRows(table, n, true, ListOrder::PunkteAsc);
     v.emptyText = QStringLiteral("Nichts!");
     v.emptyRowCount = EmptyRowCount::Zero;
-    v.sentenceLabel = Visibility::Show;
-    v.loadPictures = true;
+    showSentence(v, table);
     return v;
 }
 }
@@ -47,7 +58,7 @@ ListViewSpec myRowsButton(int n)
     v.placeLabel = PlaceLabel::Empty;
     v.grid = Visibility::Show;
     v.sixthHeading = kDatumUndUhrzeit;
-    v.rows = myRows(n, false, ListOrder::Datum);
+    v.rows = myRows(ListTable::Current, n, false, ListOrder::Datum);
     v.emptyText = QStringLiteral("Leider nichts!");
     v.sentence = QStringLiteral("Du hast schon {n} mal über ") + number(n) + QStringLiteral(" Punkte geschafft!");
     // The sentence of the 120-point button has no "!".
@@ -57,18 +68,18 @@ ListViewSpec myRowsButton(int n)
     return v;
 }
 
-ListViewSpec myRowsEntry(int n)
+ListViewSpec myRowsEntry(int n, ListTable table)
 {
-    ListViewSpec v = myRowsEntryWith(n);
+    ListViewSpec v = myRowsEntryWith(table, n);
     v.gridCaption = QStringLiteral("Meine persönlichen Leistungen über ") + number(n - 1) + QStringLiteral(" Punkte");
     v.sentence = QStringLiteral("Alle Punkte von {Vorname}") +
                  (n == 270 ? QStringLiteral(" in der Superliga!") : QStringLiteral(" über ") + number(n));
     return v;
 }
 
-ListViewSpec myRowsAllEntry()
+ListViewSpec myRowsAllEntry(ListTable table)
 {
-    ListViewSpec v = myRowsEntryWith(std::nullopt);
+    ListViewSpec v = myRowsEntryWith(table, std::nullopt);
     v.gridCaption = QStringLiteral("Meine persönlichen Leistungen:");
     v.countText = QStringLiteral("{n} Eintragungen");
     v.countTextOne = QStringLiteral("{n} Eintragung");
@@ -76,9 +87,9 @@ ListViewSpec myRowsAllEntry()
     return v;
 }
 
-ListViewSpec myTodayEntry(int n)
+ListViewSpec myTodayEntry(int n, ListTable table)
 {
-    ListViewSpec v = myTodayWith(n);
+    ListViewSpec v = myTodayWith(table, n);
     if (n >= 120 && n <= 240) {
         v.sixthHeading = QStringLiteral("Nur heute!");
         v.gridCaption = QStringLiteral("Meine heutigen Leistungen über ") + number(n - 1) + QStringLiteral(" Punkte");
@@ -87,16 +98,17 @@ ListViewSpec myTodayEntry(int n)
     return v;
 }
 
-ListViewSpec myTodayAllEntry()
+ListViewSpec myTodayAllEntry(ListTable table)
 {
-    ListViewSpec v = myTodayWith(std::nullopt);
+    ListViewSpec v = myTodayWith(table, std::nullopt);
     v.sentence = QStringLiteral("Heute hat sich {Vorname} {n} mal eingetragen!");
     return v;
 }
 
-ListViewSpec everyonesEntry(int n)
+ListViewSpec everyonesEntry(int n, ListTable table)
 {
     ListViewSpec v;
+    v.rows.table = table;
     if (n < 270) {
         v.sixthHeading = kDatumUndUhrzeit;
         v.gridCaption = QStringLiteral("Alle Leistungen über ") + number(n - 1) + QStringLiteral(" Punkte");
@@ -105,8 +117,7 @@ ListViewSpec everyonesEntry(int n)
     v.rows.order = ListOrder::PunkteDesc;
     v.emptyText = QStringLiteral("geht nicht!");
     v.sentence = QStringLiteral("Alle Schüler mit mehr als ") + number(n) + QStringLiteral(" Punkten");
-    v.sentenceLabel = Visibility::Show;
-    v.loadPictures = true;
+    showSentence(v, table);
     return v;
 }
 }

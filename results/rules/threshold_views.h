@@ -6,6 +6,8 @@
 //     of the menu "Meine Punkte", oldest first;
 //   - the player's own rows of today: the entries of the menu "Heute", lowest points first;
 //   - everyone's rows of every day: the entries of the menu "Alle", best first.
+// The menu entries are shared with the green-list screen (pass ListTable::GreenList), which also
+// shows the two list pictures wherever the evaluation screen shows only the sentence.
 #include "results/rules/list_view_spec.h"
 
 namespace ThresholdViews {
@@ -16,18 +18,18 @@ constexpr int threshold(int index) { return 30 * (index + 1); }
 // The buttons "N Punkte" (BtnPersönlichN): "Du hast schon n mal über N Punkte geschafft!".
 ListViewSpec myRowsButton(int n);
 // The entries "über N" of "Meine Punkte" (MnuMeineN): a grid caption, "Alle Punkte von ...".
-ListViewSpec myRowsEntry(int n);
+ListViewSpec myRowsEntry(int n, ListTable table = ListTable::Current);
 // The entry "Alle" of "Meine Punkte" (MnuMeineAlle): all the player's rows, counted in
 // "n Eintragung(en)"; the screen then shows the points distribution and this list again.
-ListViewSpec myRowsAllEntry();
+ListViewSpec myRowsAllEntry(ListTable table = ListTable::Current);
 
 // The entries "Über N" of "Heute" (MnuMeineAlleHeuteN); only N = 120 to 240 set the grid's
 // caption and the sixth heading "Nur heute!".
-ListViewSpec myTodayEntry(int n);
+ListViewSpec myTodayEntry(int n, ListTable table = ListTable::Current);
 // "Meine heutigen Eintragungen:" (MnuMeineHeuteAlles).
-ListViewSpec myTodayAllEntry();
+ListViewSpec myTodayAllEntry(ListTable table = ListTable::Current);
 
 // The entries "Über N" of "Alle" (MnuAlleN, N up to 240) and "Superliga" (MnuSuperLiga, N = 270,
 // which keeps the grid's caption and sixth heading).
-ListViewSpec everyonesEntry(int n);
+ListViewSpec everyonesEntry(int n, ListTable table = ListTable::Current);
 }
