@@ -6,7 +6,8 @@
 //   - browse mode (Punkte 0): the player's green-list rows with their number, the Plus and league
 //     computation, the points per league band, and the green list's button lists.
 // Every list reads the edition's green list, never the table named by Liste; the lists are the
-// evaluation screen's (results/rules/button_views.h) on this screen's own ListView.
+// evaluation screen's (whole_table_views.h, ranking_views.h, day_winner_views.h) with the steps of
+// results/screens/list_view_steps.h, on this screen's own ListView.
 //
 // The class is split by area:
 //   frm_alle.cpp          layout, menus, Form_Load in both modes, the entry, timers, sound menu
