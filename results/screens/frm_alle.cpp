@@ -21,8 +21,9 @@
 REGISTER_SCREEN(frmAlle, "frmAlle")
 
 namespace {
-// The client area in twips: the button frame ends at 7812, the big grid at 8120.
-constexpr int kWidth = 11160;
+// The client area in twips: the button frame ends at 7812, the big grid at 8120; the pictures
+// and the speech bubble stand right of the small buttons.
+constexpr int kWidth = 14400;
 constexpr int kHeight = 8160;
 constexpr int kGridLeft = 120, kGridTop = 120, kGridWidth = 8520;
 constexpr int kSmallGrid = 2750;
@@ -129,17 +130,17 @@ void frmAlle::buildLabels()
                                                {v.lblSiegerDatum, {6060, 4470, 2580, 300}}};
     for (const auto& [label, r] : bound) label->setGeometry(Ui::twipsRect(r.x(), r.y(), r.width(), r.height()));
 
-    v.PctBild1->setGeometry(Ui::twipsRect(7020, 2580, 1560, 1440));
-    v.pctBild2->setGeometry(Ui::twipsRect(8700, 2580, 2400, 2100));
-    v.lblBild2->setGeometry(Ui::twipsRect(8820, 2700, 2160, 1500));
+    v.PctBild1->setGeometry(Ui::twipsRect(8760, 2600, 2052, 2200));
+    v.pctBild2->setGeometry(Ui::twipsRect(10920, 2600, 3360, 2200));
+    v.lblBild2->setGeometry(Ui::twipsRect(11250, 2880, 2700, 1200));
     v.PctBild3->setGeometry(Ui::twipsRect(kGridLeft, kGridTop, kGridWidth, kSmallGrid));
 
     // The greeting of entry mode.
     imgAuswertung = new PictureBox(client, QStringLiteral("imgAuswertung"));
-    imgAuswertung->setGeometry(Ui::twipsRect(2280, 240, 4800, 3000));
+    imgAuswertung->setGeometry(Ui::twipsRect((kWidth - 4800) / 2, 240, 4800, 3000));
     imgAuswertung->hide();
     lblKinder = Ui::label(client, QStringLiteral("lblKinder"));
-    lblKinder->setGeometry(Ui::twipsRect(120, 3360, 10920, 700));
+    lblKinder->setGeometry(Ui::twipsRect(120, 3360, kWidth - 240, 700));
     lblKinder->setFont(Ui::comicFont(20, true));
     lblKinder->setAlignment(Qt::AlignCenter);
     lblKinder->hide();
