@@ -6,6 +6,7 @@
 #include "common/screens/ui.h"
 #include "results/rules/auswert_views.h"
 #include "results/rules/greeting.h"
+#include "results/screens/list_screen_parts.h"
 
 #include <QAction>
 #include <algorithm>
@@ -21,98 +22,51 @@ constexpr int kWidth = 14400;
 constexpr int kHeight = 8100;
 // The grid: left, top and width; its small and big heights.
 constexpr int kGridLeft = 120, kGridTop = 120, kGridWidth = 8040;
-constexpr int kSmallGrid = 2750, kBigGrid = 8000;
-// The back button's two widths.
-constexpr int kEndeSmall = 2532, kEndeBig = 5000;
+constexpr int kSmallGrid = 2750;
 
-struct ButtonPlace {
-    const char* name;
-    const char* caption;
-    const char* colour;  // colour text, blue-green-red
-    double pointSize;
-    bool inFrame;        // in FraAuswertung (else on the screen)
-    int left, top, width, height;
-};
-const ButtonPlace kButtons[] = {
-    {"BtnKlassenrangliste", "Klassenrangliste F7", "&H0080FFFF", 9, true, 120, 120, 2532, 612},
-    {"btnRangliste", "Die Rangliste  F3", "&H0000FFFF", 9, true, 2760, 120, 2532, 612},
-    {"BtnEnde", "Zurück zum Hauptmenü!  (Esc)", "&H000000FF", 13.8, true, 5400, 120, kEndeSmall, 1296},
-    {"BtnPersönlichAlle", "Alle Eintragungen von mir", "&H00C0C0FF", 9, true, 120, 840, 2532, 612},
-    {"BtnMeinRang", "Mein Platz in der Rangliste", "&H00C0C0FF", 9, true, 2760, 840, 2532, 612},
-    {"BtnAlleKlasse", "Alle Spieler meiner Klasse", "&H0080FF80", 9, true, 120, 1560, 2532, 612},
-    {"BtnNormal", "ALLE SCHÜLER", "&H0080FF80", 9, true, 2760, 1560, 2532, 612},
-    {"BtnGrüneListe", "Zur grünen Liste (Plusberechnung) F4", "&H0000C000", 13.8, true, 5400, 1560, 2532, 1308},
-    {"BtnAlleKlasseHeute", "Klassentagessieger F5", "&H000080FF", 9, true, 120, 2280, 2532, 612},
-    {"BtnTagessieger", "T A G E S S I E G E R   F6", "&H000080FF", 9, true, 2760, 2280, 2532, 612},
-    {"BtnDBgrid1", "Große Liste", "&H0080C0FF", 7.8, false, 8760, 120, 2052, 400},
-    {"BtnSortKlasse", "Nach Klassen sortiert", "&H00FFFF00", 7.8, false, 8760, 600, 2040, 400},
-    {"BtnSortName", "Nach Vornamen sortiert", "&H0000FF00", 7.8, false, 8760, 1080, 2040, 400},
-    {"BtnSortDatum", "Nach Datum sortiert", "&H0080C0FF", 7.8, false, 8760, 1560, 2052, 400},
-    {"Btn60Punkte", "Die Winners", "&H0000FFFF", 10.2, false, 8760, 2040, 2052, 400},
-};
+const std::vector<ListButtonPlace>& buttonPlaces()
+{
+    static const std::vector<ListButtonPlace> places = withCommonListButtons({
+        {"BtnKlassenrangliste", "Klassenrangliste F7", "Klassenrangliste", "&H0080FFFF", 9, true, 120, 120, 2532, 612},
+        {"BtnEnde", "Zurück zum Hauptmenü!  (Esc)", "Zurück zum Hauptmenü!", "&H000000FF", 13.8, true, 5400, 120, 2532, 1296},
+        {"BtnGrüneListe", "Zur grünen Liste (Plusberechnung) F4", "Zur grünen Liste (Plusberechnung)", "&H0000C000", 13.8, true,
+         5400, 1560, 2532, 1308},
+        {"BtnAlleKlasseHeute", "Klassentagessieger F5", "Klassentagessieger", "&H000080FF", 9, true, 120, 2280, 2532, 612},
+    });
+    return places;
+}
+
 const char* const kThresholdNames[9] = {"BtnPersönlich30", "BtnPersönlich60", "btnPersönlich90",
                                         "btnPersönlich120", "BtnPersönlich150", "BtnPersönlich180",
                                         "BtnPersönlich210", "BtnPersönlich240", "BtnPersönlich270"};
 
-// The menu tree: a menu with its entries, or a top-level entry (no entries).
-struct EntryDef {
-    QString name;
-    QString caption;
-    QKeySequence key;
-};
-struct MenuDef {
-    QString name;
-    QString caption;
-    std::vector<EntryDef> entries;
-};
-
-// Entries prefix30, prefix60, ... with the given captions, without keys.
-void addThresholdEntries(std::vector<EntryDef>& entries, const QString& prefix, const QStringList& captions)
-{
-    for (int i = 0; i < captions.size(); ++i) entries.push_back({prefix + QString::number(30 * (i + 1)), captions[i], {}});
-}
-
 std::vector<MenuDef> menuTree()
 {
     const QKeySequence none;
-    std::vector<EntryDef> alle = {
+    std::vector<MenuEntryDef> alle = {
         {QStringLiteral("MnuMittelwert"), QStringLiteral("Geordnet nach dem Mittelwert"), QKeySequence(Qt::CTRL | Qt::Key_F3)},
         {QStringLiteral("MnuBestleistung"), QStringLiteral("Geordnet nach der Bestleistung"), none},
         {QStringLiteral("MnuAlleVornamen"), QStringLiteral("Alle Schüler nach Vornamen sortiert"), QKeySequence(Qt::CTRL | Qt::Key_N)},
         {QStringLiteral("MnunachKlassensortiert"), QStringLiteral("Alle Schüler nach Klassen sortiert"), QKeySequence(Qt::CTRL | Qt::Key_K)}};
-    addThresholdEntries(alle, QStringLiteral("MnuAlle"),
-                        {QStringLiteral("Über 30"), QStringLiteral("Über 60"), QStringLiteral("Über 90"), QStringLiteral("Über 120"),
-                         QStringLiteral("Über 150"), QStringLiteral("Über 180"), QStringLiteral("Über 210"), QStringLiteral("Über 240")});
+    append(alle, everyonesThresholdEntries());
     alle.push_back({QStringLiteral("MnuSuperLiga"), QStringLiteral("Superliga"), none});
     alle.push_back({QStringLiteral("MnuMittelwertAllePunkte"), QStringLiteral("Der Mittelwert aller Schüler"), none});
 
-    std::vector<EntryDef> meine = {
+    std::vector<MenuEntryDef> meine = {
         {QStringLiteral("MnuPlus"), QStringLiteral("PLUSBERECHNUNG"), QKeySequence(Qt::CTRL | Qt::Key_F4)},
         {QStringLiteral("MnuZurgrünenListe"), QStringLiteral("Zur grünen Liste: Plusberechnung"), QKeySequence(Qt::Key_F4)},
         {QStringLiteral("MnuMeineAlle"), QStringLiteral("Alle"), none}};
-    addThresholdEntries(meine, QStringLiteral("MnuMeine"),
-                        {QStringLiteral("über 30"), QStringLiteral("Über 60"), QStringLiteral("über 90"), QStringLiteral("über 120"),
-                         QStringLiteral("Über 150"), QStringLiteral("Über 180"), QStringLiteral("Über 210"), QStringLiteral("Über 240"),
-                         QStringLiteral("Über 270")});
+    append(meine, myThresholdEntries());
 
-    std::vector<EntryDef> heute = {
+    std::vector<MenuEntryDef> heute = {
         {QStringLiteral("MnuAllesHeute"), QStringLiteral("Alle Eintragungen von heute"), QKeySequence(Qt::Key_F1)},
         {QStringLiteral("MnuMittelwertHeute"), QStringLiteral("Tagessieger: Geordnet nach Mittelwert"), none},
         {QStringLiteral("MnuMeineHeuteAlles"), QStringLiteral("Meine heutigen Eintragungen:"), none}};
-    addThresholdEntries(heute, QStringLiteral("MnuMeineAlleHeute"),
-                        {QStringLiteral("Über 30"), QStringLiteral("Über 60"), QStringLiteral("Über 90"), QStringLiteral("Über 120"),
-                         QStringLiteral("Über 150"), QStringLiteral("Über 180"), QStringLiteral("Über 210"), QStringLiteral("über 240"),
-                         QStringLiteral("über 270")});
-
-    std::vector<EntryDef> sieger = {
-        {QStringLiteral("MnuKlassentagessieger"), QStringLiteral("Klassentagessieger"), QKeySequence(Qt::Key_F5)},
-        {QStringLiteral("MnuTagessieger"), QStringLiteral("Tagessieger"), QKeySequence(Qt::Key_F6)},
-        {QStringLiteral("MnuRangliste"), QStringLiteral("Rangliste"), QKeySequence(Qt::Key_F3)},
-        {QStringLiteral("MnuAlleKlasse"), QStringLiteral("Klassenrangliste"), QKeySequence(Qt::Key_F7)}};
+    append(heute, myTodayThresholdEntries());
 
     return {{QStringLiteral("MnuGrüneListe"), QStringLiteral("Die grüne Liste"), {}},
             {QStringLiteral("MnuPlus1"), QStringLiteral("PLUS-Berechnung"), {}},
-            {QStringLiteral("MnuSiegerlisten"), QStringLiteral("Siegerlisten"), sieger},
+            {QStringLiteral("MnuSiegerlisten"), QStringLiteral("Siegerlisten"), siegerlistenEntries()},
             {QStringLiteral("MnuAlle"), QStringLiteral("Alle"), alle},
             {QStringLiteral("MnuMeineLeistung"), QStringLiteral("Meine Punkte"), meine},
             {QStringLiteral("MnuMeineHeute"), QStringLiteral("Heute"), heute}};
@@ -151,22 +105,7 @@ Auswert::~Auswert() = default;
 
 // ---- Layout -------------------------------------------------------------------------------------
 
-void Auswert::buildMenus()
-{
-    QMenuBar* bar = menuBar();
-    bar->setFont(Ui::comicFont(10));
-    for (const MenuDef& m : menuTree()) {
-        if (m.entries.empty()) {
-            QAction* a = bar->addAction(m.caption);
-            a->setObjectName(m.name);
-            continue;
-        }
-        QMenu* menu = bar->addMenu(m.caption);
-        menu->setObjectName(m.name);
-        menu->setFont(Ui::comicFont(10));
-        for (const EntryDef& e : m.entries) addMenuAction(menu, e.name, e.caption, e.key, {});
-    }
-}
+void Auswert::buildMenus() { buildMenuTree(*this, menuTree()); }
 
 void Auswert::buildLabels()
 {
@@ -212,13 +151,7 @@ void Auswert::buildButtons()
     FraAuswertung->setGeometry(Ui::twipsRect(0, 4920, 11052, 3012));
     Ui::setBackground(FraAuswertung, Ui::colour(QStringLiteral("&H0000C000")));
 
-    for (const ButtonPlace& b : kButtons) {
-        auto* button = new WrappingButton(b.inFrame ? FraAuswertung : client, QString::fromUtf8(b.name), QString::fromUtf8(b.caption));
-        button->setGeometry(Ui::twipsRect(b.left, b.top, b.width, b.height));
-        button->setFont(Ui::comicFont(b.pointSize));
-        Ui::setBackground(button, Ui::colour(QString::fromUtf8(b.colour)));
-        listButtons.push_back(button);
-    }
+    listButtons = placeListButtons(FraAuswertung, client, buttonPlaces());
     auto find = [this](const char* name) { return client->findChild<QPushButton*>(QString::fromUtf8(name)); };
     BtnKlassenrangliste = find("BtnKlassenrangliste");
     btnRangliste = find("btnRangliste");
@@ -274,20 +207,8 @@ void Auswert::showListButtons(bool shown)
 
 void Auswert::setSmallGrid(bool small)
 {
-    view->setGridHeight(Ui::twips(small ? kSmallGrid : kBigGrid));
-    // The big grid lies over the button frame; the back button, made wider, stays reachable.
-    if (small) FraAuswertung->raise();
-    else {
-        view->DBGrid1_Caption->raise();
-        view->DBGrid1->raise();
-    }
+    applyGridSize(*view, FraAuswertung, BtnEnde, small);
     BtnGenug->raise();
-    QRect r = BtnEnde->geometry();
-    r.setWidth(Ui::twips(small ? kEndeSmall : kEndeBig));
-    BtnEnde->setGeometry(r);
-    // Its caption moves to the part beside the big grid.
-    const int covered = view->DBGrid1->geometry().right() + 1 - BtnEnde->mapTo(client, QPoint(0, 0)).x();
-    BtnEnde->setCaptionInset(small ? 0 : std::max(0, covered));
 }
 
 // ---- Menus and handlers -------------------------------------------------------------------------
@@ -297,19 +218,10 @@ QMenu* Auswert::menu(const QString& objectName) const { return findChild<QMenu*>
 
 void Auswert::onEntry(const QString& objectName, std::function<void()> handler)
 {
-    QAction* a = entry(objectName);
-    if (!a) return;
-    connect(a, &QAction::triggered, this, [this, handler = std::move(handler)] {
-        if (!isClosing()) handler();
-    });
+    ::onEntry(*this, entry(objectName), std::move(handler));
 }
 
-void Auswert::onClick(QAbstractButton* button, std::function<void()> handler)
-{
-    connect(button, &QAbstractButton::clicked, this, [this, handler = std::move(handler)] {
-        if (!isClosing()) handler();
-    });
-}
+void Auswert::onClick(QAbstractButton* button, std::function<void()> handler) { ::onClick(*this, button, std::move(handler)); }
 
 void Auswert::connectHandlers()
 {

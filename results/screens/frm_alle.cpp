@@ -30,26 +30,16 @@ constexpr int kSmallGrid = 2750;
 
 const std::vector<ListButtonPlace>& buttonPlaces()
 {
-    static const std::vector<ListButtonPlace> places{
+    static const std::vector<ListButtonPlace> places = withCommonListButtons({
         {"BtnKlassenrangliste", "Klassenrangliste  F7", "Klassenrangliste", "&H0080FFFF", 9, true, 120, 120, 2532, 612},
-        {"btnRangliste", "Die Rangliste  F3", "Die Rangliste", "&H0000FFFF", 9, true, 2760, 120, 2532, 612},
         {"BtnEnde", "Zurück zum Hauptmenü! (Esc)", "Zurück zum Hauptmenü!", "&H000000FF", 13.8, true, 5400, 120, 2532, 1296},
-        {"BtnPersönlichAlle", "Alle Eintragungen von mir", nullptr, "&H00C0C0FF", 9, true, 120, 840, 2532, 612},
-        {"BtnMeinRang", "Mein Platz in der Rangliste", nullptr, "&H00C0C0FF", 9, true, 2760, 840, 2532, 612},
-        {"BtnAlleKlasse", "Alle Spieler meiner Klasse", nullptr, "&H0080FF80", 9, true, 120, 1560, 2532, 612},
-        {"BtnNormal", "ALLE SCHÜLER", nullptr, "&H0080FF80", 9, true, 2760, 1560, 2532, 612},
         {"BtnPlus", "       P L U S        berechnen  F4", "       P L U S        berechnen  ", "&H0000C000", 13.8, true, 5400,
          1560, 2532, 1308},
         {"BtnAlleKlasseHeute", "Klassentagessieger  F5", "Klassentagessieger", "&H000080FF", 9, true, 120, 2280, 2532, 612},
-        {"BtnTagessieger", "T A G E S S I E G E R   F6", "T A G E S S I E G E R", "&H000080FF", 9, true, 2760, 2280, 2532, 612},
-        {"BtnDBgrid1", "Große Liste", nullptr, "&H0080C0FF", 7.8, false, 8760, 120, 2052, 400},
-        {"BtnSortKlasse", "Nach Klassen sortiert", nullptr, "&H00FFFF00", 7.8, false, 8760, 600, 2040, 400},
-        {"BtnSortName", "Nach Vornamen sortiert", nullptr, "&H0000FF00", 7.8, false, 8760, 1080, 2040, 400},
-        {"BtnSortDatum", "Nach Datum sortiert", nullptr, "&H0080C0FF", 7.8, false, 8760, 1560, 2052, 400},
-        {"Btn60Punkte", "Die Winners", nullptr, "&H0000FFFF", 10.2, false, 8760, 2040, 2052, 400},
-    };
+    });
     return places;
 }
+
 const char* const kThresholdNames[9] = {"BtnPersönlich30", "BtnPersönlich60", "btnPersönlich90",
                                         "btnPersönlich120", "BtnPersönlich150", "BtnPersönlich180",
                                         "BtnPersönlich210", "BtnPersönlich240", "BtnPersönlich270"};

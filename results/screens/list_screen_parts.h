@@ -27,6 +27,8 @@ struct ListButtonPlace {
     int left, top, width, height;   // twips, inside the frame or the screen
 };
 
+// `own` followed by the list buttons both screens have at the same places with the same captions.
+std::vector<ListButtonPlace> withCommonListButtons(std::vector<ListButtonPlace> own);
 // Makes the buttons (hidden) and returns them in the table's order.
 std::vector<QPushButton*> placeListButtons(QWidget* frame, QWidget* area, const std::vector<ListButtonPlace>& places);
 
