@@ -69,15 +69,7 @@ void Auswert::MnuMittelwertAllePunkte_Click() { view->show(AverageViews::average
 
 void Auswert::MnuMittelwertHeute_Click()
 {
-    // Started without stopping it first: a highlight already running keeps its five seconds.
-    timer(QStringLiteral("TmrTagessieger"))->setEnabled(true);
-    const ListView::Outcome out = view->show(AverageViews::todaysAverages());
-    if (!out.status || out.empty) return;
-    if (AverageViews::todaysBestIs(view->lblSiegerVorname->text(), view->lblSiegerFamilienname->text(), view->lblVorname->text(),
-                                   view->lblName->text())) {
-        Ui::setBackground(client, Ui::colour(AverageViews::todaysBestHighlight()));  // the button frame keeps its colour
-        view->lblHeute->setText(AverageViews::todaysBestText());
-    }
+    ListViewSteps::showTodaysAverages(*view, ListTable::Current, client, timer(QStringLiteral("TmrTagessieger")));
 }
 
 void Auswert::MnunachKlassensortiert_Click() { view->show(AverageViews::byClass()); }

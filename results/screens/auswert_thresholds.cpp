@@ -27,18 +27,7 @@ void Auswert::MnuMeine_Click(int n) { view->show(ThresholdViews::myRowsEntry(n))
 
 void Auswert::MnuMeineAlle_Click()
 {
-    const ListViewSpec all = ThresholdViews::myRowsAllEntry();
-    view->show(all);
-    view->LblNummer->clear();
-    for (QLabel* value : view->distributionValue) value->clear();
-    Punkteverteilung();
-    // The distribution read its own rows: the player's rows again, with the same texts.
-    ListViewSpec again;
-    again.rows = all.rows;
-    again.countText = all.countText;
-    again.countTextOne = all.countTextOne;
-    again.emptyText = all.emptyText;
-    view->show(again);
+    ListViewSteps::showMyRowsWithDistribution(*view, ListTable::Current, [this] { Punkteverteilung(); });
 }
 
 void Auswert::MnuMeineAlleHeute_Click(int n) { view->show(ThresholdViews::myTodayEntry(n)); }

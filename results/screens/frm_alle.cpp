@@ -99,6 +99,7 @@ frmAlle::frmAlle() : Screen(QStringLiteral("frmAlle"))
     makeTimer(QStringLiteral("TmrBild"), 1000, false, [this] { TmrBild_Timer(); });
     makeTimer(QStringLiteral("TmrTagessieger"), 5000, false, [this] { TmrTagessieger_Timer(); });
     connectHandlers();
+    connectMenuLists();
 }
 
 frmAlle::~frmAlle() = default;

@@ -13,6 +13,7 @@
 //   frm_alle.cpp          layout, menus, Form_Load in both modes, the entry, timers, sound menu
 //   frm_alle_plus.cpp     Plusberechnung, Plus_fuer_Auswahl, the points distribution, the grid pick
 //   frm_alle_buttons.cpp  the button lists, the grid size, the way back
+//   frm_alle_views.cpp    the menu lists: everyone's, the player's own, today's and the averages
 #include "common/screens/screen.h"
 #include "common/screens/sound_player.h"
 #include "results/screens/list_view.h"
@@ -24,6 +25,9 @@
 class QFrame;
 class QMenu;
 class WrappingButton;
+namespace ListViewSteps {
+struct Highlight;
+}
 
 class frmAlle : public Screen {
 public:
@@ -69,6 +73,24 @@ public:
     void BtnDBgrid1_Click();
     void BtnPersönlichAlle_Click();
 
+    // ---- The menu lists (frm_alle_views.cpp) ---------------------------------------------------
+    void MnuRangliste_Click();
+    void MnuBestleistung_Click();
+    void MnuAlleVornamen_Click();
+    void MnuAlle_Click(int n);  // "Alle": "Über n"; n = 270 is "Superliga" (MnuSuperLiga)
+    void MnuAllesHeute_Click();
+    void MnuTagessieger_Click();
+    void MnuKlassentagessieger_Click();
+    void MnuMeineAlle_Click();
+    void MnuMeine_Click(int n);            // "Meine Punkte": "über n"
+    void MnuMeineAlleHeute_Click(int n);   // "Heute": "Über n"
+    void MnuMeineHeuteAlles_Click();
+    void MnuMittelwert_Click();
+    void MnuMeinMittelwert_Click();
+    void MnuMittelwertAllePunkte_Click();
+    void MnuMittelwertHeute_Click();
+    void MnunachKlassensortiert_Click();
+
     // ---- The lists -------------------------------------------------------------------------------
     // DBGrid1 and its bound labels, lblHeute, LblNummer, lblBild2, the pictures, the sixteen band
     // labels, AnzahlZeilen (rowCount) and Ranglistenansicht (placeMark).
@@ -109,6 +131,9 @@ private:
     void buildLabels();
     void buildButtons();
     void connectHandlers();
+    void connectMenuLists();
+    // The menu's day-winner highlight: the screen and its button frame, back to the green-list colour.
+    ListViewSteps::Highlight menuHighlight();
     void paintGreen();
     void loadEntryMode();
     void loadBrowseMode();

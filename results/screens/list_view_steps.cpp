@@ -4,8 +4,10 @@
 #include "common/rules/timer.h"
 #include "common/screens/sound_player.h"
 #include "common/screens/ui.h"
+#include "results/rules/average_views.h"
 #include "results/rules/ranking_views.h"
 #include "results/rules/result_grid_model.h"
+#include "results/rules/threshold_views.h"
 #include "results/rules/whole_table_views.h"
 
 namespace ListViewSteps {
@@ -73,5 +75,35 @@ void endHighlight(ListView& view, const Highlight& highlight)
     view.LblNummer->clear();
     view.lblHeute->clear();
     highlight.timer->setEnabled(false);
+}
+
+void showTodaysAverages(ListView& view, ListTable table, QWidget* screenArea, Timer* highlightTimer)
+{
+    highlightTimer->setEnabled(true);  // an enabled timer keeps its countdown
+    const ListView::Outcome out = view.show(AverageViews::todaysAverages(table));
+    if (!out.status || out.empty) return;
+    if (AverageViews::todaysBestIs(view.lblSiegerVorname->text(), view.lblSiegerFamilienname->text(), view.lblVorname->text(),
+                                   view.lblName->text())) {
+        Ui::setBackground(screenArea, Ui::colour(AverageViews::todaysBestHighlight()));
+        view.lblHeute->setText(AverageViews::todaysBestText(table));
+    }
+}
+
+void showMyRowsWithDistribution(ListView& view, ListTable table, const std::function<void()>& punkteverteilung)
+{
+    const ListViewSpec all = ThresholdViews::myRowsAllEntry(table);
+    view.show(all);
+    view.LblNummer->clear();
+    for (QLabel* value : view.distributionValue) value->clear();
+    punkteverteilung();
+    // The same list again; its sentence and pictures stay as the first showing left them.
+    ListViewSpec again;
+    again.sixthHeading = all.sixthHeading;
+    again.gridCaption = all.gridCaption;
+    again.rows = all.rows;
+    again.countText = all.countText;
+    again.countTextOne = all.countTextOne;
+    again.emptyText = all.emptyText;
+    view.show(again);
 }
 }

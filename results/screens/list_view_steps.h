@@ -38,4 +38,14 @@ void showWinnerList(ListView& view, const ListViewSpec& spec, DayWinnerViews::Wi
                     bool focusGrid);
 // TmrTagessieger: the rest colour again, LblNummer and lblHeute emptied, the timer stopped.
 void endHighlight(ListView& view, const Highlight& highlight);
+
+// "Tagessieger: Geordnet nach Mittelwert": the highlight's timer switched on without a restart (a
+// highlight already running keeps its end), today's averages, and, when the shown player has the
+// best average, `screenArea` in bright green (its button frame keeps its colour) with the notice.
+void showTodaysAverages(ListView& view, ListTable table, QWidget* screenArea, Timer* highlightTimer);
+
+// "Alle" of the menu "Meine Punkte": all the player's rows, then LblNummer and the band counts
+// emptied and the screen's points distribution (`punkteverteilung`), then the player's rows again
+// with their count, since the distribution leaves the grid on rows of its own.
+void showMyRowsWithDistribution(ListView& view, ListTable table, const std::function<void()>& punkteverteilung);
 }
