@@ -140,6 +140,7 @@ private slots:
     void emptyGreenList();
     void keys_data();
     void keys();
+    void primaryEditionReadsItsGreenList();
 };
 
 void GreenListViewsTest::everyonesThresholds_data()
@@ -615,6 +616,23 @@ void GreenListViewsTest::keys()
     QCOMPARE(f->view->lblHeute->text(), QStringLiteral("Anna Berg"));
     QTest::keyClick(f, Qt::Key_F1);
     QCOMPARE(f->view->lblHeute->text(), QStringLiteral("6"));
+}
+
+void GreenListViewsTest::primaryEditionReadsItsGreenList()
+{
+    TestWorld world;
+    setEdition(tiboEdition());
+    ListsFixture::store(QStringLiteral("vssieger"), QStringLiteral("Anna"), QStringLiteral("Berg"), QStringLiteral("2a"), 95, today(9, 0));
+    ListsFixture::store(QStringLiteral("vssieger"), QStringLiteral("Ben"), QStringLiteral("Ohm"), QStringLiteral("2b"), 80, today(9, 5));
+    frmAlle* f = openFor(QStringLiteral("Anna|Berg|2a"));
+    QVERIFY(f);
+    run(f, QStringLiteral("MnuMeineAlle"));
+    QCOMPARE(gridRows(f), QStringLiteral("Anna:95"));
+    run(f, QStringLiteral("MnuTagessieger"));
+    QCOMPARE(gridRows(f), QStringLiteral("Anna:95 Ben:80"));
+    QCOMPARE(background(f->client), kOrange);
+    world.advance(5000);
+    QCOMPARE(background(f->client), QColor(0x80, 0xFF, 0x80));  // Farben(3), the primary edition's light green
 }
 
 QTEST_MAIN(GreenListViewsTest)
