@@ -189,21 +189,16 @@ void RoadOfOneGameTest::noppFromTheStartScreenToTheListsAndBack()
     QCOMPARE(rows(QStringLiteral("nopp")), 1);
     QCOMPARE(lastRow(QStringLiteral("nopp")),
              QStringLiteral("Anna|Berger|4b|%1|%2").arg(right).arg(datum));
+    QCOMPARE(visibleScreens(), QStringList{greenList ? "frmAlle" : "Auswert"});
+    QCOMPARE(world.sounds().last() == QStringLiteral("adding1.wav"), greenList);
 
     // 6. A game at the threshold goes on to the green list, which stores it once and shows the
     //    evaluation again.
-    const bool greenListThere = ScreenRegistry::has(QStringLiteral("frmAlle"));
-    if (greenList && greenListThere) {
-        QCOMPARE(world.sounds().last(), QStringLiteral("adding1.wav"));
-        world.advance(1000);
-        QCOMPARE(rows(QStringLiteral("sieger")), 1);
-        QCOMPARE(lastRow(QStringLiteral("sieger")), lastRow(QStringLiteral("nopp")));
-        QCOMPARE(visibleScreens(), QStringList{"Auswert"});
-    } else {
-        world.advance(1000);
-        QCOMPARE(rows(QStringLiteral("sieger")), 0);
-        QCOMPARE(visibleScreens(), QStringList{"Auswert"});
-    }
+    world.advance(1000);
+    QCOMPARE(rows(QStringLiteral("sieger")), greenList ? 1 : 0);
+    if (greenList) QCOMPARE(lastRow(QStringLiteral("sieger")), lastRow(QStringLiteral("nopp")));
+    QCOMPARE(visibleScreens(), QStringList{"Auswert"});
+    QVERIFY(!ScreenRegistry::find(QStringLiteral("frmAlle")));
     QCOMPARE(a, ScreenRegistry::findAs<Auswert>(QStringLiteral("Auswert")));
     QCOMPARE(a->view->model->rowCount(), 1);  // the player's rows, the new one included
     QCOMPARE(rows(QStringLiteral("nopp")), 1);
@@ -218,11 +213,8 @@ void RoadOfOneGameTest::noppFromTheStartScreenToTheListsAndBack()
     launchNopp(world, s);
     QCOMPARE(visibleScreens(), QStringList{"frmRechnen"});
     QCOMPARE(state().Punkte, qint16(0));
-    QCOMPARE(state().AnzahlEintragungen, greenList && greenListThere ? 1 : 0);
+    QCOMPARE(state().AnzahlEintragungen, greenList ? 1 : 0);
     QVERIFY(control<QPushButton>(QStringLiteral("frmRechnen"), QStringLiteral("BtnStart"))->isVisible());
-
-    if (greenList && !greenListThere)
-        QSKIP("frmAlle is not part of the program yet: the green-list row of a game at the threshold is not checked");
 }
 
 void RoadOfOneGameTest::teacherFromTheLoginThroughAListToTheDeletion()
