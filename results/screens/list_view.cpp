@@ -106,7 +106,8 @@ void ListView::setGridGeometry(const QRect& rect)
     DBGrid1_Caption->setGeometry(rect.left(), rect.top(), rect.width(), captionHeight);
     DBGrid1->setGeometry(rect.left(), rect.top() + captionHeight, rect.width(), rect.height() - captionHeight);
     // Column widths in parts of the grid: ID, Vorname, Name, Klasse, Punkte; Datum takes the rest.
-    const int widths[5] = {8, 19, 19, 11, 11};
+    // Family names are the longest texts ("Obermüller-Huber"); the date needs less than its rest.
+    const int widths[5] = {7, 21, 24, 9, 10};
     for (int c = 0; c < 5; ++c) DBGrid1->setColumnWidth(c, rect.width() * widths[c] / 100);
 }
 
