@@ -17,7 +17,8 @@ QuizLayout frmDezimalenLayout()
     p[QStringLiteral("LblRechengeschwindigkeit")] = {120, 0, 9612, 396};
     p[QStringLiteral("PctRechengeschwindigkeit")] = {7440, 99, 612, 200};
     // The top row moves below the strip; the check button stays under Start, as in frmRechnen.
-    p[QStringLiteral("LblPunkteSchrift")] = {10380, 480, 1380, 360};
+    // The score caption stays beside the strip, above the restart frame that covers the row after the game.
+    p[QStringLiteral("LblPunkteSchrift")] = {10380, 18, 1380, 360};
     p[QStringLiteral("BtnStart")] = {720, 420, 4452, 552};
     p[QStringLiteral("BtnÜberprüfen")] = {720, 540, 1092, 372};
     p[QStringLiteral("LblGeheimergebnis")] = {3000, 540, 1332, 252};
