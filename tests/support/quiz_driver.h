@@ -13,7 +13,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
+#include <QTableView>
 #include <QtTest>
 
 class QuizDriver {
@@ -87,6 +90,60 @@ inline QStringList clippedTexts(QWidget* screen)
         const QRect need = fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::AlignCenter | Qt::TextWordWrap, b->text());
         if (need.width() > room.width() + 1 || need.height() > room.height() + 2) out << b->objectName() + ": " + b->text();
     }
+    // Grid cells and headings: a text cut short with "…" is as unreadable as a clipped label.
+    for (QTableView* t : screen->findChildren<QTableView*>()) {
+        if (!t->isVisibleTo(screen) || !t->model()) continue;
+        const QFontMetrics cell(t->font());
+        const QFontMetrics heading(t->horizontalHeader()->font());
+        for (int c = 0; c < t->model()->columnCount(); ++c) {
+            const int room = t->columnWidth(c) - 8;
+            const QString title = t->model()->headerData(c, Qt::Horizontal).toString();
+            if (heading.horizontalAdvance(title) > room) out << t->objectName() + " heading: " + title;
+            for (int r = 0; r < t->model()->rowCount(); ++r) {
+                const QString text = t->model()->index(r, c).data().toString();
+                if (cell.horizontalAdvance(text) > room) out << t->objectName() + QStringLiteral(" row %1: ").arg(r) + text;
+            }
+        }
+    }
+    return out;
+}
+
+// Where `w` lies in the stacking order against `other`: true when `other` is painted over it.
+inline bool paintedOver(QWidget* w, QWidget* other)
+{
+    QList<QWidget*> chain;  // w and its ancestors
+    for (QWidget* p = w; p; p = p->parentWidget()) chain.prepend(p);
+    QWidget* o = other;
+    while (o->parentWidget() && !chain.contains(o->parentWidget())) o = o->parentWidget();
+    QWidget* common = o->parentWidget();
+    if (!common) return false;
+    QWidget* mine = chain.value(chain.indexOf(common) + 1);
+    if (!mine || mine == o) return false;
+    const QObjectList& siblings = common->children();
+    return siblings.indexOf(o) > siblings.indexOf(mine);
+}
+
+// Label texts that another control covers in part, as "name under other: text". A text covered
+// whole is hidden on purpose (a frame in front of a panel); a text cut in two is a fault.
+inline QStringList coveredTexts(QWidget* screen)
+{
+    QStringList out;
+    const QList<QWidget*> all = screen->findChildren<QWidget*>();
+    for (QLabel* l : screen->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(screen) || l->text().isEmpty() || l->objectName().isEmpty()) continue;
+        const QFontMetrics fm(l->font());
+        const QRect inLabel = QStyle::alignedRect(l->layoutDirection(), l->alignment(),
+                                                  fm.boundingRect(l->contentsRect(), int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0), l->text()).size(),
+                                                  l->contentsRect());
+        const QRect text(l->mapTo(screen, inLabel.topLeft()), inLabel.size());
+        for (QWidget* w : all) {
+            if (w == l || !w->isVisibleTo(screen) || w->isAncestorOf(l) || l->isAncestorOf(w) || !w->autoFillBackground()) continue;
+            const QRect area(w->mapTo(screen, QPoint(0, 0)), w->size());
+            const QRect cut = area.intersected(text);
+            if (cut.width() < 3 || cut.height() < 3 || cut == text || !paintedOver(l, w)) continue;
+            out << l->objectName() + " under " + w->objectName() + ": " + l->text();
+        }
+    }
     return out;
 }
 
@@ -102,13 +159,18 @@ public:
         if (QDir(assets).exists()) Paths::setProgramFolder(assets);
     }
 
+    // Whether a control may lie over part of a text: only where the screen puts a frame in front
+    // of others on purpose (the start screen's explanation strip, description and credits).
+    enum class Covers { Fault, InFrontOnPurpose };
+
     // Checks and, when asked for, saves the screen as it is now.
-    void moment(const QString& name, const QString& screenName = QStringLiteral("frmRechnen"))
+    void moment(const QString& name, const QString& screenName = QStringLiteral("frmRechnen"), Covers covers = Covers::Fault)
     {
         Screen* s = ScreenRegistry::find(screenName);
         QVERIFY2(s, qPrintable(name));
         QCoreApplication::processEvents();
-        const QStringList clipped = clippedTexts(s);
+        QStringList clipped = clippedTexts(s);
+        if (covers == Covers::Fault) clipped += coveredTexts(s);
         QVERIFY2(clipped.isEmpty(), qPrintable(name + ": " + clipped.join(QStringLiteral(" | "))));
         if (!folder_.isEmpty()) {
             QDir().mkpath(folder_);
