@@ -5,7 +5,7 @@
 #include "common/screens/screen_registry.h"
 #include "common/screens/sound_player.h"
 #include "common/screens/ui.h"
-#include "quiz/screens/wrap_button.h"
+#include "common/screens/wrapping_button.h"
 
 #include <QLabel>
 
@@ -27,15 +27,15 @@ public:
         LblAufWiedersehen->setGeometry(Ui::twipsRect(240, 120, 7420, 600));
         LblPunkte->setGeometry(Ui::twipsRect(240, 720, 7420, 900));
         // The default button does nothing: an Enter still held from the quiz must not choose.
-        BtnDefault = new WrapButton(client, QStringLiteral("BtnDefault"),
+        BtnDefault = new WrappingButton(client, QStringLiteral("BtnDefault"),
                                     QStringLiteral("BtnDefault (Verhindert Fehler, die durch wiederholtes Drücken der Entertaste entstehen können!)"));
         BtnDefault->setGeometry(Ui::twipsRect(960, 2640, 2652, 972));
         BtnDefault->setFont(Ui::comicFont(7.8));  // it lies under the two choices
-        BtnZurück = new WrapButton(client, QStringLiteral("BtnZurückzumHauptmenü"),
+        BtnZurück = new WrappingButton(client, QStringLiteral("BtnZurückzumHauptmenü"),
                                    QStringLiteral("Ja, ich probier es noch einmal, und ich verspreche hoch und heilig, nicht mehr zu blödeln!!"));
         BtnZurück->setGeometry(Ui::twipsRect(240, 1680, 3700, 3700));
         BtnZurück->setStyleSheet(QStringLiteral("QPushButton { background: #ff8080; }"));
-        BtnEnde = new WrapButton(client, QStringLiteral("BtnEnde"), QStringLiteral("Nein, ich will nicht mehr! Ich rechne lieber im Heft!"));
+        BtnEnde = new WrappingButton(client, QStringLiteral("BtnEnde"), QStringLiteral("Nein, ich will nicht mehr! Ich rechne lieber im Heft!"));
         BtnEnde->setGeometry(Ui::twipsRect(3960, 1680, 3700, 3700));
         BtnEnde->setStyleSheet(QStringLiteral("QPushButton { background: #ff0000; }"));
         for (QPushButton* b : {BtnZurück, BtnEnde}) b->setFont(Ui::comicFont(13.8));

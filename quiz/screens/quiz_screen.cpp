@@ -5,7 +5,7 @@
 #include "common/screens/message_box.h"
 #include "common/screens/screen_registry.h"
 #include "common/screens/ui.h"
-#include "quiz/screens/wrap_button.h"
+#include "common/screens/wrapping_button.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,7 +86,7 @@ void QuizScreen::buildControls()
     };
     auto makeButton = [this](QWidget* parent, const QString& name, const QString& caption) {
         if (!has(name)) return static_cast<QPushButton*>(nullptr);
-        QPushButton* b = new WrapButton(parent, name, caption);
+        QPushButton* b = new WrappingButton(parent, name, caption);
         placeByName(b);
         return b;
     };
