@@ -59,7 +59,7 @@ private slots:
 void InfoScreenTest::menuEntries()
 {
     TestWorld world;
-    Begrüßung* s = startWithNames(world);
+    Begrüßung* s = openStartScreen(world, {}, {}, {});
     QVERIFY(s);
     QVERIFY(s->MnuEinstellungen->actions().contains(s->MnuWievielePunktePlus));
     QVERIFY(s->MnuEinstellungen->actions().contains(s->MnuVerschiedeneInformationen->menuAction()));
@@ -96,7 +96,7 @@ void InfoScreenTest::pointsForAPlus()
     addGreenRows("Mia", "Ober", 6);
     addGreenRows("Mia", "Obermeier", 5);
     addGreenRows("Max", "Ober", 1);
-    Begrüßung* s = startWithNames(world, vorname, familienname);
+    Begrüßung* s = openStartScreen(world, vorname, familienname, {});
     QVERIFY(s);
     s->MnuWievielePunktePlus->trigger();
     QVERIFY(s->FmeLiga->isVisible());
@@ -137,7 +137,7 @@ void InfoScreenTest::plusInfo()
     QFETCH(QStringList, lines);
     TestWorld world;
     addGreenRows("Tim", "Taler", rows);
-    Begrüßung* s = startWithNames(world, "Tim", "Taler");
+    Begrüßung* s = openStartScreen(world, "Tim", "Taler", {});
     QVERIFY(s);
     s->MnuPlus->trigger();
     QVERIFY(s->FraErklärungMouseMove->isVisible());
@@ -156,7 +156,7 @@ void InfoScreenTest::plusInfoAsksForNames()
 {
     TestWorld world;
     addGreenRows("Tim", "Taler", 42);
-    Begrüßung* s = startWithNames(world, "", "Taler");
+    Begrüßung* s = openStartScreen(world, "", "Taler", {});
     QVERIFY(s);
     state().PunkteFuerPlus = 270;
     state().AnzahlEintragungen = 42;
@@ -190,7 +190,7 @@ void InfoScreenTest::holidayMenu()
     QFETCH(QString, line);
     TestWorld world;
     if (!file.isNull()) world.writeWorkFile(QStringLiteral("Ferien.txt"), file);
-    Begrüßung* s = startWithNames(world, "Mia", "Ober");
+    Begrüßung* s = openStartScreen(world, "Mia", "Ober", {});
     QVERIFY(s);
     s->MnuWannFerien->trigger();
     if (line.isEmpty()) {
@@ -207,7 +207,7 @@ void InfoScreenTest::holidayMenu()
 void InfoScreenTest::holidayHelp()
 {
     TestWorld world;
-    Begrüßung* s = startWithNames(world);
+    Begrüßung* s = openStartScreen(world, {}, {}, {});
     QVERIFY(s);
     s->MnuHilfeFerien->trigger();
     QCOMPARE(world.boxes(), QStringList{QStringLiteral("Gib den Termin der nächsten Ferien ins Vornamen-Textfeld ein, z.B. "
@@ -240,7 +240,7 @@ void InfoScreenTest::dateLabel()
     TestWorld world;
     world.writeWorkFile(QStringLiteral("Ferien.txt"), ferien);
     addGreenRows("Mia", "Quendler", 6);
-    Begrüßung* s = startWithNames(world, vorname, familienname);
+    Begrüßung* s = openStartScreen(world, vorname, familienname, {});
     QVERIFY(s);
     moveOver(s->lblHeute);
     QCOMPARE(s->FmeLiga->isVisible(), !line.isEmpty());
@@ -251,7 +251,7 @@ void InfoScreenTest::dateLabelLeagueNeverFailsVisibly()
 {
     TestWorld world;
     addGreenRows("Mia", "Ober", 12);
-    Begrüßung* s = startWithNames(world, "Mia", "Ober");
+    Begrüßung* s = openStartScreen(world, "Mia", "Ober", {});
     QVERIFY(s);
     moveOver(s->lblHeute);
     QVERIFY(s->lblErklärung1->text().contains("120 Punkte"));

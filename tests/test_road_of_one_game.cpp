@@ -13,6 +13,7 @@
 #include "results/screens/auswert.h"
 #include "start_screen/screens/begruessung.h"
 #include "tests/result_db_fixture.h"
+#include "tests/support/start_screen_driver.h"
 #include "tests/support/test_support.h"
 
 #include <QAction>
@@ -72,22 +73,15 @@ QString lastRow(const QString& table)
         .toString();
 }
 
-// The start screen after its start-up timers, shown and active.
+// The start screen after its start-up timers, active, the boxes empty.
 Begrüßung* startProgram(TestWorld& world)
 {
-    auto* s = dynamic_cast<Begrüßung*>(ScreenRegistry::show(QStringLiteral("Begrüßung")));
-    if (!s || !QTest::qWaitForWindowExposed(s)) return nullptr;
-    QApplication::setActiveWindow(s);
-    world.advance(2000);
+    Begrüßung* s = openStartScreen(world, {}, {}, {});
+    if (s) QApplication::setActiveWindow(s);
     return s;
 }
 
-// Clicks "Nopp" and lets the launcher's timer hand over to the quiz.
-void launchNopp(TestWorld& world, Begrüßung* s)
-{
-    QTest::mouseClick(s->findChild<QPushButton*>(QStringLiteral("BtnEinmaleins")), Qt::LeftButton);
-    world.advance(10);
-}
+void launchNopp(TestWorld& world, Begrüßung* s) { launchMode(world, s, QStringLiteral("BtnEinmaleins")); }
 
 // Plays the running quiz: `right` answers read from the task the screen holds, then the clock
 // runs out. Returns the moment the game started.

@@ -59,7 +59,7 @@ void StartScreenLeagueTest::thresholds()
     TestWorld world;
     addGreenRows(QStringLiteral("Anna"), QStringLiteral("Muster"), rows);
     addGreenRows(QStringLiteral("Berta"), QStringLiteral("Muster"), 12);  // someone else
-    Begrüßung* s = startWithNames(world, QStringLiteral("Anna"), QStringLiteral("Muster"));
+    Begrüßung* s = openStartScreen(world, QStringLiteral("Anna"), QStringLiteral("Muster"), {});
     QVERIFY(s);
     QCOMPARE(state().PunkteFuerPlus, qint16(60));
     playOnce(s);
@@ -95,7 +95,7 @@ void StartScreenLeagueTest::typedNamesArePrefixes()
     addGreenRows(QStringLiteral("Andreas"), QStringLiteral("Müller"), 6);
     addGreenRows(QStringLiteral("O'Brien"), QStringLiteral("%"), 3);
     addGreenRows(QStringLiteral("Ümit"), QStringLiteral("Öz"), 1);
-    Begrüßung* s = startWithNames(world, vorname, familienname);
+    Begrüßung* s = openStartScreen(world, vorname, familienname, {});
     QVERIFY(s);
     playOnce(s);
     QCOMPARE(state().AnzahlEintragungen, rows);
@@ -114,7 +114,7 @@ void StartScreenLeagueTest::unreadableDatabaseKeepsTheLeague()
     QFETCH(QString, problem);
     TestWorld world;
     addGreenRows(QStringLiteral("Anna"), QStringLiteral("Muster"), 13);
-    Begrüßung* s = startWithNames(world, QStringLiteral("Anna"), QStringLiteral("Muster"));
+    Begrüßung* s = openStartScreen(world, QStringLiteral("Anna"), QStringLiteral("Muster"), {});
     QVERIFY(s);
     playOnce(s);
     QCOMPARE(state().PunkteFuerPlus, qint16(120));
