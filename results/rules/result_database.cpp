@@ -224,6 +224,9 @@ DbStatus ResultDatabase::openFile(const QString& path)
         // Several workstations share the file: the classic rollback journal, never WAL (WAL needs
         // shared memory that network folders do not give).
         run(db, QStringLiteral("PRAGMA journal_mode = DELETE"), waitUntil_);
+        // Room for the pages of a school's file (100,000 rows take about 20 MB): lists that look
+        // rows up across the table read them from memory while no workstation has written.
+        run(db, QStringLiteral("PRAGMA cache_size = -32000"), waitUntil_);
     }
     openPath_ = path;
     bool readable = false;

@@ -53,4 +53,8 @@ struct ResultQuery {
     Grouping grouping = Grouping::None;
     std::optional<int> bestAbove;    // grouped: keep only players whose best Punkte > n
     ListOrder order = ListOrder::None;
+    // A window of the list: at most `limit` rows, from the row `offset` on (0: the first). Long
+    // lists are read a window at a time, as the grid shows them; count() ignores the window.
+    std::optional<int> limit;
+    int offset = 0;
 };

@@ -64,11 +64,16 @@ QList<SchemaObject> companions(const QString& table)
                         "PRIMARY KEY (Vorname, Name)) WITHOUT ROWID")
              .arg(s)},
         index("_spieler", QStringLiteral("VornameKey, NameKey")),        // the player's rows, league counts
-        index("_klasse", QStringLiteral("KlasseKey")),                    // class lists, order by class
+        // Class lists and the order by class; it holds what a class's ranked list groups, so that list
+        // reads no row of the table (an older file may still hold the former "_klasse" index too).
+        index("_klasse_spieler", QStringLiteral("KlasseKey, Vorname, Name, Punkte")),
         index("_tag", QStringLiteral("Datum")),                           // the rows of a day
         index("_chronologie", chronologicalKey()),                        // whole table by date
         index("_bestleistung", QStringLiteral("Vorname, Name, Punkte")),  // lists per player over some rows
         index("_punkte", QStringLiteral("Punkte")),                       // thresholds, best first
+        index("_namensfolge", QStringLiteral("(VornameKey || NameKey)")), // whole table by name, a page at a time
+        // The place list's latest date of a player: one lookup per player.
+        index("_zuletzt", QStringLiteral("Vorname, Name, ") + chronologicalKey()),
         // Another tool changed names: clear the keys (the program fills them when it next opens the file).
         trigger("_namen_geaendert", QStringLiteral("AFTER UPDATE OF Vorname, Name, Klasse"),
                 QStringLiteral("UPDATE %1 SET VornameKey = NULL, NameKey = NULL, KlasseKey = NULL WHERE ID = new.ID;").arg(t)),

@@ -4,6 +4,7 @@
 #include "results/rules/result_schema.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 QString where(const ResultFilter& f, QVariantList& binds)
@@ -135,10 +136,11 @@ QString grouped(const ResultQuery& q, QVariantList& binds)
         select = QStringLiteral("SELECT NULL, g.Vorname, g.Name, k.Klasse, g.Best, g.Average");
         break;
     case Grouping::Place:
-        // The latest Datum: the text of the player's row whose chronological key is the group's greatest.
+        // The latest Datum: the text of the player's row whose chronological key is the group's greatest
+        // (the "+" lets the lookup use the index on the names and that key).
         select = QStringLiteral("SELECT NULL, g.Vorname, g.Name, k.Klasse, g.Best, "
                                 "(SELECT x.Datum FROM %1 AS x WHERE x.Vorname = g.Vorname AND x.Name = g.Name "
-                                "AND %2 = g.LatestKey LIMIT 1)")
+                                "AND %2 = +g.LatestKey LIMIT 1)")
                      .arg(t, ResultSchema::chronologicalKey(QStringLiteral("x.Datum")));
         break;
     case Grouping::BestAverage:
@@ -167,12 +169,16 @@ SqlStatement list(const ResultQuery& q)
     SqlStatement s;
     if (q.grouping != Grouping::None) {
         s.text = grouped(q, s.binds);
-        return s;
+    } else {
+        s.text = QStringLiteral("SELECT ID, Vorname, Name, Klasse, Punkte, Datum FROM %1%2")
+                     .arg(ResultSchema::quoted(q.table), where(q.filter, s.binds));
+        const QString order = rowOrder(q);
+        if (!order.isEmpty()) s.text += QStringLiteral(" ORDER BY ") + order;
     }
-    s.text = QStringLiteral("SELECT ID, Vorname, Name, Klasse, Punkte, Datum FROM %1%2")
-                 .arg(ResultSchema::quoted(q.table), where(q.filter, s.binds));
-    const QString order = rowOrder(q);
-    if (!order.isEmpty()) s.text += QStringLiteral(" ORDER BY ") + order;
+    if (q.limit) {
+        s.text += QStringLiteral(" LIMIT ? OFFSET ?");
+        s.binds << std::max(0, *q.limit) << std::max(0, q.offset);
+    }
     return s;
 }
 
