@@ -2,6 +2,8 @@
 
 #include "common/rules/number_text.h"
 
+#include <algorithm>
+
 ResultGridModel::ResultGridModel(QObject* parent)
     : QAbstractTableModel(parent), sixthHeading_(resultColumnName(ResultColumn::Datum))
 {
@@ -9,9 +11,34 @@ ResultGridModel::ResultGridModel(QObject* parent)
 
 void ResultGridModel::setRows(ResultList rows)
 {
+    const int total = int(rows.size());
+    setRows(std::move(rows), total, {});
+}
+
+void ResultGridModel::setRows(ResultList firstRows, int total, PageReader readPage)
+{
     beginResetModel();
-    rows_ = std::move(rows);
+    rows_ = std::move(firstRows);
+    total_ = std::max(total, int(rows_.size()));
+    readPage_ = std::move(readPage);
+    if (!readPage_) total_ = int(rows_.size());
     endResetModel();
+}
+
+bool ResultGridModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && rows_.size() < total_; }
+
+void ResultGridModel::fetchMore(const QModelIndex& parent)
+{
+    if (!canFetchMore(parent)) return;
+    const int from = int(rows_.size());
+    DbResult<ResultList> page = readPage_(from, std::min(pageSize, total_ - from));
+    if (!page || page.value.isEmpty()) {
+        total_ = from;  // nothing more to read: the list ends here
+        return;
+    }
+    beginInsertRows({}, from, from + int(page.value.size()) - 1);
+    rows_.append(std::move(page.value));
+    endInsertRows();
 }
 
 const ListRow* ResultGridModel::row(int index) const

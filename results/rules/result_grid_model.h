@@ -4,9 +4,15 @@
 // ("Datum und Uhrzeit", "Mittelwert aller Punkte" ...). A column a list does not deliver stays
 // empty. Averages show in German form with at most two decimals. The model holds the rows it
 // was given; it keeps nothing of the database open.
+//
+// A long list comes a page at a time: the model starts with the first rows and knows how many
+// there are in all; when the grid scrolls to the end of what it holds, it reads the next page
+// (QAbstractItemModel's canFetchMore/fetchMore, which the grid calls by itself).
+#include "results/rules/db_status.h"
 #include "results/rules/result_row.h"
 
 #include <QAbstractTableModel>
+#include <functional>
 
 class ResultGridModel : public QAbstractTableModel {
     Q_OBJECT
@@ -16,6 +22,14 @@ public:
     // Shows a list (the result of ResultDatabase::list); rowCount() is then its exact size.
     void setRows(ResultList rows);
     void clear() { setRows({}); }
+    // Reads `limit` rows of the list from row `offset` on.
+    using PageReader = std::function<DbResult<ResultList>(int offset, int limit)>;
+    // Shows the first rows of a list of `total` rows; the others come through `readPage` as the
+    // grid asks for them. A page that cannot be read, or a list that became shorter, ends the list.
+    void setRows(ResultList firstRows, int total, PageReader readPage);
+    int totalRows() const { return total_; }
+    static constexpr int pageSize = 200;
+    // The rows read so far (rowCount() of them).
     const ResultList& rows() const { return rows_; }
     // The row at a grid position, or nullptr outside the list.
     const ListRow* row(int index) const;
@@ -27,11 +41,15 @@ public:
     static QString cellText(const ListRow& row, ResultColumn column);
 
     int rowCount(const QModelIndex& parent = {}) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
     ResultList rows_;
+    int total_ = 0;
+    PageReader readPage_;
     QString sixthHeading_;
 };

@@ -10,6 +10,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <algorithm>
 
 namespace {
 const int kLeagues[8] = {60, 90, 120, 150, 180, 210, 240, 270};
@@ -33,6 +34,41 @@ QLabel* boundLabel(QWidget* area, const QString& name)
 bool hasNames(const ListRow& row) { return !row.vorname().isEmpty() || !row.name().isEmpty(); }
 
 QString listFailureText() { return QStringLiteral("Die Liste kann nicht gelesen werden!"); }
+
+// A list's first page and its number of rows: a long list of rows is read a page at a time (the
+// grid asks for more as it scrolls), so that 100,000 rows show as fast as 100; only a full first
+// page needs the count. A list of one row per player is read whole (its grouping is the work, and
+// a count would do it twice), except the place list, whose rows each look up a latest date.
+struct FirstPage {
+    ResultList rows;
+    int total = 0;
+};
+DbResult<FirstPage> readFirstPage(const ResultQuery& query)
+{
+    ResultQuery page = query;
+    if (query.grouping == Grouping::None || query.grouping == Grouping::Place) page.limit = ResultGridModel::pageSize;
+    DbResult<ResultList> rows = resultDatabase().list(page);
+    if (!rows) return DbStatus(rows);
+    FirstPage first;
+    first.total = int(rows.value.size());
+    if (page.limit && first.total == *page.limit) {
+        const DbResult<int> all = resultDatabase().count(query);
+        if (!all) return DbStatus(all);
+        first.total = std::max(first.total, all.value);
+    }
+    first.rows = std::move(rows.value);
+    return first;
+}
+
+ResultGridModel::PageReader pagesOf(const ResultQuery& query)
+{
+    return [query](int offset, int limit) {
+        ResultQuery page = query;
+        page.offset = offset;
+        page.limit = limit;
+        return resultDatabase().list(page);
+    };
+}
 }
 
 ListView::ListView(QWidget* area) : area_(area)
@@ -174,7 +210,8 @@ ListView::Outcome ListView::show(const ListViewSpec& spec, Failures failures)
     if (spec.hideDistribution) hideDistribution();
 
     // 2. The query; the grid stands on its first row.
-    DbResult<ResultList> result = resultDatabase().list(buildQuery(spec.rows, context()));
+    const ResultQuery query = buildQuery(spec.rows, context());
+    DbResult<FirstPage> result = readFirstPage(query);
     Outcome out;
     out.status = result;
     if (!result) {
@@ -184,9 +221,9 @@ ListView::Outcome ListView::show(const ListViewSpec& spec, Failures failures)
         if (failures == Failures::Box) reportFailure(result.message);
         return out;
     }
-    out.rows = int(result.value.size());
+    out.rows = result.value.total;
     out.empty = out.rows == 0;
-    model->setRows(std::move(result.value));
+    model->setRows(std::move(result.value.rows), out.rows, pagesOf(query));
     setCurrentRow(out.empty ? -1 : 0);
 
     // 3. The row count and the count label.

@@ -89,7 +89,7 @@ public:
     enum class Failures { Box, Quiet };
     struct Outcome {
         DbStatus status;
-        int rows = 0;       // the exact number of rows shown
+        int rows = 0;       // the exact number of rows of the list (the grid reads them a page at a time)
         bool empty = true;  // also true when the list could not be read
     };
     Outcome show(const ListViewSpec& spec, Failures failures = Failures::Box);
