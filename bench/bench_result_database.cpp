@@ -5,6 +5,7 @@
 //   bench_result_database [folder]     (default: a temporary folder under /tmp)
 //
 // Goal: each call under 16 ms and within 2x of the tool.
+#include "bench/school_file.h"
 #include "common/rules/edition.h"
 #include "common/rules/game_state.h"
 #include "common/rules/paths.h"
@@ -28,54 +29,6 @@ namespace {
 constexpr int modeRows = 100'000;
 constexpr int greenRows = 50'000;
 constexpr int runs = 40;
-
-const QStringList firstNames{"Anna", "Ben", "Cara", "David", "Emil", "Frieda", "Görkem", "Hanna", "Ilse", "Jürgen", "Klara",
-                             "Lukas", "Marie", "Nils", "Özlem", "Paul", "Quirin", "Rosa", "Sören", "Tim", "Ümit", "Vera",
-                             "Willi", "Xaver", "Yasemin", "Zoë", "Ännchen", "Lea", "Leon", "Mia"};
-const QStringList familyNames{"Müller", "Schmidt", "Schneider", "Fischer", "Weber", "Meyer", "Wagner", "Becker", "Schulz",
-                              "Hoffmann", "Schäfer", "Koch", "Bauer", "Richter", "Klein", "Wolf", "Schröder", "Neumann",
-                              "Schwarz", "Zimmermann", "Braun", "Krüger", "Hofmann", "Hartmann", "Lange", "Schmitt",
-                              "Werner", "Krause", "Meier", "Lehmann", "Groß", "Öztürk", "Yılmaz", "Köhler", "Maier",
-                              "Jung", "Hahn", "Keller", "Vogel", "Frank", "Berger", "Kaiser", "Fuchs", "Peters", "Lang",
-                              "Scholz", "Möller", "Weiß", "Jäger", "Roth", "Beck", "Lorenz", "Baumann", "Franke",
-                              "Albrecht", "Ludwig", "Winter", "Simon", "Kraus", "Böhm", "Vogt", "Schuster", "Martin",
-                              "Stein", "Jansen", "Otto", "Sommer", "Groß", "Engel", "Horn"};
-
-// Fills a table with rows of about 2,000 players over 28 school years, in one transaction.
-void fill(const QString& path, const QString& table, int rows, quint32 seed)
-{
-    QRandomGenerator rnd(seed);
-    const QString name = QStringLiteral("fill");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.open();
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("BEGIN"));
-        q.prepare(QStringLiteral("INSERT INTO \"%1\" (Vorname, Name, Klasse, Punkte, Datum, VornameKey, NameKey, KlasseKey) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-                      .arg(table));
-        const QDateTime start(QDate(1998, 8, 1), QTime(8, 0));
-        for (int i = 0; i < rows; ++i) {
-            const QString v = firstNames[rnd.bounded(firstNames.size())];
-            const QString n = familyNames[rnd.bounded(familyNames.size())];
-            const QString k = QStringLiteral("%1%2").arg(5 + rnd.bounded(6)).arg(QChar(u'a' + rnd.bounded(3)));
-            const QDateTime when = start.addSecs(qint64(i) * (28LL * 365 * 86400 / rows));
-            q.addBindValue(v);
-            q.addBindValue(n);
-            q.addBindValue(k);
-            q.addBindValue(int(rnd.bounded(320)) - 20);
-            q.addBindValue(when.toString(QStringLiteral("dd.MM.yy HH:mm:ss")));
-            q.addBindValue(PrefixMatch::key(v));
-            q.addBindValue(PrefixMatch::key(n));
-            q.addBindValue(PrefixMatch::key(k));
-            q.exec();
-        }
-        q.exec(QStringLiteral("COMMIT"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-}
 
 // The statement with its bound values written in as SQL literals, for the tool.
 QString literal(const SqlStatement& s)
@@ -201,8 +154,8 @@ int main(int argc, char** argv)
     db.close();
     QElapsedTimer filling;
     filling.start();
-    fill(path, QStringLiteral("nopp"), modeRows, 1);
-    fill(path, QStringLiteral("sieger"), greenRows, 2);
+    SchoolFile::fill(path, QStringLiteral("nopp"), modeRows, 1);
+    SchoolFile::fill(path, QStringLiteral("sieger"), greenRows, 2);
     std::printf("file %s: %d rows in nopp, %d in sieger, filled in %.1f s\n", qPrintable(path), modeRows, greenRows,
                 filling.elapsed() / 1000.0);
     std::printf("one 4 KiB write with fsync in this folder: %.2f ms (a commit of the rollback journal syncs about four times)\n\n",
