@@ -1,7 +1,7 @@
 #pragma once
-// The lists of the evaluation screen Auswert as data (see list_view_spec.h). The green-list
+// The lists of the evaluation screen Auswert as data (see list_view_description.h). The green-list
 // screen shows the same lists over the green list: pass ListTable::GreenList.
-#include "results/rules/list_view_spec.h"
+#include "results/rules/list_view_description.h"
 
 namespace AuswertViews {
 // The opening list of view mode: all the player's rows, ordered by Datum, with the count texts

@@ -6,7 +6,7 @@
 // decimals), as the database computes it.
 // Shared with the green-list screen (pass ListTable::GreenList); where its texts differ, the
 // function says so. The green list has one list of its own: the player's best and average.
-#include "results/rules/list_view_spec.h"
+#include "results/rules/list_view_description.h"
 
 namespace AverageViews {
 // "Geordnet nach dem Mittelwert" (Ctrl+F3): a list of places. Its caption ends "aller Punkte!",

@@ -9,7 +9,7 @@
 // "Tagessieger" counts a player once per class; its "Alle Eintragungen von heute" counts games.
 // The screens' own steps differ too: the green list's "Tagessieger" leaves the focus where it is,
 // and its highlight ends in the green-list colour instead of the mode's colour.
-#include "results/rules/list_view_spec.h"
+#include "results/rules/list_view_description.h"
 
 namespace DayWinnerViews {
 // "T A G E S S I E G E R" (BtnTagessieger): today's rows, best first; a list of places.

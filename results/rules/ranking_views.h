@@ -9,7 +9,7 @@
 // classRows, placeFirstStep and placeList. Its two differences are parameters: its ranked list
 // also shows the pictures and the sentence, and its class rows hide them instead of emptying
 // the sentence.
-#include "results/rules/list_view_spec.h"
+#include "results/rules/list_view_description.h"
 
 namespace RankingViews {
 // "Die Rangliste" (btnRangliste), "Rangliste" (F3), "Geordnet nach der Bestleistung": a list of

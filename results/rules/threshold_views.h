@@ -8,7 +8,7 @@
 //   - everyone's rows of every day: the entries of the menu "Alle", best first.
 // The menu entries are shared with the green-list screen (pass ListTable::GreenList), which also
 // shows the two list pictures wherever the evaluation screen shows only the sentence.
-#include "results/rules/list_view_spec.h"
+#include "results/rules/list_view_description.h"
 
 namespace ThresholdViews {
 // The nine thresholds, 30 to 270 in steps of 30.

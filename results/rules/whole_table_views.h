@@ -3,7 +3,7 @@
 // number of rows ("ALLE SCHÜLER"), the table sorted by date, class or name, and the winners'
 // board ("Die Winners"). The evaluation screen shows them over the mode's table, the green-list
 // screen over the green list: both call these views with their ListTable.
-#include "results/rules/list_view_spec.h"
+#include "results/rules/list_view_description.h"
 
 namespace WholeTableViews {
 // "ALLE SCHÜLER" (BtnNormal): every row in the table's own order, the row count in lblHeute and

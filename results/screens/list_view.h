@@ -3,7 +3,7 @@
 // the steps that show one list on them.
 //
 // A screen creates one ListView on its client area, places the controls, and shows a list by
-// handing a ListViewSpec (results/rules/list_view_spec.h) to show():
+// handing a ListViewSpec (results/rules/list_view_description.h) to show():
 //
 //   view.show(AuswertViews::allMyRows());                 // a list given as data
 //   const auto out = view.show(spec);                     // extra steps read the outcome:
@@ -19,7 +19,7 @@
 // A database failure never ends the program: the grid is emptied, lblHeute says the list cannot
 // be read, and a message box gives the reason (unless the caller asks for quiet).
 #include "results/rules/db_status.h"
-#include "results/rules/list_view_spec.h"
+#include "results/rules/list_view_description.h"
 #include "results/screens/list_widgets.h"
 
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "results/rules/list_view_spec.h"
+#include "results/rules/list_view_description.h"
 
 ResultQuery buildQuery(const ListRows& rows, const ListContext& c)
 {
