@@ -84,11 +84,7 @@ QLabel* placedLabel(QWidget* parent, const QString& name, const QRect& twips, do
 Auswert::Auswert() : Screen(QStringLiteral("Auswert"))
 {
     setWindowTitle(QStringLiteral("Auswertung"));
-    client = new QWidget(this);
-    client->setObjectName(QStringLiteral("Auswert_Fläche"));
-    client->setFixedSize(Ui::twips(kWidth), Ui::twips(kHeight));
-    client->setAutoFillBackground(true);
-    setCentralWidget(client);
+    client = makeClientArea(*this, kWidth, kHeight);
 
     view = std::make_unique<ListView>(client);
     buildMenus();

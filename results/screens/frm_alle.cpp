@@ -82,11 +82,7 @@ std::vector<MenuDef> menuTree()
 frmAlle::frmAlle() : Screen(QStringLiteral("frmAlle"))
 {
     setWindowTitle(QStringLiteral("Auswertung"));
-    client = new QWidget(this);
-    client->setObjectName(QStringLiteral("frmAlle_Fläche"));
-    client->setFixedSize(Ui::twips(kWidth), Ui::twips(kHeight));
-    client->setAutoFillBackground(true);
-    setCentralWidget(client);
+    client = makeClientArea(*this, kWidth, kHeight);
 
     view = std::make_unique<ListView>(client);
     buildMenus();

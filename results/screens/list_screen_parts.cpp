@@ -136,3 +136,13 @@ void applyGridSize(ListView& view, QWidget* frame, WrappingButton* ende, bool sm
     const int covered = view.DBGrid1->geometry().right() + 1 - ende->mapTo(frame->parentWidget(), QPoint(0, 0)).x();
     ende->setCaptionInset(small ? 0 : std::max(0, covered));
 }
+
+QWidget* makeClientArea(Screen& screen, int width, int height)
+{
+    auto* client = new QWidget(&screen);
+    client->setObjectName(screen.registryName() + QStringLiteral("_Fläche"));
+    client->setFixedSize(Ui::twips(width), Ui::twips(height));
+    client->setAutoFillBackground(true);
+    screen.setCentralWidget(client);
+    return client;
+}

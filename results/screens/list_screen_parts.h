@@ -15,6 +15,11 @@ class QWidget;
 class Screen;
 class WrappingButton;
 
+// ---- Screen area -------------------------------------------------------------------------------
+
+// The coloured client area of a list screen, `width` x `height` twips, named `<screen>_Fläche`.
+QWidget* makeClientArea(Screen& screen, int width, int height);
+
 // ---- Buttons ------------------------------------------------------------------------------------
 
 struct ListButtonPlace {
