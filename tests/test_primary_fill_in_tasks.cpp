@@ -1,0 +1,197 @@
+// The tasks of Tibo99's fill-in screens: tables A to C at their lowest and highest draws on the
+// three layouts (table B, the range 1000 in tens, per screen), how the layouts read, the ranges
+// a generator has no case for, the times-table rows, and over many seeded games no remainder, no
+// zero divisor and no missing number below 1.
+#include "primary_edition/rules/primary_fill_in_tasks.h"
+#include "tests/support/equation_support.h"
+#include "tests/support/scripted_draws.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(Operation)
+Q_DECLARE_METATYPE(FillInLayout)
+using Layouts = QList<FillInLayout>;
+Q_DECLARE_METATYPE(Layouts)
+
+namespace {
+using L = FillInLayout;
+const Layouts allLayouts{L::frmEinsetzen, L::frmEinsetzen2, L::frmEinsetzen3};
+
+TaskRequest request(const QString& rechenart, int zahlenraum, int einmaleinsreihe = 0)
+{
+    return {rechenart, zahlenraum, QStringLiteral("Einsetzen"), einmaleinsreihe};
+}
+}
+
+class PrimaryFillInTasksTest : public QObject {
+    Q_OBJECT
+private slots:
+    void tables_data();
+    void tables();
+    void readings_data();
+    void readings();
+    void noCaseNoTask();
+    void timesTableRows();
+    void everyMissingNumberIsWholeAndPositive();
+};
+
+// One row per entry of tables A, B and C: the screens it holds for, x (the quotient in a
+// division), then y (the divisor).
+void PrimaryFillInTasksTest::tables_data()
+{
+    QTest::addColumn<Layouts>("layouts");
+    QTest::addColumn<Operation>("op");
+    QTest::addColumn<int>("range");
+    QTest::addColumn<int>("xLow");
+    QTest::addColumn<int>("xHigh");
+    QTest::addColumn<int>("yLow");
+    QTest::addColumn<int>("yHigh");
+    auto row = [](const char* name, const Layouts& layouts, Operation op, int range, int xLow, int xHigh, int yLow,
+                  int yHigh) {
+        QTest::addRow("%s %d", name, range) << layouts << op << range << xLow << xHigh << yLow << yHigh;
+    };
+    // Table A.
+    for (const auto& [name, op] : {std::pair{"plus", Operation::Plus}, std::pair{"minus", Operation::Minus}}) {
+        //                          range  x          y
+        row(name, allLayouts, op,   10,    1, 5,      1, 5);
+        row(name, allLayouts, op,   20,    1, 10,     1, 10);
+        row(name, allLayouts, op,   30,    1, 15,     1, 15);
+        row(name, allLayouts, op,   50,    1, 25,     1, 25);
+        row(name, allLayouts, op,   100,   5, 54,     5, 54);
+    }
+    // Table B.
+    const Operation plus = Operation::Plus, minus = Operation::Minus;
+    row("frmEinsetzen plus", {L::frmEinsetzen}, plus,     1000,  100, 180,  100, 180);
+    row("frmEinsetzen minus", {L::frmEinsetzen}, minus,   1000,  100, 190,  100, 190);
+    row("frmEinsetzen2 plus", {L::frmEinsetzen2}, plus,   1000,  100, 190,  100, 190);
+    row("frmEinsetzen2 minus", {L::frmEinsetzen2}, minus, 1000,  10, 100,   10, 100);
+    row("frmEinsetzen3 plus", {L::frmEinsetzen3}, plus,   1000,  100, 490,  100, 490);
+    row("frmEinsetzen3 minus", {L::frmEinsetzen3}, minus, 1000,  50, 440,   50, 440);
+    // Table C (110 and 200 for multiplication only).
+    for (const auto& [name, op] : {std::pair{"mal", Operation::Times}, std::pair{"division", Operation::Divide}}) {
+        row(name, allLayouts, op,   10,    1, 3,      1, 3);
+        row(name, allLayouts, op,   20,    1, 4,      1, 5);
+        row(name, allLayouts, op,   30,    1, 5,      1, 6);
+        row(name, allLayouts, op,   50,    1, 7,      1, 7);
+        row(name, allLayouts, op,   100,   2, 10,     2, 10);
+        row(name, allLayouts, op,   1000,  20, 100,   2, 10);
+    }
+    row("mal", allLayouts, Operation::Times, 110,  11, 20,  2, 5);
+    row("mal", allLayouts, Operation::Times, 200,  11, 20,  2, 10);
+}
+
+void PrimaryFillInTasksTest::tables()
+{
+    QFETCH(Layouts, layouts);
+    QFETCH(Operation, op);
+    QFETCH(int, range);
+    QFETCH(int, xLow);
+    QFETCH(int, xHigh);
+    QFETCH(int, yLow);
+    QFETCH(int, yHigh);
+    for (const FillInLayout layout : layouts) {
+        {
+            ExactDraws draws({lowestDraw, lowestDraw});
+            QCOMPARE(PrimaryFillInTasks::make(layout, op, request({}, range)), fillInEquation(layout, op, xLow, yLow));
+            QCOMPARE(draws.made(), 2);
+        }
+        ExactDraws draws({highestDraw, highestDraw});
+        QCOMPARE(PrimaryFillInTasks::make(layout, op, request({}, range)), fillInEquation(layout, op, xHigh, yHigh));
+        QCOMPARE(draws.made(), 2);
+    }
+}
+
+// How the tasks read, then the child's number.
+void PrimaryFillInTasksTest::readings_data()
+{
+    QTest::addColumn<FillInLayout>("layout");
+    QTest::addColumn<QString>("rechenart");
+    QTest::addColumn<int>("range");
+    QTest::addColumn<QList<double>>("script");
+    QTest::addColumn<QString>("reads");
+    const QList<double> low{lowestDraw, lowestDraw}, high{highestDraw, highestDraw};
+    QTest::newRow("largest addition at 10") << L::frmEinsetzen << "Plus" << 10 << high << "5 + [?] = 10 | 5";
+    QTest::newRow("largest subtraction at 10") << L::frmEinsetzen << "Minus" << 10 << high << "10 - [?] = 5 | 5";
+    QTest::newRow("sum at 100") << L::frmEinsetzen2 << "Plus" << 100 << high << "108 = 54 + [?] | 54";
+    QTest::newRow("subtraction at 1000, lowest") << L::frmEinsetzen3 << "Minus" << 1000 << low << "[?] - 50 = 50 | 100";
+    QTest::newRow("subtraction at 1000, highest") << L::frmEinsetzen3 << "Minus" << 1000 << high
+                                                  << "[?] - 440 = 440 | 880";
+    QTest::newRow("subtraction at 1000 on frmEinsetzen2") << L::frmEinsetzen2 << "Minus" << 1000 << low
+                                                          << "10 = 20 - [?] | 10";
+    QTest::newRow("product at 1000") << L::frmEinsetzen << "Mal" << 1000 << high << "100 . [?] = 1000 | 10";
+    QTest::newRow("division at 1000") << L::frmEinsetzen << "Division" << 1000 << high << "1000 : [?] = 10 | 100";
+    QTest::newRow("division on frmEinsetzen3") << L::frmEinsetzen3 << "Division" << 1000 << low << "[?] : 20 = 2 | 40";
+    QTest::newRow("large table at 110") << L::frmEinsetzen3 << "Mal" << 110 << QList<double>{rndFor(10, 11, 13), rndFor(4, 2, 4)}
+                                        << "[?] . 13 = 52 | 4";
+}
+
+void PrimaryFillInTasksTest::readings()
+{
+    QFETCH(FillInLayout, layout);
+    QFETCH(QString, rechenart);
+    QFETCH(int, range);
+    QFETCH(QList<double>, script);
+    QFETCH(QString, reads);
+    ExactDraws draws({script.begin(), script.end()});
+    const auto task = PrimaryFillInTasks::next(layout, request(rechenart, range));
+    QVERIFY(task);
+    QCOMPARE(fillInReading(layout, *task), reads);
+    QCOMPARE(draws.made(), script.size());
+}
+
+// A range a generator has no case for draws nothing and makes no task.
+void PrimaryFillInTasksTest::noCaseNoTask()
+{
+    ExactDraws draws({});
+    const std::pair<Operation, int> missing[] = {
+        {Operation::Plus, 110},   {Operation::Plus, 200},   {Operation::Minus, 200}, {Operation::Minus, 40},
+        {Operation::Divide, 110}, {Operation::Divide, 200}, {Operation::Times, 400}, {Operation::Times, 60},
+    };
+    for (const FillInLayout layout : allLayouts) {
+        for (const auto& [op, range] : missing)
+            QVERIFY2(!PrimaryFillInTasks::make(layout, op, request({}, range)), qPrintable(QString::number(range)));
+        QVERIFY(!PrimaryFillInTasks::next(layout, request(QStringLiteral("Nuxel98"), 100)));
+    }
+    QCOMPARE(draws.made(), 0);
+}
+
+// The rows as in Morla99, also at their own ranges 40 and 60.
+void PrimaryFillInTasksTest::timesTableRows()
+{
+    for (const int range : {10, 40, 60, 100}) {
+        ExactDraws draws({rndFor(10, 1, 6)});
+        const auto task = PrimaryFillInTasks::next(L::frmEinsetzen3, request(QStringLiteral("Einmaleinsreihen"), range, 4));
+        QVERIFY(task);
+        QCOMPARE(fillInReading(L::frmEinsetzen3, *task), QStringLiteral("[?] . 4 = 24 | 6"));
+        QCOMPARE(draws.made(), 1);
+    }
+    ExactDraws draws({rndFor(2, 1, 2), highestDraw});
+    QCOMPARE(fillInReading(L::frmEinsetzen2, *PrimaryFillInTasks::next(L::frmEinsetzen2,
+                                                                      request(QStringLiteral("SiebenundNeunerReihe"), 100))),
+             QStringLiteral("90 = 9 . [?] | 10"));
+}
+
+// Whatever is drawn, every number of a task is a whole number of at least 1 and the equation is
+// true: no remainder, no zero divisor, no missing number below 1.
+void PrimaryFillInTasksTest::everyMissingNumberIsWholeAndPositive()
+{
+    Random::setSeed(99);
+    const std::pair<const char*, int> games[] = {{"AlleVier", 10}, {"AlleVier", 20}, {"AlleVier", 30},
+                                                 {"AlleVier", 50}, {"AlleVier", 100}, {"AlleVier", 1000},
+                                                 {"Mal", 110},     {"Mal", 200}};
+    for (const FillInLayout layout : allLayouts) {
+        for (const auto& [rechenart, range] : games) {
+            for (int i = 0; i < 3000; ++i) {
+                const auto task = PrimaryFillInTasks::next(layout, request(QString::fromLatin1(rechenart), range));
+                QVERIFY(task);
+                if (!holds(*task) || std::min({task->a, task->b, task->result}) < 1)
+                    QFAIL(qPrintable(QStringLiteral("%1 at %2: %3").arg(QString::fromLatin1(rechenart)).arg(range)
+                                         .arg(fillInReading(layout, *task))));
+            }
+        }
+    }
+    Random::useDefault();
+}
+
+QTEST_APPLESS_MAIN(PrimaryFillInTasksTest)
+#include "test_primary_fill_in_tasks.moc"
