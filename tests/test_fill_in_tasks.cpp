@@ -8,12 +8,11 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(Operation)
 Q_DECLARE_METATYPE(FillInLayout)
 
 namespace {
-constexpr FillInLayout allLayouts[] = {FillInLayout::frmEinsetzen, FillInLayout::frmEinsetzen2,
-                                       FillInLayout::frmEinsetzen3};
+using L = FillInLayout;
+constexpr FillInLayout allLayouts[] = {L::frmEinsetzen, L::frmEinsetzen2, L::frmEinsetzen3};
 
 TaskRequest request(const QString& rechenart, int zahlenraum, int einmaleinsreihe = 0)
 {
@@ -22,7 +21,7 @@ TaskRequest request(const QString& rechenart, int zahlenraum, int einmaleinsreih
 
 long long missingNumber(FillInLayout layout, const Equation& e)
 {
-    return layout == FillInLayout::frmEinsetzen3 ? e.a : e.b;
+    return layout == L::frmEinsetzen3 ? e.a : e.b;
 }
 }
 
@@ -31,14 +30,8 @@ class FillInTasksTest : public QObject {
 private slots:
     void operandTables_data();
     void operandTables();
-    void layouts_data();
-    void layouts();
-    void largeTimesTable_data();
-    void largeTimesTable();
-    void timesTableRows_data();
-    void timesTableRows();
-    void operationChoice_data();
-    void operationChoice();
+    void tasks_data();
+    void tasks();
     void noTaskWithoutATableEntry();
     void everyMissingNumberIsWholeAndPositive();
 };
@@ -47,15 +40,8 @@ private slots:
 // (the divisor), drawn first and second.
 void FillInTasksTest::operandTables_data()
 {
-    QTest::addColumn<Operation>("op");
-    QTest::addColumn<int>("range");
-    QTest::addColumn<int>("xLow");
-    QTest::addColumn<int>("xHigh");
-    QTest::addColumn<int>("yLow");
-    QTest::addColumn<int>("yHigh");
-    auto row = [](const char* name, Operation op, int range, int xLow, int xHigh, int yLow, int yHigh) {
-        QTest::addRow("%s %d", name, range) << op << range << xLow << xHigh << yLow << yHigh;
-    };
+    addOperandTableColumns();
+    const auto row = addOperandTableRow;
     for (const auto& [name, op] : {std::pair{"plus", Operation::Plus}, std::pair{"minus", Operation::Minus}}) {
         //             range  x          y
         row(name, op,  10,    1, 5,      1, 5);
@@ -79,150 +65,100 @@ void FillInTasksTest::operandTables()
 {
     QFETCH(Operation, op);
     QFETCH(int, range);
-    QFETCH(int, xLow);
-    QFETCH(int, xHigh);
-    QFETCH(int, yLow);
-    QFETCH(int, yHigh);
-    for (const FillInLayout layout : allLayouts) {
-        {
-            ExactDraws draws({lowestDraw, lowestDraw});
-            QCOMPARE(FillInTasks::make(layout, op, request({}, range)), fillInEquation(layout, op, xLow, yLow));
-            QCOMPARE(draws.made(), 2);
-        }
-        ExactDraws draws({highestDraw, highestDraw});
-        QCOMPARE(FillInTasks::make(layout, op, request({}, range)), fillInEquation(layout, op, xHigh, yHigh));
-        QCOMPARE(draws.made(), 2);
-    }
+    for (const FillInLayout layout : allLayouts)
+        compareEdges([&] { return FillInTasks::make(layout, op, request({}, range)); },
+                     [&](int x, int y) { return fillInEquation(layout, op, x, y); }, fetchOperandEdges());
 }
 
-// How the tasks read on the three layouts, for one draw of x and y (then the child's number).
-void FillInTasksTest::layouts_data()
+// Tasks from scripted draws as the screen reads them, then the child's number.
+void FillInTasksTest::tasks_data()
 {
     QTest::addColumn<FillInLayout>("layout");
     QTest::addColumn<QString>("rechenart");
     QTest::addColumn<int>("range");
+    QTest::addColumn<int>("row");  // Einmaleinsreihe
     QTest::addColumn<QList<double>>("script");
     QTest::addColumn<QString>("reads");
 
-    using L = FillInLayout;
-    const QList<double> sum34{rndFor(5, 1, 3), rndFor(5, 1, 4)};  // x 3, y 4 at range 10
-    const QList<double> q6d3{rndFor(9, 2, 6), rndFor(9, 2, 3)};  // x 6, y 3 at range 100
-    const QList<double> row7times8{rndFor(10, 1, 8)};
-    QTest::newRow("frmEinsetzen plus") << L::frmEinsetzen << "Plus" << 10 << sum34 << "3 + [?] = 7 | 4";
-    QTest::newRow("frmEinsetzen2 plus") << L::frmEinsetzen2 << "Plus" << 10 << sum34 << "7 = 3 + [?] | 4";
-    QTest::newRow("frmEinsetzen3 plus") << L::frmEinsetzen3 << "Plus" << 10 << sum34 << "[?] + 3 = 7 | 4";
-    QTest::newRow("frmEinsetzen minus") << L::frmEinsetzen << "Minus" << 10 << sum34 << "7 - [?] = 4 | 3";
-    QTest::newRow("frmEinsetzen2 minus") << L::frmEinsetzen2 << "Minus" << 10 << sum34 << "4 = 7 - [?] | 3";
-    QTest::newRow("frmEinsetzen3 minus") << L::frmEinsetzen3 << "Minus" << 10 << sum34 << "[?] - 3 = 4 | 7";
-    QTest::newRow("frmEinsetzen mal") << L::frmEinsetzen << "Mal" << 100 << q6d3 << "6 . [?] = 18 | 3";
-    QTest::newRow("frmEinsetzen2 mal") << L::frmEinsetzen2 << "Mal" << 100 << q6d3 << "18 = 6 . [?] | 3";
-    QTest::newRow("frmEinsetzen3 mal") << L::frmEinsetzen3 << "Mal" << 100 << q6d3 << "[?] . 6 = 18 | 3";
-    QTest::newRow("frmEinsetzen division") << L::frmEinsetzen << "Division" << 100 << q6d3 << "18 : [?] = 3 | 6";
-    QTest::newRow("frmEinsetzen2 division") << L::frmEinsetzen2 << "Division" << 100 << q6d3 << "3 = 18 : [?] | 6";
-    QTest::newRow("frmEinsetzen3 division") << L::frmEinsetzen3 << "Division" << 100 << q6d3 << "[?] : 6 = 3 | 18";
-    QTest::newRow("frmEinsetzen row") << L::frmEinsetzen << "Einmaleinsreihen" << 10 << row7times8 << "7 . [?] = 56 | 8";
-    QTest::newRow("frmEinsetzen2 row") << L::frmEinsetzen2 << "Einmaleinsreihen" << 10 << row7times8 << "56 = 7 . [?] | 8";
-    QTest::newRow("frmEinsetzen3 row") << L::frmEinsetzen3 << "Einmaleinsreihen" << 10 << row7times8 << "[?] . 7 = 56 | 8";
+    // The three layouts, for x 3 and y 4 at range 10, x 6 and y 3 at range 100, row 7 times 8.
+    const QList<double> sum34{rndFor(5, 1, 3), rndFor(5, 1, 4)};
+    const QList<double> q6d3{rndFor(9, 2, 6), rndFor(9, 2, 3)};
+    const QList<double> times8{rndFor(10, 1, 8)};
+    QTest::newRow("frmEinsetzen plus") << L::frmEinsetzen << "Plus" << 10 << 0 << sum34 << "3 + [?] = 7 | 4";
+    QTest::newRow("frmEinsetzen2 plus") << L::frmEinsetzen2 << "Plus" << 10 << 0 << sum34 << "7 = 3 + [?] | 4";
+    QTest::newRow("frmEinsetzen3 plus") << L::frmEinsetzen3 << "Plus" << 10 << 0 << sum34 << "[?] + 3 = 7 | 4";
+    QTest::newRow("frmEinsetzen minus") << L::frmEinsetzen << "Minus" << 10 << 0 << sum34 << "7 - [?] = 4 | 3";
+    QTest::newRow("frmEinsetzen2 minus") << L::frmEinsetzen2 << "Minus" << 10 << 0 << sum34 << "4 = 7 - [?] | 3";
+    QTest::newRow("frmEinsetzen3 minus") << L::frmEinsetzen3 << "Minus" << 10 << 0 << sum34 << "[?] - 3 = 4 | 7";
+    QTest::newRow("frmEinsetzen mal") << L::frmEinsetzen << "Mal" << 100 << 0 << q6d3 << "6 . [?] = 18 | 3";
+    QTest::newRow("frmEinsetzen2 mal") << L::frmEinsetzen2 << "Mal" << 100 << 0 << q6d3 << "18 = 6 . [?] | 3";
+    QTest::newRow("frmEinsetzen3 mal") << L::frmEinsetzen3 << "Mal" << 100 << 0 << q6d3 << "[?] . 6 = 18 | 3";
+    QTest::newRow("frmEinsetzen division") << L::frmEinsetzen << "Division" << 100 << 0 << q6d3 << "18 : [?] = 3 | 6";
+    QTest::newRow("frmEinsetzen2 division") << L::frmEinsetzen2 << "Division" << 100 << 0 << q6d3 << "3 = 18 : [?] | 6";
+    QTest::newRow("frmEinsetzen3 division") << L::frmEinsetzen3 << "Division" << 100 << 0 << q6d3 << "[?] : 6 = 3 | 18";
+    QTest::newRow("frmEinsetzen row") << L::frmEinsetzen << "Einmaleinsreihen" << 10 << 7 << times8 << "7 . [?] = 56 | 8";
+    QTest::newRow("frmEinsetzen2 row") << L::frmEinsetzen2 << "Einmaleinsreihen" << 10 << 7 << times8 << "56 = 7 . [?] | 8";
+    QTest::newRow("frmEinsetzen3 row") << L::frmEinsetzen3 << "Einmaleinsreihen" << 10 << 7 << times8 << "[?] . 7 = 56 | 8";
+
+    // 400: n 1..2 first; n = 1 draws a 2..20 and b 2..10, n = 2 draws a and squares it.
+    const double product = rndFor(2, 1, 1), square = rndFor(2, 1, 2);
+    const double lo = lowestDraw, hi = highestDraw;
+    QTest::newRow("400 product lowest") << L::frmEinsetzen << "Mal" << 400 << 0 << QList<double>{product, lo, lo}
+                                        << "2 . [?] = 4 | 2";
+    QTest::newRow("400 product highest") << L::frmEinsetzen << "Mal" << 400 << 0 << QList<double>{product, hi, hi}
+                                         << "20 . [?] = 200 | 10";
+    QTest::newRow("400 square lowest") << L::frmEinsetzen << "Mal" << 400 << 0 << QList<double>{square, lo}
+                                       << "2 . [?] = 4 | 2";
+    QTest::newRow("400 square highest") << L::frmEinsetzen << "Mal" << 400 << 0 << QList<double>{square, hi}
+                                        << "20 . [?] = 400 | 20";
+    QTest::newRow("400 square of 12") << L::frmEinsetzen3 << "Mal" << 400 << 0 << QList<double>{square, rndFor(19, 2, 12)}
+                                      << "[?] . 12 = 144 | 12";
+
+    // The rows: the row (chosen, or drawn 7/9 or 6..9), then the factor 1..10, at any range.
+    QTest::newRow("row 7 lowest") << L::frmEinsetzen << "Einmaleinsreihen" << 10 << 7 << QList<double>{lo} << "7 . [?] = 7 | 1";
+    QTest::newRow("row 7 highest") << L::frmEinsetzen << "Einmaleinsreihen" << 100 << 7 << QList<double>{hi}
+                                   << "7 . [?] = 70 | 10";
+    QTest::newRow("row 2 lowest") << L::frmEinsetzen << "Einmaleinsreihen" << 10 << 2 << QList<double>{lo} << "2 . [?] = 2 | 1";
+    QTest::newRow("row 9 highest") << L::frmEinsetzen << "Einmaleinsreihen" << 100 << 9 << QList<double>{hi}
+                                   << "9 . [?] = 90 | 10";
+    QTest::newRow("7 and 9: 7") << L::frmEinsetzen << "SiebenundNeunerReihe" << 100 << 0 << QList<double>{lo, lo}
+                                << "7 . [?] = 7 | 1";
+    QTest::newRow("7 and 9: 9") << L::frmEinsetzen << "SiebenundNeunerReihe" << 100 << 0 << QList<double>{hi, hi}
+                                << "9 . [?] = 90 | 10";
+    QTest::newRow("6 to 9: 6") << L::frmEinsetzen << "SechserbisNeunerReihe" << 100 << 0 << QList<double>{lo, lo}
+                               << "6 . [?] = 6 | 1";
+    QTest::newRow("6 to 9: 9") << L::frmEinsetzen << "SechserbisNeunerReihe" << 100 << 0 << QList<double>{hi, hi}
+                               << "9 . [?] = 90 | 10";
+
+    // "PlusMinus" and "AlleVier" draw the operation before the operands (here highest at 100).
+    const QList<double> high{hi, hi};
+    QTest::newRow("PlusMinus 1") << L::frmEinsetzen << "PlusMinus" << 100 << 0 << QList<double>{rndFor(2, 1, 1)} + high
+                                 << "54 + [?] = 108 | 54";
+    QTest::newRow("PlusMinus 2") << L::frmEinsetzen << "PlusMinus" << 100 << 0 << QList<double>{rndFor(2, 1, 2)} + high
+                                 << "108 - [?] = 54 | 54";
+    QTest::newRow("AlleVier 1") << L::frmEinsetzen << "AlleVier" << 100 << 0 << QList<double>{rndFor(4, 1, 1)} + high
+                                << "54 + [?] = 108 | 54";
+    QTest::newRow("AlleVier 2") << L::frmEinsetzen << "AlleVier" << 100 << 0 << QList<double>{rndFor(4, 1, 2)} + high
+                                << "108 - [?] = 54 | 54";
+    QTest::newRow("AlleVier 3") << L::frmEinsetzen << "AlleVier" << 100 << 0 << QList<double>{rndFor(4, 1, 3)} + high
+                                << "10 . [?] = 100 | 10";
+    QTest::newRow("AlleVier 4") << L::frmEinsetzen << "AlleVier" << 100 << 0 << QList<double>{rndFor(4, 1, 4)} + high
+                                << "100 : [?] = 10 | 10";
 }
 
-void FillInTasksTest::layouts()
+void FillInTasksTest::tasks()
 {
     QFETCH(FillInLayout, layout);
     QFETCH(QString, rechenart);
     QFETCH(int, range);
-    QFETCH(QList<double>, script);
-    QFETCH(QString, reads);
-    ExactDraws draws({script.begin(), script.end()});
-    const auto task = FillInTasks::next(layout, request(rechenart, range, 7));
-    QVERIFY(task);
-    QCOMPARE(fillInReading(layout, *task), reads);
-    QCOMPARE(draws.made(), script.size());
-}
-
-// 400: n 1..2 first; n = 1 draws a 2..20 and b 2..10, n = 2 draws a and squares it.
-void FillInTasksTest::largeTimesTable_data()
-{
-    QTest::addColumn<QList<double>>("script");
-    QTest::addColumn<QString>("reads");  // on frmEinsetzen
-    const double product = rndFor(2, 1, 1), square = rndFor(2, 1, 2);
-    QTest::newRow("product lowest") << QList<double>{product, lowestDraw, lowestDraw} << "2 . [?] = 4 | 2";
-    QTest::newRow("product highest") << QList<double>{product, highestDraw, highestDraw} << "20 . [?] = 200 | 10";
-    QTest::newRow("square lowest") << QList<double>{square, lowestDraw} << "2 . [?] = 4 | 2";
-    QTest::newRow("square highest") << QList<double>{square, highestDraw} << "20 . [?] = 400 | 20";
-    QTest::newRow("square of 12") << QList<double>{square, rndFor(19, 2, 12)} << "12 . [?] = 144 | 12";
-}
-
-void FillInTasksTest::largeTimesTable()
-{
-    QFETCH(QList<double>, script);
-    QFETCH(QString, reads);
-    ExactDraws draws({script.begin(), script.end()});
-    const auto task = FillInTasks::next(FillInLayout::frmEinsetzen, request(QStringLiteral("Mal"), 400));
-    QVERIFY(task);
-    QCOMPARE(fillInReading(FillInLayout::frmEinsetzen, *task), reads);
-    QCOMPARE(draws.made(), script.size());
-}
-
-// The row (chosen, or drawn 7/9 or 6..9), then the factor 1..10; the range plays no part.
-void FillInTasksTest::timesTableRows_data()
-{
-    QTest::addColumn<QString>("rechenart");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QList<double>>("script");
-    QTest::addColumn<QString>("reads");  // on frmEinsetzen
-    QTest::newRow("row 7 lowest") << "Einmaleinsreihen" << 7 << QList<double>{lowestDraw} << "7 . [?] = 7 | 1";
-    QTest::newRow("row 7 highest") << "Einmaleinsreihen" << 7 << QList<double>{highestDraw} << "7 . [?] = 70 | 10";
-    QTest::newRow("row 2 lowest") << "Einmaleinsreihen" << 2 << QList<double>{lowestDraw} << "2 . [?] = 2 | 1";
-    QTest::newRow("row 9 highest") << "Einmaleinsreihen" << 9 << QList<double>{highestDraw} << "9 . [?] = 90 | 10";
-    QTest::newRow("7 and 9: 7") << "SiebenundNeunerReihe" << 0 << QList<double>{lowestDraw, lowestDraw}
-                                << "7 . [?] = 7 | 1";
-    QTest::newRow("7 and 9: 9") << "SiebenundNeunerReihe" << 0 << QList<double>{highestDraw, highestDraw}
-                                << "9 . [?] = 90 | 10";
-    QTest::newRow("6 to 9: 6") << "SechserbisNeunerReihe" << 0 << QList<double>{lowestDraw, lowestDraw}
-                               << "6 . [?] = 6 | 1";
-    QTest::newRow("6 to 9: 9") << "SechserbisNeunerReihe" << 0 << QList<double>{highestDraw, highestDraw}
-                               << "9 . [?] = 90 | 10";
-}
-
-void FillInTasksTest::timesTableRows()
-{
-    QFETCH(QString, rechenart);
     QFETCH(int, row);
     QFETCH(QList<double>, script);
     QFETCH(QString, reads);
-    for (const int range : {10, 100}) {
-        ExactDraws draws({script.begin(), script.end()});
-        const auto task = FillInTasks::next(FillInLayout::frmEinsetzen, request(rechenart, range, row));
-        QVERIFY(task);
-        QCOMPARE(fillInReading(FillInLayout::frmEinsetzen, *task), reads);
-        QCOMPARE(draws.made(), script.size());
-    }
-}
-
-// "PlusMinus" and "AlleVier" draw the operation before the operands.
-void FillInTasksTest::operationChoice_data()
-{
-    QTest::addColumn<QString>("rechenart");
-    QTest::addColumn<double>("pick");
-    QTest::addColumn<QString>("reads");  // on frmEinsetzen, the operands drawn highest at range 100
-    QTest::newRow("PlusMinus 1") << "PlusMinus" << rndFor(2, 1, 1) << "54 + [?] = 108 | 54";
-    QTest::newRow("PlusMinus 2") << "PlusMinus" << rndFor(2, 1, 2) << "108 - [?] = 54 | 54";
-    QTest::newRow("AlleVier 1") << "AlleVier" << rndFor(4, 1, 1) << "54 + [?] = 108 | 54";
-    QTest::newRow("AlleVier 2") << "AlleVier" << rndFor(4, 1, 2) << "108 - [?] = 54 | 54";
-    QTest::newRow("AlleVier 3") << "AlleVier" << rndFor(4, 1, 3) << "10 . [?] = 100 | 10";
-    QTest::newRow("AlleVier 4") << "AlleVier" << rndFor(4, 1, 4) << "100 : [?] = 10 | 10";
-}
-
-void FillInTasksTest::operationChoice()
-{
-    QFETCH(QString, rechenart);
-    QFETCH(double, pick);
-    QFETCH(QString, reads);
-    ExactDraws draws({pick, highestDraw, highestDraw});
-    const auto task = FillInTasks::next(FillInLayout::frmEinsetzen, request(rechenart, 100));
+    ExactDraws draws(script);
+    const auto task = FillInTasks::next(layout, request(rechenart, range, row));
     QVERIFY(task);
-    QCOMPARE(fillInReading(FillInLayout::frmEinsetzen, *task), reads);
-    QCOMPARE(draws.made(), 3);
+    QCOMPARE(fillInReading(layout, *task), reads);
+    QCOMPARE(draws.made(), script.size());
 }
 
 // A key or a range without a table entry draws nothing and makes no task.
@@ -230,7 +166,7 @@ void FillInTasksTest::noTaskWithoutATableEntry()
 {
     ExactDraws draws({});
     for (const char* key : {"Nuxel98", "plus", "MalDivision", "Fortgeschritten", ""})
-        QVERIFY(!FillInTasks::next(FillInLayout::frmEinsetzen, request(QString::fromLatin1(key), 100)));
+        QVERIFY(!FillInTasks::next(L::frmEinsetzen, request(QString::fromLatin1(key), 100)));
     for (const FillInLayout layout : allLayouts) {
         QVERIFY(!FillInTasks::make(layout, Operation::Plus, request({}, 400)));
         QVERIFY(!FillInTasks::make(layout, Operation::Minus, request({}, 400)));
@@ -260,7 +196,7 @@ void FillInTasksTest::everyMissingNumberIsWholeAndPositive()
             for (int i = 0; i < 3000; ++i) {
                 const auto task = FillInTasks::next(layout, request(QString::fromLatin1(game.rechenart), game.range, game.row));
                 QVERIFY(task);
-                if (!holds(*task) || missingNumber(layout, *task) < 1 || task->a < 1 || task->b < 1 || task->result < 1)
+                if (!holds(*task) || missingNumber(layout, *task) < 1 || std::min({task->a, task->b, task->result}) < 1)
                     QFAIL(qPrintable(QStringLiteral("%1 at %2: %3").arg(QString::fromLatin1(game.rechenart)).arg(game.range)
                                          .arg(fillInReading(layout, *task))));
             }

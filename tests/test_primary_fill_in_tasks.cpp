@@ -8,7 +8,6 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(Operation)
 Q_DECLARE_METATYPE(FillInLayout)
 using Layouts = QList<FillInLayout>;
 Q_DECLARE_METATYPE(Layouts)
@@ -31,7 +30,6 @@ private slots:
     void readings_data();
     void readings();
     void noCaseNoTask();
-    void timesTableRows();
     void everyMissingNumberIsWholeAndPositive();
 };
 
@@ -42,10 +40,7 @@ void PrimaryFillInTasksTest::tables_data()
     QTest::addColumn<Layouts>("layouts");
     QTest::addColumn<Operation>("op");
     QTest::addColumn<int>("range");
-    QTest::addColumn<int>("xLow");
-    QTest::addColumn<int>("xHigh");
-    QTest::addColumn<int>("yLow");
-    QTest::addColumn<int>("yHigh");
+    addOperandEdgeColumns();
     auto row = [](const char* name, const Layouts& layouts, Operation op, int range, int xLow, int xHigh, int yLow,
                   int yHigh) {
         QTest::addRow("%s %d", name, range) << layouts << op << range << xLow << xHigh << yLow << yHigh;
@@ -85,23 +80,12 @@ void PrimaryFillInTasksTest::tables()
     QFETCH(Layouts, layouts);
     QFETCH(Operation, op);
     QFETCH(int, range);
-    QFETCH(int, xLow);
-    QFETCH(int, xHigh);
-    QFETCH(int, yLow);
-    QFETCH(int, yHigh);
-    for (const FillInLayout layout : layouts) {
-        {
-            ExactDraws draws({lowestDraw, lowestDraw});
-            QCOMPARE(PrimaryFillInTasks::make(layout, op, request({}, range)), fillInEquation(layout, op, xLow, yLow));
-            QCOMPARE(draws.made(), 2);
-        }
-        ExactDraws draws({highestDraw, highestDraw});
-        QCOMPARE(PrimaryFillInTasks::make(layout, op, request({}, range)), fillInEquation(layout, op, xHigh, yHigh));
-        QCOMPARE(draws.made(), 2);
-    }
+    for (const FillInLayout layout : layouts)
+        compareEdges([&] { return PrimaryFillInTasks::make(layout, op, request({}, range)); },
+                     [&](int x, int y) { return fillInEquation(layout, op, x, y); }, fetchOperandEdges());
 }
 
-// How the tasks read, then the child's number.
+// Tasks from scripted draws as the screen reads them, then the child's number.
 void PrimaryFillInTasksTest::readings_data()
 {
     QTest::addColumn<FillInLayout>("layout");
@@ -110,6 +94,14 @@ void PrimaryFillInTasksTest::readings_data()
     QTest::addColumn<QList<double>>("script");
     QTest::addColumn<QString>("reads");
     const QList<double> low{lowestDraw, lowestDraw}, high{highestDraw, highestDraw};
+    // The times-table rows as in Morla99 (row 4 or drawn 7/9), also at their own ranges 40 and 60.
+    const QList<double> times6{rndFor(10, 1, 6)};
+    QTest::newRow("row 4 at 10") << L::frmEinsetzen3 << "Einmaleinsreihen" << 10 << times6 << "[?] . 4 = 24 | 6";
+    QTest::newRow("row 4 at 40") << L::frmEinsetzen3 << "Einmaleinsreihen" << 40 << times6 << "[?] . 4 = 24 | 6";
+    QTest::newRow("row 4 at 60") << L::frmEinsetzen << "Einmaleinsreihen" << 60 << times6 << "4 . [?] = 24 | 6";
+    QTest::newRow("7 and 9: 9") << L::frmEinsetzen2 << "SiebenundNeunerReihe" << 100
+                                << QList<double>{rndFor(2, 1, 2), highestDraw} << "90 = 9 . [?] | 10";
+    // The tables' edges and the large times table.
     QTest::newRow("largest addition at 10") << L::frmEinsetzen << "Plus" << 10 << high << "5 + [?] = 10 | 5";
     QTest::newRow("largest subtraction at 10") << L::frmEinsetzen << "Minus" << 10 << high << "10 - [?] = 5 | 5";
     QTest::newRow("sum at 100") << L::frmEinsetzen2 << "Plus" << 100 << high << "108 = 54 + [?] | 54";
@@ -132,8 +124,8 @@ void PrimaryFillInTasksTest::readings()
     QFETCH(int, range);
     QFETCH(QList<double>, script);
     QFETCH(QString, reads);
-    ExactDraws draws({script.begin(), script.end()});
-    const auto task = PrimaryFillInTasks::next(layout, request(rechenart, range));
+    ExactDraws draws(script);
+    const auto task = PrimaryFillInTasks::next(layout, request(rechenart, range, 4));
     QVERIFY(task);
     QCOMPARE(fillInReading(layout, *task), reads);
     QCOMPARE(draws.made(), script.size());
@@ -153,22 +145,6 @@ void PrimaryFillInTasksTest::noCaseNoTask()
         QVERIFY(!PrimaryFillInTasks::next(layout, request(QStringLiteral("Nuxel98"), 100)));
     }
     QCOMPARE(draws.made(), 0);
-}
-
-// The rows as in Morla99, also at their own ranges 40 and 60.
-void PrimaryFillInTasksTest::timesTableRows()
-{
-    for (const int range : {10, 40, 60, 100}) {
-        ExactDraws draws({rndFor(10, 1, 6)});
-        const auto task = PrimaryFillInTasks::next(L::frmEinsetzen3, request(QStringLiteral("Einmaleinsreihen"), range, 4));
-        QVERIFY(task);
-        QCOMPARE(fillInReading(L::frmEinsetzen3, *task), QStringLiteral("[?] . 4 = 24 | 6"));
-        QCOMPARE(draws.made(), 1);
-    }
-    ExactDraws draws({rndFor(2, 1, 2), highestDraw});
-    QCOMPARE(fillInReading(L::frmEinsetzen2, *PrimaryFillInTasks::next(L::frmEinsetzen2,
-                                                                      request(QStringLiteral("SiebenundNeunerReihe"), 100))),
-             QStringLiteral("90 = 9 . [?] | 10"));
 }
 
 // Whatever is drawn, every number of a task is a whole number of at least 1 and the equation is

@@ -7,7 +7,6 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(Operation)
 
 namespace {
 TaskRequest request(const QString& rechenart, int zahlenraum, const QString& spielmodus = QStringLiteral("Üben"),
@@ -22,9 +21,9 @@ class PrimaryQuizTasksTest : public QObject {
 private slots:
     void tables_data();
     void tables();
-    void resultIsAsked();
+    void tasks_data();
+    void tasks();
     void noCaseNoTask();
-    void timesTableRows();
     void noNegativeDifferenceNoRemainder();
 };
 
@@ -34,10 +33,7 @@ void PrimaryQuizTasksTest::tables_data()
     QTest::addColumn<Operation>("op");
     QTest::addColumn<int>("range");
     QTest::addColumn<QString>("mode");
-    QTest::addColumn<int>("xLow");
-    QTest::addColumn<int>("xHigh");
-    QTest::addColumn<int>("yLow");
-    QTest::addColumn<int>("yHigh");
+    addOperandEdgeColumns();
     auto row = [](const char* name, Operation op, int range, const char* mode, int xLow, int xHigh, int yLow, int yHigh) {
         QTest::addRow("%s %d %s", name, range, mode) << op << range << QString::fromUtf8(mode) << xLow << xHigh << yLow << yHigh;
     };
@@ -84,44 +80,44 @@ void PrimaryQuizTasksTest::tables()
     QFETCH(Operation, op);
     QFETCH(int, range);
     QFETCH(QString, mode);
-    QFETCH(int, xLow);
-    QFETCH(int, xHigh);
-    QFETCH(int, yLow);
-    QFETCH(int, yHigh);
-    {
-        ExactDraws draws({lowestDraw, lowestDraw});
-        QCOMPARE(PrimaryQuizTasks::make(op, request({}, range, mode)), resultEquation(op, xLow, yLow));
-        QCOMPARE(draws.made(), 2);
-    }
-    ExactDraws draws({highestDraw, highestDraw});
-    QCOMPARE(PrimaryQuizTasks::make(op, request({}, range, mode)), resultEquation(op, xHigh, yHigh));
-    QCOMPARE(draws.made(), 2);
+    compareEdges([&] { return PrimaryQuizTasks::make(op, request({}, range, mode)); },
+                 [&](int x, int y) { return resultEquation(op, x, y); }, fetchOperandEdges());
 }
 
-// The tasks shown: x + y, (x + y) - y, x . y and (x . y) : y, each drawn x first.
-void PrimaryQuizTasksTest::resultIsAsked()
+// Tasks from scripted draws: x + y, (x + y) - y, x . y and (x . y) : y, each drawn x first, and
+// the times-table rows as in Morla99, also at their own ranges 40 and 60.
+void PrimaryQuizTasksTest::tasks_data()
 {
-    struct Case {
-        const char* rechenart;
-        int range;
-        QList<double> script;
-        const char* shown;
-    };
-    const Case cases[] = {
-        {"Plus", 1000, {rndFor(20, 0, 12), lowestDraw}, "120 + 0 = 120"},
-        {"Minus", 1000, {lowestDraw, lowestDraw}, "0 - 0 = 0"},
-        {"Minus", 20, {rndFor(10, 1, 3), rndFor(10, 1, 8)}, "11 - 8 = 3"},
-        {"Mal", 110, {rndFor(10, 11, 12), rndFor(4, 2, 5)}, "12 . 5 = 60"},
-        {"Mal", 1000, {highestDraw, highestDraw}, "100 . 10 = 1000"},
-        {"Division", 1000, {rndFor(8, 1, 7), rndFor(9, 1, 9)}, "630 : 9 = 70"},
-        {"Division", 50, {rndFor(7, 1, 2), rndFor(7, 1, 7)}, "14 : 7 = 2"},
-    };
-    for (const Case& c : cases) {
-        ExactDraws draws({c.script.begin(), c.script.end()});
-        const auto task = PrimaryQuizTasks::next(request(QString::fromLatin1(c.rechenart), c.range));
-        QVERIFY(task);
-        QCOMPARE(equationText(*task), QString::fromLatin1(c.shown));
-    }
+    QTest::addColumn<QString>("rechenart");
+    QTest::addColumn<int>("range");
+    QTest::addColumn<QList<double>>("script");
+    QTest::addColumn<QString>("shown");
+    const double lo = lowestDraw, hi = highestDraw;
+    QTest::newRow("plus 1000") << "Plus" << 1000 << QList<double>{rndFor(20, 0, 12), lo} << "120 + 0 = 120";
+    QTest::newRow("minus 1000") << "Minus" << 1000 << QList<double>{lo, lo} << "0 - 0 = 0";
+    QTest::newRow("minus 20") << "Minus" << 20 << QList<double>{rndFor(10, 1, 3), rndFor(10, 1, 8)} << "11 - 8 = 3";
+    QTest::newRow("mal 110") << "Mal" << 110 << QList<double>{rndFor(10, 11, 12), rndFor(4, 2, 5)} << "12 . 5 = 60";
+    QTest::newRow("mal 1000") << "Mal" << 1000 << QList<double>{hi, hi} << "100 . 10 = 1000";
+    QTest::newRow("division 1000") << "Division" << 1000 << QList<double>{rndFor(8, 1, 7), rndFor(9, 1, 9)}
+                                   << "630 : 9 = 70";
+    QTest::newRow("division 50") << "Division" << 50 << QList<double>{rndFor(7, 1, 2), rndFor(7, 1, 7)} << "14 : 7 = 2";
+    for (const int range : {10, 40, 60, 100})
+        QTest::addRow("row 7 at %d", range) << "Einmaleinsreihen" << range << QList<double>{rndFor(10, 1, 8)}
+                                            << "7 . 8 = 56";
+    QTest::newRow("6 to 9") << "SechserbisNeunerReihe" << 100 << QList<double>{rndFor(4, 1, 2), hi} << "7 . 10 = 70";
+}
+
+void PrimaryQuizTasksTest::tasks()
+{
+    QFETCH(QString, rechenart);
+    QFETCH(int, range);
+    QFETCH(QList<double>, script);
+    QFETCH(QString, shown);
+    ExactDraws draws(script);
+    const auto task = PrimaryQuizTasks::next(request(rechenart, range, QStringLiteral("Üben"), 7));
+    QVERIFY(task);
+    QCOMPARE(equationText(*task), shown);
+    QCOMPARE(draws.made(), script.size());
 }
 
 // A range a generator has no case for draws nothing and makes no task.
@@ -137,21 +133,6 @@ void PrimaryQuizTasksTest::noCaseNoTask()
         QVERIFY2(!PrimaryQuizTasks::make(op, request({}, range)), qPrintable(QString::number(range)));
     QVERIFY(!PrimaryQuizTasks::next(request(QStringLiteral("Nuxel98"), 100)));
     QCOMPARE(draws.made(), 0);
-}
-
-// The rows build their task as in Morla99, also at the rows' own ranges 40 and 60.
-void PrimaryQuizTasksTest::timesTableRows()
-{
-    for (const int range : {10, 40, 60, 100}) {
-        ExactDraws draws({rndFor(10, 1, 8)});
-        const auto task = PrimaryQuizTasks::next(request(QStringLiteral("Einmaleinsreihen"), range, {}, 7));
-        QVERIFY(task);
-        QCOMPARE(equationText(*task), QStringLiteral("7 . 8 = 56"));
-        QCOMPARE(draws.made(), 1);
-    }
-    ExactDraws draws({rndFor(4, 1, 2), rndFor(10, 1, 10)});
-    QCOMPARE(equationText(*PrimaryQuizTasks::next(request(QStringLiteral("SechserbisNeunerReihe"), 100))),
-             QStringLiteral("7 . 10 = 70"));
 }
 
 // Whatever is drawn: the equation is true, no difference is negative, no divisor is 0, and no

@@ -8,7 +8,6 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(Operation)
 Q_DECLARE_METATYPE(SignedLayout)
 
 namespace {
@@ -33,13 +32,11 @@ QString reading(SignedLayout layout, const Equation& e)
 }
 
 // The draws that give x and y at range 100.
-QList<double> drawsAt100(Operation op, int x, int y)
+QList<double> drawsAt100(const QString& rechenart, int x, int y)
 {
-    switch (op) {
-    case Operation::Times: return {rndFor(21, -10, x), rndFor(21, -10, y)};
-    case Operation::Divide: return {rndFor(21, -10, x), rndFor(10, 1, y)};
-    default: return {rndFor(100, -49, x), rndFor(100, -49, y)};
-    }
+    if (rechenart == QStringLiteral("Mal")) return {rndFor(21, -10, x), rndFor(21, -10, y)};
+    if (rechenart == QStringLiteral("Division")) return {rndFor(21, -10, x), rndFor(10, 1, y)};
+    return {rndFor(100, -49, x), rndFor(100, -49, y)};
 }
 
 // The child's number is the only whole number that makes the equation true.
@@ -70,12 +67,8 @@ class SignedTasksTest : public QObject {
 private slots:
     void rangeTable_data();
     void rangeTable();
-    void readings_data();
-    void readings();
-    void zeroRules_data();
-    void zeroRules();
-    void operationChoice_data();
-    void operationChoice();
+    void tasks_data();
+    void tasks();
     void noTaskWithoutATableEntry();
     void everyTaskHasOneAnswer();
 };
@@ -84,15 +77,8 @@ private slots:
 // frmRechnenMinus3 is never opened with 30; it draws that row as the others do.
 void SignedTasksTest::rangeTable_data()
 {
-    QTest::addColumn<Operation>("op");
-    QTest::addColumn<int>("range");
-    QTest::addColumn<int>("xLow");
-    QTest::addColumn<int>("xHigh");
-    QTest::addColumn<int>("yLow");
-    QTest::addColumn<int>("yHigh");
-    auto row = [](const char* name, Operation op, int range, int xLow, int xHigh, int yLow, int yHigh) {
-        QTest::addRow("%s %d", name, range) << op << range << xLow << xHigh << yLow << yHigh;
-    };
+    addOperandTableColumns();
+    const auto row = addOperandTableRow;
     for (const auto& [name, op] : {std::pair{"plus", Operation::Plus}, std::pair{"minus", Operation::Minus}}) {
         //             range  x            y
         row(name, op,  10,    -4, 5,       -4, 5);
@@ -121,116 +107,84 @@ void SignedTasksTest::rangeTable()
 {
     QFETCH(Operation, op);
     QFETCH(int, range);
-    QFETCH(int, xLow);
-    QFETCH(int, xHigh);
-    QFETCH(int, yLow);
-    QFETCH(int, yHigh);
-    for (const SignedLayout layout : allLayouts) {
-        {
-            ExactDraws draws({lowestDraw, lowestDraw});
-            QCOMPARE(SignedTasks::make(layout, op, range), SignedTasks::equation(layout, op, xLow, yLow));
-            QCOMPARE(draws.made(), 2);
-        }
-        ExactDraws draws({highestDraw, highestDraw});
-        QCOMPARE(SignedTasks::make(layout, op, range), SignedTasks::equation(layout, op, xHigh, yHigh));
-        QCOMPARE(draws.made(), 2);
-    }
+    for (const SignedLayout layout : allLayouts)
+        compareEdges([&] { return SignedTasks::make(layout, op, range); },
+                     [&](int x, int y) { return SignedTasks::equation(layout, op, x, y); }, fetchOperandEdges());
 }
 
-// How each screen reads a draw of x and y (at range 100), then the child's number.
-void SignedTasksTest::readings_data()
+// Tasks from scripted draws as the screen reads them, then the child's number.
+void SignedTasksTest::tasks_data()
 {
     QTest::addColumn<SignedLayout>("layout");
-    QTest::addColumn<Operation>("op");
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("y");
+    QTest::addColumn<QString>("rechenart");
+    QTest::addColumn<int>("range");
+    QTest::addColumn<QList<double>>("script");
     QTest::addColumn<QString>("reads");
-    using O = Operation;
-    QTest::newRow("0 plus") << L::frmRechnenMinus << O::Plus << -3 << 5 << "(-3) + 5 = [?] | 2";
-    QTest::newRow("0 minus") << L::frmRechnenMinus << O::Minus << -4 << 1 << "(-3) - 1 = [?] | -4";
-    QTest::newRow("0 mal") << L::frmRechnenMinus << O::Times << 0 << -3 << "0 . (-3) = [?] | 0";
-    QTest::newRow("0 division") << L::frmRechnenMinus << O::Divide << -3 << 2 << "(-6) : 2 = [?] | -3";
-    QTest::newRow("1 plus") << L::frmRechnenMinus1 << O::Plus << -3 << 5 << "[?] + 5 = 2 | -3";
-    QTest::newRow("1 minus") << L::frmRechnenMinus1 << O::Minus << -2 << 3 << "[?] - 3 = (-2) | 1";
-    QTest::newRow("1 mal") << L::frmRechnenMinus1 << O::Times << -3 << 4 << "[?] . 4 = (-12) | -3";
-    QTest::newRow("1 division") << L::frmRechnenMinus1 << O::Divide << -3 << 2 << "[?] : 2 = (-3) | -6";
-    QTest::newRow("2 plus") << L::frmRechnenMinus2 << O::Plus << -3 << 5 << "2 = [?] + (-3) | 5";
-    QTest::newRow("2 minus") << L::frmRechnenMinus2 << O::Minus << -2 << 3 << "3 = [?] - (-2) | 1";
-    QTest::newRow("2 mal") << L::frmRechnenMinus2 << O::Times << 5 << 4 << "20 = [?] . 5 | 4";
-    QTest::newRow("2 division") << L::frmRechnenMinus2 << O::Divide << -3 << 2 << "(-3) = [?] : 2 | -6";
-    QTest::newRow("3 plus") << L::frmRechnenMinus3 << O::Plus << 4 << -7 << "(-3) = 4 + [?] | -7";
-    QTest::newRow("3 minus") << L::frmRechnenMinus3 << O::Minus << -7 << 5 << "5 = (-2) - [?] | -7";
-    QTest::newRow("3 mal") << L::frmRechnenMinus3 << O::Times << 3 << -4 << "(-12) = 3 . [?] | -4";
-    QTest::newRow("3 division") << L::frmRechnenMinus3 << O::Divide << -4 << 3 << "3 = (-12) : [?] | -4";
-    QTest::newRow("3 minus below 0") << L::frmRechnenMinus3 << O::Minus << -3 << 4 << "4 = 1 - [?] | -3";
-    QTest::newRow("3 division N -6") << L::frmRechnenMinus3 << O::Divide << -3 << 2 << "2 = (-6) : [?] | -3";
+    auto drawn = [](SignedLayout layout, const char* name, const char* key, int x, int y, const char* reads) {
+        const QString rechenart = QString::fromLatin1(key);
+        QTest::newRow(name) << layout << rechenart << 100 << drawsAt100(rechenart, x, y) << QString::fromLatin1(reads);
+    };
+    // How each screen reads a draw of x and y at range 100.
+    drawn(L::frmRechnenMinus, "0 plus", "Plus", -3, 5, "(-3) + 5 = [?] | 2");
+    drawn(L::frmRechnenMinus, "0 minus", "Minus", -4, 1, "(-3) - 1 = [?] | -4");
+    drawn(L::frmRechnenMinus, "0 mal", "Mal", 0, -3, "0 . (-3) = [?] | 0");
+    drawn(L::frmRechnenMinus, "0 division", "Division", -3, 2, "(-6) : 2 = [?] | -3");
+    drawn(L::frmRechnenMinus1, "1 plus", "Plus", -3, 5, "[?] + 5 = 2 | -3");
+    drawn(L::frmRechnenMinus1, "1 minus", "Minus", -2, 3, "[?] - 3 = (-2) | 1");
+    drawn(L::frmRechnenMinus1, "1 mal", "Mal", -3, 4, "[?] . 4 = (-12) | -3");
+    drawn(L::frmRechnenMinus1, "1 division", "Division", -3, 2, "[?] : 2 = (-3) | -6");
+    drawn(L::frmRechnenMinus2, "2 plus", "Plus", -3, 5, "2 = [?] + (-3) | 5");
+    drawn(L::frmRechnenMinus2, "2 minus", "Minus", -2, 3, "3 = [?] - (-2) | 1");
+    drawn(L::frmRechnenMinus2, "2 mal", "Mal", 5, 4, "20 = [?] . 5 | 4");
+    drawn(L::frmRechnenMinus2, "2 division", "Division", -3, 2, "(-3) = [?] : 2 | -6");
+    drawn(L::frmRechnenMinus3, "3 plus", "Plus", 4, -7, "(-3) = 4 + [?] | -7");
+    drawn(L::frmRechnenMinus3, "3 minus", "Minus", -7, 5, "5 = (-2) - [?] | -7");
+    drawn(L::frmRechnenMinus3, "3 mal", "Mal", 3, -4, "(-12) = 3 . [?] | -4");
+    drawn(L::frmRechnenMinus3, "3 division", "Division", -4, 3, "3 = (-12) : [?] | -4");
+    drawn(L::frmRechnenMinus3, "3 minus below 0", "Minus", -3, 4, "4 = 1 - [?] | -3");
+    drawn(L::frmRechnenMinus3, "3 division N -6", "Division", -3, 2, "2 = (-6) : [?] | -3");
+
+    // A drawn 0 is replaced only where it would leave the child's number open or without answer.
+    drawn(L::frmRechnenMinus, "0: a factor 0 stays", "Mal", 0, 4, "0 . 4 = [?] | 0");
+    drawn(L::frmRechnenMinus, "0: b 0 stays", "Mal", 4, 0, "4 . 0 = [?] | 0");
+    drawn(L::frmRechnenMinus1, "1: b 0 becomes 5", "Mal", -3, 0, "[?] . 5 = (-15) | -3");
+    drawn(L::frmRechnenMinus1, "1: a 0 stays", "Mal", 0, 4, "[?] . 4 = 0 | 0");
+    drawn(L::frmRechnenMinus2, "2: a 0 becomes 5", "Mal", 0, 4, "20 = [?] . 5 | 4");
+    drawn(L::frmRechnenMinus2, "2: b 0 stays", "Mal", 3, 0, "0 = [?] . 3 | 0");
+    drawn(L::frmRechnenMinus3, "3: a 0 becomes 5", "Mal", 0, -2, "(-10) = 5 . [?] | -2");
+    drawn(L::frmRechnenMinus3, "3: b 0 stays", "Mal", 3, 0, "0 = 3 . [?] | 0");
+    drawn(L::frmRechnenMinus3, "3: q 0 becomes 2", "Division", 0, 3, "3 = 6 : [?] | 2");
+    drawn(L::frmRechnenMinus, "0: q 0 stays", "Division", 0, 3, "0 : 3 = [?] | 0");
+    drawn(L::frmRechnenMinus1, "1: q 0 stays", "Division", 0, 3, "[?] : 3 = 0 | 0");
+    drawn(L::frmRechnenMinus2, "2: q 0 stays", "Division", 0, 3, "0 = [?] : 3 | 0");
+    drawn(L::frmRechnenMinus3, "3: a sum 0 stays", "Plus", 0, 0, "0 = 0 + [?] | 0");
+
+    // "PlusMinus" and "AlleVier" draw the operation before the operands (here highest at 10).
+    const QList<double> high{highestDraw, highestDraw};
+    auto picked = [&](const char* name, const char* key, double pick, const char* reads) {
+        QTest::newRow(name) << L::frmRechnenMinus3 << QString::fromLatin1(key) << 10 << QList<double>{pick} + high
+                            << QString::fromLatin1(reads);
+    };
+    picked("PlusMinus 1", "PlusMinus", rndFor(2, 1, 1), "10 = 5 + [?] | 5");
+    picked("PlusMinus 2", "PlusMinus", rndFor(2, 1, 2), "5 = 10 - [?] | 5");
+    picked("AlleVier 1", "AlleVier", rndFor(4, 1, 1), "10 = 5 + [?] | 5");
+    picked("AlleVier 2", "AlleVier", rndFor(4, 1, 2), "5 = 10 - [?] | 5");
+    picked("AlleVier 3", "AlleVier", rndFor(4, 1, 3), "9 = 3 . [?] | 3");
+    picked("AlleVier 4", "AlleVier", rndFor(4, 1, 4), "3 = 9 : [?] | 3");
 }
 
-void SignedTasksTest::readings()
+void SignedTasksTest::tasks()
 {
     QFETCH(SignedLayout, layout);
-    QFETCH(Operation, op);
-    QFETCH(int, x);
-    QFETCH(int, y);
+    QFETCH(QString, rechenart);
+    QFETCH(int, range);
+    QFETCH(QList<double>, script);
     QFETCH(QString, reads);
-    const QList<double> script = drawsAt100(op, x, y);
-    ExactDraws draws({script.begin(), script.end()});
-    const auto task = SignedTasks::make(layout, op, 100);
+    ExactDraws draws(script);
+    const auto task = SignedTasks::next(layout, {rechenart, range, QStringLiteral("Üben"), 0});
     QVERIFY(task);
     QCOMPARE(reading(layout, *task), reads);
-    QCOMPARE(draws.made(), 2);
-}
-
-// A drawn 0 is replaced only where it would leave the child's number open or without an answer.
-void SignedTasksTest::zeroRules_data()
-{
-    QTest::addColumn<SignedLayout>("layout");
-    QTest::addColumn<Operation>("op");
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("y");
-    QTest::addColumn<QString>("reads");
-    using O = Operation;
-    QTest::newRow("0: a factor 0 stays") << L::frmRechnenMinus << O::Times << 0 << 4 << "0 . 4 = [?] | 0";
-    QTest::newRow("0: b 0 stays") << L::frmRechnenMinus << O::Times << 4 << 0 << "4 . 0 = [?] | 0";
-    QTest::newRow("1: b 0 becomes 5") << L::frmRechnenMinus1 << O::Times << -3 << 0 << "[?] . 5 = (-15) | -3";
-    QTest::newRow("1: a 0 stays") << L::frmRechnenMinus1 << O::Times << 0 << 4 << "[?] . 4 = 0 | 0";
-    QTest::newRow("2: a 0 becomes 5") << L::frmRechnenMinus2 << O::Times << 0 << 4 << "20 = [?] . 5 | 4";
-    QTest::newRow("2: b 0 stays") << L::frmRechnenMinus2 << O::Times << 3 << 0 << "0 = [?] . 3 | 0";
-    QTest::newRow("3: a 0 becomes 5") << L::frmRechnenMinus3 << O::Times << 0 << -2 << "(-10) = 5 . [?] | -2";
-    QTest::newRow("3: b 0 stays") << L::frmRechnenMinus3 << O::Times << 3 << 0 << "0 = 3 . [?] | 0";
-    QTest::newRow("3: q 0 becomes 2") << L::frmRechnenMinus3 << O::Divide << 0 << 3 << "3 = 6 : [?] | 2";
-    QTest::newRow("0: q 0 stays") << L::frmRechnenMinus << O::Divide << 0 << 3 << "0 : 3 = [?] | 0";
-    QTest::newRow("1: q 0 stays") << L::frmRechnenMinus1 << O::Divide << 0 << 3 << "[?] : 3 = 0 | 0";
-    QTest::newRow("2: q 0 stays") << L::frmRechnenMinus2 << O::Divide << 0 << 3 << "0 = [?] : 3 | 0";
-    QTest::newRow("3: a sum 0 stays") << L::frmRechnenMinus3 << O::Plus << 0 << 0 << "0 = 0 + [?] | 0";
-}
-
-// The same check as readings, on the rows above.
-void SignedTasksTest::zeroRules() { readings(); }
-
-void SignedTasksTest::operationChoice_data()
-{
-    QTest::addColumn<QString>("rechenart");
-    QTest::addColumn<double>("pick");
-    QTest::addColumn<QString>("reads");  // on frmRechnenMinus3, the operands drawn highest at range 10
-    QTest::newRow("PlusMinus 1") << "PlusMinus" << rndFor(2, 1, 1) << "10 = 5 + [?] | 5";
-    QTest::newRow("PlusMinus 2") << "PlusMinus" << rndFor(2, 1, 2) << "5 = 10 - [?] | 5";
-    QTest::newRow("AlleVier 1") << "AlleVier" << rndFor(4, 1, 1) << "10 = 5 + [?] | 5";
-    QTest::newRow("AlleVier 2") << "AlleVier" << rndFor(4, 1, 2) << "5 = 10 - [?] | 5";
-    QTest::newRow("AlleVier 3") << "AlleVier" << rndFor(4, 1, 3) << "9 = 3 . [?] | 3";
-    QTest::newRow("AlleVier 4") << "AlleVier" << rndFor(4, 1, 4) << "3 = 9 : [?] | 3";
-}
-
-void SignedTasksTest::operationChoice()
-{
-    QFETCH(QString, rechenart);
-    QFETCH(double, pick);
-    QFETCH(QString, reads);
-    ExactDraws draws({pick, highestDraw, highestDraw});
-    const auto task = SignedTasks::next(L::frmRechnenMinus3, {rechenart, 10, QStringLiteral("Üben"), 0});
-    QVERIFY(task);
-    QCOMPARE(reading(L::frmRechnenMinus3, *task), reads);
-    QCOMPARE(draws.made(), 3);
+    QCOMPARE(draws.made(), script.size());
 }
 
 // Keys without a generator (the times-table rows too) and ranges without a row draw nothing.

@@ -5,14 +5,17 @@
 #include "common/rules/random_source.h"
 #include "quiz/rules/equation_shapes.h"
 
+#include <QList>
 #include <QString>
 #include <QtTest>
+#include <functional>
+#include <optional>
 #include <vector>
 
 // The scripted values in turn, then 0 for every further draw; every draw is counted.
 class ExactDraws {
 public:
-    explicit ExactDraws(std::vector<double> values) : values_(std::move(values))
+    explicit ExactDraws(const QList<double>& values) : values_(values.begin(), values.end())
     {
         Random::setSource([this] {
             const double v = made_ < values_.size() ? values_[made_] : 0.0;
@@ -34,6 +37,43 @@ private:
 inline constexpr double lowestDraw = 0.0;
 inline constexpr double highestDraw = 0.9999999;
 
+Q_DECLARE_METATYPE(Operation)
+
+// A row of an operand table: x from xLow to xHigh (drawn first), y from yLow to yHigh.
+struct OperandEdges {
+    int xLow, xHigh, yLow, yHigh;
+};
+
+inline void addOperandEdgeColumns()
+{
+    QTest::addColumn<int>("xLow");
+    QTest::addColumn<int>("xHigh");
+    QTest::addColumn<int>("yLow");
+    QTest::addColumn<int>("yHigh");
+}
+
+// The columns of an operand table of one screen: the operation, the range, the edges of x and y.
+inline void addOperandTableColumns()
+{
+    QTest::addColumn<Operation>("op");
+    QTest::addColumn<int>("range");
+    addOperandEdgeColumns();
+}
+
+inline void addOperandTableRow(const char* name, Operation op, int range, int xLow, int xHigh, int yLow, int yHigh)
+{
+    QTest::addRow("%s %d", name, range) << op << range << xLow << xHigh << yLow << yHigh;
+}
+
+inline OperandEdges fetchOperandEdges()
+{
+    QFETCH(int, xLow);
+    QFETCH(int, xHigh);
+    QFETCH(int, yLow);
+    QFETCH(int, yHigh);
+    return {xLow, xHigh, yLow, yHigh};
+}
+
 inline QString equationText(const Equation& e)
 {
     return QStringLiteral("%1 %2 %3 = %4").arg(e.a).arg(signText(e.sign)).arg(e.b).arg(e.result);
@@ -41,6 +81,10 @@ inline QString equationText(const Equation& e)
 
 // QCOMPARE shows an equation as it reads.
 inline char* toString(const Equation& e) { return QTest::toString(equationText(e)); }
+inline char* toString(const std::optional<Equation>& e)
+{
+    return QTest::toString(e ? equationText(*e) : QStringLiteral("no task"));
+}
 
 // A fill-in task as its screen reads it, then the child's number: "7 - [?] = 4 | 3".
 inline QString fillInReading(FillInLayout layout, const Equation& e)
@@ -64,4 +108,19 @@ inline bool holds(const Equation& e)
     case TaskSign::Divide: return e.b != 0 && e.a == e.b * e.result;
     }
     return false;
+}
+
+// A generator drawn at its lowest and then at its highest: two draws each time, and the tasks
+// `shown` makes of the table's edges.
+inline void compareEdges(const std::function<std::optional<Equation>()>& make,
+                         const std::function<Equation(int, int)>& shown, const OperandEdges& edges)
+{
+    {
+        ExactDraws draws({lowestDraw, lowestDraw});
+        QCOMPARE(make(), std::optional{shown(edges.xLow, edges.yLow)});
+        QCOMPARE(draws.made(), 2);
+    }
+    ExactDraws draws({highestDraw, highestDraw});
+    QCOMPARE(make(), std::optional{shown(edges.xHigh, edges.yHigh)});
+    QCOMPARE(draws.made(), 2);
 }
