@@ -1,5 +1,5 @@
-// The tasks of Tibo99's fill-in screens: tables A to C at their lowest and highest draws on the
-// three layouts (table B, the range 1000 in tens, per screen), how the layouts read, the ranges
+// The tasks of Tibo99's fill-in screens: the draw tables at their lowest and highest draws on the
+// three layouts (addition and subtraction at 1000, in tens, per screen), how the layouts read, the ranges
 // a generator has no case for, the times-table rows, and over many seeded games no remainder, no
 // zero divisor and no missing number below 1.
 #include "primary_edition/rules/primary_fill_in_tasks.h"
@@ -33,7 +33,7 @@ private slots:
     void everyMissingNumberIsWholeAndPositive();
 };
 
-// One row per entry of tables A, B and C: the screens it holds for, x (the quotient in a
+// One row per entry of the draw tables: the screens it holds for, x (the quotient in a
 // division), then y (the divisor).
 void PrimaryFillInTasksTest::tables_data()
 {
@@ -45,7 +45,7 @@ void PrimaryFillInTasksTest::tables_data()
                   int yHigh) {
         QTest::addRow("%s %d", name, range) << layouts << op << range << xLow << xHigh << yLow << yHigh;
     };
-    // Table A.
+    // Addition and subtraction, the same on all screens.
     for (const auto& [name, op] : {std::pair{"plus", Operation::Plus}, std::pair{"minus", Operation::Minus}}) {
         //                          range  x          y
         row(name, allLayouts, op,   10,    1, 5,      1, 5);
@@ -54,7 +54,7 @@ void PrimaryFillInTasksTest::tables_data()
         row(name, allLayouts, op,   50,    1, 25,     1, 25);
         row(name, allLayouts, op,   100,   5, 54,     5, 54);
     }
-    // Table B.
+    // Addition and subtraction at 1000, in tens: each screen its own.
     const Operation plus = Operation::Plus, minus = Operation::Minus;
     row("frmEinsetzen plus", {L::frmEinsetzen}, plus,     1000,  100, 180,  100, 180);
     row("frmEinsetzen minus", {L::frmEinsetzen}, minus,   1000,  100, 190,  100, 190);
@@ -62,7 +62,7 @@ void PrimaryFillInTasksTest::tables_data()
     row("frmEinsetzen2 minus", {L::frmEinsetzen2}, minus, 1000,  10, 100,   10, 100);
     row("frmEinsetzen3 plus", {L::frmEinsetzen3}, plus,   1000,  100, 490,  100, 490);
     row("frmEinsetzen3 minus", {L::frmEinsetzen3}, minus, 1000,  50, 440,   50, 440);
-    // Table C (110 and 200 for multiplication only).
+    // Multiplication and division, the same on all screens (110 and 200 multiplication only).
     for (const auto& [name, op] : {std::pair{"mal", Operation::Times}, std::pair{"division", Operation::Divide}}) {
         row(name, allLayouts, op,   10,    1, 3,      1, 3);
         row(name, allLayouts, op,   20,    1, 4,      1, 5);
