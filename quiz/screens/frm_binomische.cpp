@@ -166,7 +166,7 @@ void FrmBinomische::arrangeLoaded(const BinomialRules* game, const QString& capt
     LblKommentar1->setGeometry(kHelpAtLoad);
     LblKommentar1->setAlignment(Qt::AlignCenter);
     LblKommentar1->setFont(Ui::comicFont(12));
-    setDefaultButton(BtnStart2->isVisible() ? BtnStart2 : BtnStart1);
+    setDefaultButton(BtnStart2->isHidden() ? BtnStart1 : BtnStart2);
 }
 
 void FrmBinomische::arrangeUnavailable(const QString& problem)
