@@ -65,7 +65,7 @@ void FrmBinomische::buildControls()
     LblZeitangabe1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LblZeitangabe->setAlignment(Qt::AlignCenter);
     for (QLabel* l : {LblZeitangabe1, LblZeitangabe, LblZeitangabe3}) Ui::setBackground(l, Ui::colour(kFormColour));
-    LblPunkte = label(QStringLiteral("LblPunkte"), {}, 12, Ui::twipsRect(5880, 200, 1840, 440));
+    LblPunkte = label(QStringLiteral("LblPunkte"), {}, 12, Ui::twipsRect(5780, 200, 1840, 440));
     LblPunkte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LblFrage = label(QStringLiteral("LblFrage"), {}, 24, kQuestion);
     LblFrage->setAlignment(Qt::AlignCenter);
@@ -88,6 +88,7 @@ void FrmBinomische::buildControls()
     lblKommentar = label(QStringLiteral("lblKommentar"), {}, 12, Ui::twipsRect(40, 2640, 7600, 750));
     lblKommentar->setWordWrap(true);
     lblKommentar->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblKommentar->setMargin(4);
     setColours(lblKommentar, QStringLiteral("&H0"), QStringLiteral("&HFF"));
     lblKommentar->hide();
     LblKommentar1 = label(QStringLiteral("LblKommentar1"), {}, 12, kHelpAtLoad);
