@@ -7,17 +7,7 @@ set -euo pipefail
 out="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/assets"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
-
-# star X Y R: a five-pointed star's corner points around X,Y.
-star_points() {
-    local x=$1 y=$2 r=$3 points="" i
-    for i in 0 1 2 3 4 5 6 7 8 9; do
-        points="$points $(awk -v x="$x" -v y="$y" -v r="$r" -v i="$i" 'BEGIN {
-            a = (i * 36 - 90) * 3.14159265 / 180; rr = (i % 2) ? r / 2.1 : r;
-            printf "%.0f,%.0f", x + rr * cos(a), y + rr * sin(a) }')"
-    done
-    echo "$points"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/svg-shapes.sh"
 
 # card FILE BORDER-COLOUR SVG-BODY: a white 240 x 160 card with a coloured frame.
 card() {

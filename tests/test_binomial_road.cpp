@@ -11,6 +11,7 @@
 #include "results/screens/auswert.h"
 #include "start_screen/screens/begruessung.h"
 #include "tests/result_db_fixture.h"
+#include "tests/support/game_road.h"
 #include "tests/support/binomial_bank.h"
 #include "tests/support/start_screen_driver.h"
 #include "tests/support/test_support.h"
@@ -23,26 +24,6 @@
 #include <QtTest>
 
 namespace {
-QStringList visibleScreens()
-{
-    QStringList names;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* screen = dynamic_cast<Screen*>(w); screen && screen->isVisible()) names << screen->registryName();
-    names.sort();
-    return names;
-}
-
-int rows(const QString& table) { return resultDatabase().countPlayerRows(table, {}, {}).value; }
-
-QString lastRow(const QString& table)
-{
-    return scalar(ResultDatabase::filePath(),
-                  QStringLiteral("SELECT Vorname || '|' || Name || '|' || Klasse || '|' || Punkte || '|' || Datum FROM %1 "
-                                 "ORDER BY ID DESC")
-                      .arg(table))
-        .toString();
-}
-
 void clickLabel(QLabel* l)
 {
     const QPoint at = l->rect().center();

@@ -12,6 +12,7 @@
 #include "common/screens/ui.h"
 #include "quiz/screens/frm_binomische.h"
 #include "tests/support/binomial_bank.h"
+#include "tests/support/stand_in_screens.h"
 #include "tests/support/test_support.h"
 
 #include <QApplication>
@@ -22,22 +23,6 @@
 #include <QtTest>
 
 namespace {
-struct Opened {
-    QString screen;
-    GameState state;
-};
-std::vector<Opened>& opened()
-{
-    static std::vector<Opened> list;
-    return list;
-}
-
-class StandIn : public Screen {
-public:
-    explicit StandIn(const QString& name) : Screen(name) {}
-    void formLoad() override { opened().push_back({registryName(), state()}); }
-};
-
 const QString kRight = QStringLiteral("x²+2x+1");  // the answer to the fixture's first question
 
 FrmBinomische* quiz() { return ScreenRegistry::findAs<FrmBinomische>(QStringLiteral("FrmBinomische")); }
@@ -122,7 +107,7 @@ private slots:
 void BinomialScreenTest::initTestCase()
 {
     for (const QString name : {QStringLiteral("Auswert"), QStringLiteral("Begrüßung")})
-        ScreenRegistry::add(name, [name] { return static_cast<Screen*>(new StandIn(name)); });
+        ScreenRegistry::add(name, [name] { return static_cast<Screen*>(new RecordingStandIn(name)); });
 }
 
 void BinomialScreenTest::loadShowsTheGameOfTheModeKey_data()
