@@ -155,6 +155,11 @@ void BinomialScreenTest::loadShowsTheGameOfTheModeKey()
         QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
     QVERIFY(world.boxes().isEmpty());
     QVERIFY(!s->timer(QStringLiteral("TmrZeit"))->isEnabled());
+    // A click on an answer before the start counts for nothing.
+    clickLabel(s->lblA[0]);
+    QCOMPARE(s->quiz().phase(), BinomialQuiz::Phase::Loaded);
+    QCOMPARE(punkte(), qint16(0));
+    QVERIFY(s->pctBild->isHidden());
     // Enter presses the start button.
     pressEnter(s);
     QCOMPARE(s->quiz().phase(), BinomialQuiz::Phase::Running);
