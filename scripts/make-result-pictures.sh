@@ -9,6 +9,7 @@ set -euo pipefail
 out="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/assets"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/svg-shapes.sh"
 
 # child X Y SHIRT MOUTH ARMS: a child whose head's top is at X,Y; MOUTH "smile" or "flat";
 # ARMS "up" or "down".
@@ -34,13 +35,7 @@ child() {
 
 # star X Y R: a yellow five-pointed star.
 star() {
-    local x=$1 y=$2 r=$3 points="" i
-    for i in 0 1 2 3 4 5 6 7 8 9; do
-        points="$points $(awk -v x="$x" -v y="$y" -v r="$r" -v i="$i" 'BEGIN {
-            a = (i * 36 - 90) * 3.14159265 / 180; rr = (i % 2) ? r / 2.2 : r;
-            printf "%.0f,%.0f", x + rr * cos(a), y + rr * sin(a) }')"
-    done
-    echo "<polygon points='$points' fill='#ffe030' stroke='#b08000' stroke-width='2'/>"
+    echo "<polygon points='$(star_points "$1" "$2" "$3")' fill='#ffe030' stroke='#b08000' stroke-width='2'/>"
 }
 
 # picture FILE WIDTH HEIGHT SVG-BODY

@@ -11,6 +11,7 @@
 #include "start_screen/rules/launcher.h"
 #include "start_screen/rules/result_views.h"
 #include "start_screen/screens/begruessung.h"
+#include "tests/support/stand_in_screens.h"
 #include "tests/support/test_support.h"
 
 #include <QAction>
@@ -22,15 +23,6 @@
 #include <QtTest>
 
 namespace {
-struct Opened {
-    QString screen;
-    GameState state;
-};
-std::vector<Opened>& opened()
-{
-    static std::vector<Opened> list;
-    return list;
-}
 // Screens that refuse to open, as a screen not yet part of the program opens nothing.
 QStringList& refusing()
 {
@@ -38,16 +30,16 @@ QStringList& refusing()
     return names;
 }
 
-class StandIn : public Screen {
+class StandIn : public RecordingStandIn {
 public:
-    explicit StandIn(const QString& name) : Screen(name) {}
+    explicit StandIn(const QString& name) : RecordingStandIn(name) {}
     void formLoad() override
     {
         if (refusing().contains(registryName())) {
             closeScreen();
             return;
         }
-        opened().push_back({registryName(), state()});
+        RecordingStandIn::formLoad();
     }
 };
 

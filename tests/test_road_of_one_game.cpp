@@ -13,6 +13,7 @@
 #include "results/screens/auswert.h"
 #include "start_screen/screens/begruessung.h"
 #include "tests/result_db_fixture.h"
+#include "tests/support/game_road.h"
 #include "tests/support/start_screen_driver.h"
 #include "tests/support/test_support.h"
 
@@ -29,16 +30,6 @@ namespace {
 const QDateTime kMorning(QDate(2026, 12, 17), QTime(10, 0, 0));
 
 Begrüßung* startScreen() { return ScreenRegistry::findAs<Begrüßung>(QStringLiteral("Begrüßung")); }
-
-// The program's screens that are visible, in no particular order.
-QStringList visibleScreens()
-{
-    QStringList names;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* screen = dynamic_cast<Screen*>(w); screen && screen->isVisible()) names << screen->registryName();
-    names.sort();
-    return names;
-}
 
 template <class T = QWidget>
 T* control(const QString& screenName, const QString& name)
@@ -60,17 +51,6 @@ void typeAndEnter(QLineEdit* box, const QString& text)
     box->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(box, text);
     QTest::keyClick(box, Qt::Key_Return);
-}
-
-int rows(const QString& table) { return resultDatabase().countPlayerRows(table, {}, {}).value; }
-
-QString lastRow(const QString& table)
-{
-    return scalar(ResultDatabase::filePath(),
-                  QStringLiteral("SELECT Vorname || '|' || Name || '|' || Klasse || '|' || Punkte || '|' || Datum FROM %1 "
-                                 "ORDER BY ID DESC")
-                      .arg(table))
-        .toString();
 }
 
 // The start screen after its start-up timers, active, the boxes empty.

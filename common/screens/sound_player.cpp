@@ -4,6 +4,7 @@
 #include "common/rules/paths.h"
 #include "common/screens/sound_output.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLibrary>
 
@@ -46,6 +47,12 @@ QStringList SoundPlayer::recordedFiles()
     for (const QString& r : recorded())
         if (r.endsWith(QStringLiteral("|play"))) files << r.section(u'|', 0, 0);
     return files;
+}
+
+void SoundPlayer::systemBeep()
+{
+    if (recordingOn()) recorded() << QStringLiteral("|beep");
+    else QApplication::beep();
 }
 
 void SoundPlayer::setFile(const QString& fileName) { file_ = fileName; }

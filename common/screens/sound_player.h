@@ -20,6 +20,8 @@ public:
     // The usual step: set the file, then send the program-wide SoundBefehl.
     void play(const QString& fileName);
     void stop() { command(QStringLiteral("stop")); }
+    // The system beep, whatever SoundBefehl says; recorded as "|beep".
+    static void systemBeep();
 
     // Recording for tests: each request as "file|command", and no real audio.
     static void setRecording(bool on);
