@@ -3,6 +3,7 @@
 #include "common/rules/game_state.h"
 #include "common/rules/random_source.h"
 #include "quiz/rules/quiz_engine.h"
+#include "tests/support/nopp_game.h"
 #include "tests/support/recording_quiz_view.h"
 #include "tests/support/test_support.h"
 
@@ -11,19 +12,8 @@
 namespace {
 void noppGame(int spieldauer)
 {
-    GameState& s = state();
-    s.Vorname = QStringLiteral("Anna");
-    s.Familienname = QStringLiteral("Muster");
-    s.Spielmodus = QStringLiteral("Nopp");
-    s.Rechenart = QStringLiteral("Mal");
-    s.Zahlenraum = 100;
-    s.PunkteProRechnung = 1;
-    s.Spieldauer = static_cast<qint16>(spieldauer);
-    s.Farbe = QStringLiteral("&HFFC0C0");
-    s.Farben[18] = QStringLiteral("&HFFC0C0");
-    s.Titel = QStringLiteral("NOPP: Das kleine 1 X 1 Anna Muster :  ");
-    s.SoundBefehl = QStringLiteral("play");
-    s.PunkteFuerPlus = 60;
+    setNoppGame();
+    state().Spieldauer = static_cast<qint16>(spieldauer);
 }
 
 // A loaded game of "Nopp" on a recording screen.
