@@ -2,7 +2,7 @@
 // shapes (the answer box for the result, an operand or the result first; negatives in brackets;
 // smiley rows), the answer rules, the score rules, the reactions read from the tables with the
 // edition's greeted child, the hand-over, the hooks on load and at 0 seconds, the time-out, and
-// the clock's optional steps. The engine is driven with a recording stand-in for the screen.
+// parts left empty. The engine is driven with a recording stand-in for the screen.
 #include "common/rules/edition.h"
 #include "common/rules/game_state.h"
 #include "common/rules/random_source.h"
@@ -99,7 +99,7 @@ private slots:
     void hooks();
     void timeOut_data();
     void timeOut();
-    void clockStepsCanBeLeftOut();
+    void partsLeftEmptyDoNothing();
 };
 
 void QuizPartsTest::taskRows_data()
@@ -479,16 +479,27 @@ void QuizPartsTest::timeOut()
     QCOMPARE(state().Kommentar, kommentar);
 }
 
-void QuizPartsTest::clockStepsCanBeLeftOut()
+void QuizPartsTest::partsLeftEmptyDoNothing()
 {
-    Game plain([](QuizProfile& p) {
-        p.clock.goSound = [] { return QString(); };
-        p.clock.warningColour = nullptr;
-        p.clock.speedDisplay = [](long long) { return std::optional<QuizClock::SpeedDisplay>(); };
-        p.timeOut.rating = [](const GameState&) { return Rating{}; };
-    }, 6);
-    plain.playToTheTimeOut();
-    QVERIFY(plain.view.only({"sound go", "colour", "speed"}).isEmpty());
+    Game plain(
+        [](QuizProfile& p) {
+            p.clock.goSound = nullptr;
+            p.clock.warningColour = nullptr;
+            p.clock.speedDisplay = [](long long) { return std::optional<QuizClock::SpeedDisplay>(); };
+            p.reactions.right = nullptr;
+            p.reactions.wrongCount = nullptr;
+            p.timeOut.rating = nullptr;
+        },
+        6);
+    plain.engine->start();
+    plain.view.log.clear();
+    plain.engine->check(plain.engine->task()->expectedText);
+    plain.engine->check(QStringLiteral("x"));
+    QCOMPARE(state().Punkte, qint16(1));
+    QCOMPARE(plain.view.only({"picture", "lines", "sound"}), (QStringList{"picture falsch.wmf", "lines Leider falsch!"}));
+    for (int i = 0; i <= 6; ++i) plain.engine->tick();
+    QCOMPARE(plain.engine->phase(), QuizEngine::Phase::TimedOut);
+    QVERIFY(plain.view.only({"sound", "colour", "speed"}).isEmpty());
     QVERIFY(plain.view.log.contains("rating -"));
 }
 

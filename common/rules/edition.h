@@ -7,7 +7,7 @@
 
 struct GameState;
 
-// The child a quiz greets by a short name at its top scores ("Morlinde" as "Morla").
+// The child a quiz greets by a short name at its top scores and in its count of wrong answers.
 struct GreetedChild {
     QString firstName;  // compared exactly; empty: nobody is greeted
     QString shortName;

@@ -44,7 +44,8 @@ inline const char* const wrongLine1 = "Leider falsch!";
 inline const char* const wrongLine2 = "Probier's noch einmal!";
 
 QString thirdTryMessage(const QString& expectedText);
-// Written on the start button for the greeted child at the praise scores: "Morla, du bist super!!".
+// Written on the start button for the greeted child at the praise scores: the short name and
+// ", du bist super!!".
 QString praiseCaption(const GreetedChild& child);
 
 // What the screen shows and plays at one moment of the game; every part may stay empty.

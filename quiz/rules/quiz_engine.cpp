@@ -5,6 +5,15 @@
 #include "common/rules/game_state.h"
 #include "common/rules/random_source.h"
 
+namespace {
+// Asks a part of the profile; a part left empty answers with an empty value, so nothing happens.
+template <class Result, class... Params, class... Args>
+Result ask(const std::function<Result(Params...)>& part, Args&&... args)
+{
+    return part ? part(std::forward<Args>(args)...) : Result{};
+}
+}
+
 QuizEngine::QuizEngine(QuizProfile profile, QuizView& view) : profile_(std::move(profile)), view_(view) {}
 
 qint16 QuizEngine::wrongAnswers() const { return profile_.score.ownErrorCount ? ownErrors_ : state().AnzahlFehler; }
@@ -82,7 +91,7 @@ void QuizEngine::check(const QString& answer)
         s.Punkte = profile_.score.right(s.Punkte, s.PunkteProRechnung);
         view_.revealPicture();
         view_.restartTimer(QuizTimer::Feedback);
-        react(profile_.reactions.right(profile_.feedback, s));
+        react(ask(profile_.reactions.right, profile_.feedback, s));
         newTask();
     } else {
         wrong();
@@ -115,17 +124,17 @@ void QuizEngine::wrong()
     s.Punkte = profile_.score.wrong(s.Punkte);
     view_.revealPicture();
     view_.setTimer(QuizTimer::Feedback, false);
-    react(reactions.wrong(profile_.feedback, s));
+    react(ask(reactions.wrong, profile_.feedback, s));
     view_.setAnswer(QString());
     if (fehlversuche_ > 2) {
-        const Reaction thirdTry = reactions.thirdTry(profile_.feedback);
+        const Reaction thirdTry = ask(reactions.thirdTry, profile_.feedback);
         view_.playSound(thirdTry.sound);
         view_.message(thirdTryMessage(expectedText()), true);
         if (phase_ == Phase::Left) return;
         if (!thirdTry.picture.isEmpty()) view_.showPicture(thirdTry.picture);
         newTask();
     }
-    view_.playSound(reactions.wrongCount(profile_.feedback, wrongAnswers()));
+    view_.playSound(ask(reactions.wrongCount, profile_.feedback, wrongAnswers()));
     view_.showScore(s.Punkte);
 }
 
@@ -142,7 +151,7 @@ void QuizEngine::help()
     GameState& s = state();
     s.Punkte = Scoring::afterHelp(s.Punkte);
     view_.showScore(s.Punkte);
-    view_.message(profile_.help.message(expectedText()), false);
+    view_.message(ask(profile_.help.message, expectedText()), false);
     if (phase_ == Phase::Left) return;
     newTask();
 }
@@ -193,7 +202,7 @@ void QuizEngine::tick()
         view_.showTime(restzeit_);
         const int elapsed = s.Spieldauer - restzeit_;
         if (const auto speed = QuizClock::speed(s.Punkte, elapsed, s.PunkteProRechnung, clock.speedFormula))
-            if (const auto display = clock.speedDisplay(*speed)) view_.showSpeed(*display);
+            if (const auto display = ask(clock.speedDisplay, *speed)) view_.showSpeed(*display);
         if (profile_.score.isPenalty(s.Punkte)) {
             phase_ = Phase::Left;
             view_.setTimer(QuizTimer::Clock, false);
@@ -215,7 +224,7 @@ void QuizEngine::timeOut()
     view_.setTimer(QuizTimer::Clock, false);
     phase_ = Phase::TimedOut;
     if (profile_.timeOut.buildsComment && edition().buildComment) edition().buildComment();
-    const Rating rating = profile_.timeOut.rating(s);
+    const Rating rating = ask(profile_.timeOut.rating, s);
     view_.playSound(rating.sound);
     view_.showRating(rating);
 }
@@ -225,11 +234,10 @@ void QuizEngine::tailOfTick()
     const GameState& s = state();
     const auto caption = QuizClock::startCaption(restzeit_, s.Spieldauer, s.Vorname);
     view_.setStartCaption(caption.caption, caption.pointSize);
-    if (restzeit_ == 4 && profile_.clock.goSound) view_.playSound(profile_.clock.goSound());
-    if (restzeit_ == 0 && profile_.hooks.titleAtZero)
-        if (const auto title = profile_.hooks.titleAtZero(s)) view_.setTitle(*title);
-    if (!profile_.clock.warningColour) return;
-    if (const auto colour = profile_.clock.warningColour(restzeit_, s)) view_.setWarningColour(*colour);
+    if (restzeit_ == 4) view_.playSound(ask(profile_.clock.goSound));
+    if (restzeit_ == 0)
+        if (const auto title = ask(profile_.hooks.titleAtZero, s)) view_.setTitle(*title);
+    if (const auto colour = ask(profile_.clock.warningColour, int(restzeit_), s)) view_.setWarningColour(*colour);
 }
 
 void QuizEngine::requestHandOver()

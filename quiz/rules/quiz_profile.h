@@ -1,8 +1,9 @@
 #pragma once
 // What makes one timed quiz screen different from another, as parts the engine asks at fixed
 // points of the game. Every part's default is the reference quiz frmRechnen's behaviour, so a
-// profile names only the parts its screen changes. A new quiz screen is a profile for the engine
-// plus a layout for the screen; the handlers are the engine's.
+// profile names only the parts its screen changes; a function part set to nullptr does nothing at
+// its moment. A new quiz screen is a profile for the engine plus a layout for the screen; the
+// handlers are the engine's.
 #include "quiz/rules/answer_check.h"
 #include "quiz/rules/feedback.h"
 #include "quiz/rules/hand_over.h"
