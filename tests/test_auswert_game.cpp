@@ -7,6 +7,7 @@
 #include "results/screens/auswert.h"
 #include "tests/result_db_fixture.h"
 #include "tests/support/nopp_game.h"
+#include "tests/support/quiz_driver.h"
 #include "tests/support/test_support.h"
 
 #include <QApplication>
@@ -16,21 +17,7 @@
 #include <QtTest>
 
 namespace {
-template <class T = QWidget>
-T* quizControl(const QString& name)
-{
-    Screen* quiz = ScreenRegistry::find(QStringLiteral("frmRechnen"));
-    return quiz ? quiz->findChild<T*>(name) : nullptr;
-}
-
-// Answers the task on the screen rightly, typed as a child does.
-void answerRightly()
-{
-    QLineEdit* box = quizControl<QLineEdit>(QStringLiteral("TxtErgebnis"));
-    box->setFocus();
-    QTest::keyClicks(box, quizControl<QLabel>(QStringLiteral("LblGeheimergebnis"))->text());
-    QTest::keyClick(box, Qt::Key_Return);
-}
+const QuizDriver quiz(QStringLiteral("frmRechnen"));
 }
 
 class AuswertGameTest : public QObject {
@@ -45,19 +32,18 @@ void AuswertGameTest::playedGameIsStoredWithItsStartTime()
     TestWorld world(QDateTime(QDate(1999, 12, 11), QTime(14, 3, 12)));
     setNoppGame(QStringLiteral("Anna"), QStringLiteral("Berg"), QStringLiteral("5a"));
     state().PunkteProRechnung = 10;
-    Screen* quiz = ScreenRegistry::show(QStringLiteral("frmRechnen"));
-    QApplication::setActiveWindow(quiz);
+    quiz.open();
     world.advance(10000);
-    QTest::mouseClick(quizControl<QPushButton>(QStringLiteral("BtnStart")), Qt::LeftButton);
-    for (int i = 0; i < 7; ++i) answerRightly();
+    quiz.click(QStringLiteral("BtnStart"));
+    for (int i = 0; i < 7; ++i) quiz.answer(quiz.expected());
     QCOMPARE(state().Punkte, qint16(70));
     world.advance(241000);
-    QTest::mouseClick(quizControl<QPushButton>(QStringLiteral("BtnAuswertung")), Qt::LeftButton);
+    quiz.click(QStringLiteral("BtnAuswertung"));
     world.advance(10);  // the quiz hands over
 
     auto* a = ScreenRegistry::findAs<Auswert>(QStringLiteral("Auswert"));
     QVERIFY(a);
-    QVERIFY(!ScreenRegistry::find(QStringLiteral("frmRechnen")));
+    QVERIFY(!quiz.screen());
     QVERIFY(a->entryMode());
     QCOMPARE(a->windowTitle(), QStringLiteral("Auswertung: Nopp, das kleine Einmaleins:  Anna"));
     QCOMPARE(a->lblKinder->text(), QStringLiteral("Anna hat 70 Punkte"));

@@ -3,85 +3,17 @@
 #include "common/rules/game_state.h"
 #include "common/rules/random_source.h"
 #include "quiz/rules/quiz_engine.h"
+#include "tests/support/nopp_game.h"
+#include "tests/support/recording_quiz_view.h"
 #include "tests/support/test_support.h"
 
 #include <QtTest>
 
 namespace {
-// Writes down every step the engine asks of its screen.
-class RecordingView : public QuizView {
-public:
-    QStringList log;
-    std::function<void()> onMessage;
-
-    void arrangeLoaded() override { log << "loaded"; }
-    void arrangeRunning() override { log << "running"; }
-    void arrangeTimedOut() override { log << "timedOut"; }
-    void arrangeReady() override { log << "ready"; }
-    void showTask(const Task& t) override { log << "task " + t.first + signText(t.sign) + t.second; }
-    void setAnswer(const QString& text) override { log << "answer " + text; }
-    void setAnswerRed(bool red) override { log << (red ? "red" : "black"); }
-    void setHelpEnabled(bool enabled) override { log << (enabled ? "help on" : "help off"); }
-    void showPicture(const QString& file) override { log << "picture " + file; }
-    void revealPicture() override {}
-    void hidePicture() override { log << "picture hidden"; }
-    void setFeedbackLines(const QString& a, const QString&) override { log << "lines " + a; }
-    void playSound(const QString& file) override
-    {
-        if (!file.isEmpty()) log << "sound " + file;
-    }
-    void stopSound() override { log << "stop"; }
-    void message(const QString& text, bool) override
-    {
-        log << "box " + text;
-        if (onMessage) onMessage();
-    }
-    void showScore(qint16 p) override { log << QStringLiteral("score %1").arg(p); }
-    void showThermometer(const Scoring::Thermometer& b) override { log << QStringLiteral("bar %1").arg(b.height); }
-    void showTime(int r) override { log << QStringLiteral("time %1").arg(r); }
-    void revealSpeed() override {}
-    void showSpeed(const QuizClock::SpeedDisplay& d) override { log << "speed " + d.text; }
-    void setStartCaption(const QString& c, double size) override { log << QStringLiteral("caption %1 %2").arg(c).arg(size); }
-    void setWarningColour(const QString& c) override { log << "colour " + c; }
-    void setHeadline(const QString& t) override { log << "headline " + t; }
-    void showRating(const Rating& r) override { log << "rating " + r.first.text.value_or("-"); }
-    void showMistakeReport(const MistakeReport& r) override { log << "mistakes " + r.caption; }
-    void setTimer(QuizTimer t, bool on) override { log << QStringLiteral("timer %1 %2").arg(int(t)).arg(on ? "on" : "off"); }
-    void restartTimer(QuizTimer t) override { log << QStringLiteral("timer %1 restart").arg(int(t)); }
-    void showHandOverBanner() override { log << "banner"; }
-    void leaveForEvaluation() override { log << "evaluation"; }
-    void leaveForPenalty() override { log << "penalty"; }
-    void leaveForStart() override { log << "start screen"; }
-
-    // The entries that begin with one of the prefixes, in order.
-    QStringList only(const QStringList& prefixes) const
-    {
-        QStringList out;
-        for (const QString& e : log)
-            for (const QString& p : prefixes)
-                if (e.startsWith(p)) {
-                    out << e;
-                    break;
-                }
-        return out;
-    }
-};
-
 void noppGame(int spieldauer)
 {
-    GameState& s = state();
-    s.Vorname = QStringLiteral("Anna");
-    s.Familienname = QStringLiteral("Muster");
-    s.Spielmodus = QStringLiteral("Nopp");
-    s.Rechenart = QStringLiteral("Mal");
-    s.Zahlenraum = 100;
-    s.PunkteProRechnung = 1;
-    s.Spieldauer = static_cast<qint16>(spieldauer);
-    s.Farbe = QStringLiteral("&HFFC0C0");
-    s.Farben[18] = QStringLiteral("&HFFC0C0");
-    s.Titel = QStringLiteral("NOPP: Das kleine 1 X 1 Anna Muster :  ");
-    s.SoundBefehl = QStringLiteral("play");
-    s.PunkteFuerPlus = 60;
+    setNoppGame();
+    state().Spieldauer = static_cast<qint16>(spieldauer);
 }
 
 // A loaded game of "Nopp" on a recording screen.

@@ -1,5 +1,6 @@
 // The quiz rules without a screen: task generators, reading answers, the score arithmetic,
 // the clock's speed bands and greeting, the rating, the hand-over titles and the mistake report.
+#include "common/rules/edition.h"
 #include "common/rules/game_state.h"
 #include "common/rules/random_source.h"
 #include "quiz/rules/answer_check.h"
@@ -375,8 +376,8 @@ void QuizRulesTest::greetingWarningAndPenalty()
     QCOMPARE(closingWarning(5), Warning::Yellow);
     QCOMPARE(closingWarning(1), Warning::Yellow);
     QCOMPARE(closingWarning(0), Warning::ModeColour);
-    QVERIFY(!isPenalty(-10));
-    QVERIFY(isPenalty(-11));
+    QVERIFY(!ScoreRule{}.isPenalty(-10));
+    QVERIFY(ScoreRule{}.isPenalty(-11));
     QCOMPARE(timeOutLine(QStringLiteral("Anna"), 42), QStringLiteral("Anna, die Zeit ist aus, du hast 42 Punkte"));
 }
 
@@ -474,7 +475,7 @@ void QuizRulesTest::handOverTitles()
     s.Vorname = QStringLiteral("Anna");
     s.Familienname = QStringLiteral("Muster");
     for (int i = 1; i <= 21; ++i) s.Farben[i] = QStringLiteral("F%1").arg(i);
-    const EvaluationLook look = referenceEvaluationLook(s);
+    const EvaluationLook look = morlaEdition().quizEvaluationLook(s);
     QCOMPARE(look.titel, titel);
     QCOMPARE(look.farbe, farbe);
 }

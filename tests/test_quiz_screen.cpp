@@ -7,7 +7,10 @@
 #include "common/screens/screen_registry.h"
 #include "common/screens/sound_player.h"
 #include "common/screens/ui.h"
+#include "quiz/rules/task_row.h"
+#include "quiz/screens/quiz_screen.h"
 #include "tests/support/nopp_game.h"
+#include "tests/support/quiz_driver.h"
 #include "tests/support/test_support.h"
 
 #include <QAction>
@@ -18,45 +21,17 @@
 #include <QtTest>
 
 namespace {
-Screen* quiz() { return ScreenRegistry::find(QStringLiteral("frmRechnen")); }
-
-template <class T = QWidget>
-T* control(const QString& name, Screen* screen = quiz())
-{
-    T* w = screen ? screen->findChild<T*>(name) : nullptr;
-    if (!w) qWarning("no control %s", qPrintable(name));
-    return w;
-}
-
-QString text(const QString& label) { return control<QLabel>(label)->text(); }
-QLineEdit* answerBox() { return control<QLineEdit>(QStringLiteral("TxtErgebnis")); }
-
-Screen* openQuiz()
-{
-    Screen* s = ScreenRegistry::show(QStringLiteral("frmRechnen"));
-    QApplication::setActiveWindow(s);
-    return s;
-}
-
-void click(const QString& button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
-
-// Types into the answer box and presses Enter, as a child does.
-void answer(const QString& typed)
-{
-    answerBox()->setFocus();
-    QTest::keyClicks(answerBox(), typed);
-    QTest::keyClick(answerBox(), Qt::Key_Return);
-}
-
-QString expected() { return text(QStringLiteral("LblGeheimergebnis")); }
-
-void key(Qt::Key k)
-{
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : quiz();
-    QTest::keyClick(target, k);
-}
+const QuizDriver quiz(QStringLiteral("frmRechnen"));
+const QuizDriver penalty(QStringLiteral("frmEnde"));
 
 QRect twips(int l, int t, int w, int h) { return Ui::twipsRect(l, t, w, h); }
+
+// Draws the same equation every time.
+struct OneEquation : EquationSource {
+    Equation e;
+    explicit OneEquation(Equation equation) : e(equation) {}
+    std::optional<Equation> next(const TaskRequest&) override { return e; }
+};
 }
 
 class QuizScreenTest : public QObject {
@@ -81,6 +56,7 @@ private slots:
     void backButtonAndSoundSwitch();
     void penaltyScreenTexts();
     void penaltyScreenWayBackAndEnd();
+    void partsOfAnotherShapeOnTheScreen();
 };
 
 void QuizScreenTest::loadShowsTheGameAndResetsTheScore()
@@ -89,19 +65,19 @@ void QuizScreenTest::loadShowsTheGameAndResetsTheScore()
     setNoppGame();
     state().Punkte = 57;
     Random::setScript({0.0});
-    Screen* s = openQuiz();
+    Screen* s = quiz.open();
     QVERIFY(s);
     QCOMPARE(s->windowTitle(), QStringLiteral("NOPP: Das kleine 1 X 1 Anna Muster :   (Zeit: 240)"));
     QCOMPARE(state().Punkte, qint16(0));
-    QVERIFY(!control(QStringLiteral("BtnMistake"))->isVisible());
-    QVERIFY(!control<QAction>(QStringLiteral("MnuHilfe"))->isEnabled());
-    QCOMPARE(control(QStringLiteral("BtnEnde"))->geometry(), twips(750, 970, 4630, 1300));
-    QCOMPARE(control(QStringLiteral("PctErgebnis"))->property("picture").toString(), QStringLiteral("Begr1a.gif"));
-    QCOMPARE(text(QStringLiteral("lblSiegerVorname")), QStringLiteral("Anna"));
-    QCOMPARE(text(QStringLiteral("lblSiegerKlasse")), QStringLiteral("3b"));
-    QVERIFY(!control(QStringLiteral("lblSiegerPunkte"))->isVisible());
-    QVERIFY(!answerBox()->isVisible());
-    QCOMPARE(text(QStringLiteral("LblGeheimergebnis")), QStringLiteral("Geheimergebnis"));
+    QVERIFY(!quiz.control(QStringLiteral("BtnMistake"))->isVisible());
+    QVERIFY(!quiz.control<QAction>(QStringLiteral("MnuHilfe"))->isEnabled());
+    QCOMPARE(quiz.control(QStringLiteral("BtnEnde"))->geometry(), twips(750, 970, 4630, 1300));
+    QCOMPARE(quiz.control(QStringLiteral("PctErgebnis"))->property("picture").toString(), QStringLiteral("Begr1a.gif"));
+    QCOMPARE(quiz.text(QStringLiteral("lblSiegerVorname")), QStringLiteral("Anna"));
+    QCOMPARE(quiz.text(QStringLiteral("lblSiegerKlasse")), QStringLiteral("3b"));
+    QVERIFY(!quiz.control(QStringLiteral("lblSiegerPunkte"))->isVisible());
+    QVERIFY(!quiz.answerBox()->isVisible());
+    QCOMPARE(quiz.text(QStringLiteral("LblGeheimergebnis")), QStringLiteral("Geheimergebnis"));
     QVERIFY(world.sounds().isEmpty());
     world.advance(50);
     QCOMPARE(world.sounds(), QStringList{"mbegrü3.wav"});
@@ -113,56 +89,56 @@ void QuizScreenTest::rightAnswersByKeyboard()
 {
     TestWorld world;
     setNoppGame();
-    openQuiz();
-    key(Qt::Key_Return);  // Enter presses Start until something is typed
-    QVERIFY(answerBox()->isVisible());
-    QVERIFY(answerBox()->hasFocus());
-    QCOMPARE(text(QStringLiteral("LblZeit")), QStringLiteral("240"));
-    QCOMPARE(control(QStringLiteral("BtnEnde"))->geometry(), twips(4368, 5096, 3000, 1710));
-    QCOMPARE(control(QStringLiteral("PctErgebnis"))->property("picture").toString(), QStringLiteral("eingabe.gif"));
+    quiz.open();
+    quiz.key(Qt::Key_Return);  // Enter presses Start until something is typed
+    QVERIFY(quiz.answerBox()->isVisible());
+    QVERIFY(quiz.answerBox()->hasFocus());
+    QCOMPARE(quiz.text(QStringLiteral("LblZeit")), QStringLiteral("240"));
+    QCOMPARE(quiz.control(QStringLiteral("BtnEnde"))->geometry(), twips(4368, 5096, 3000, 1710));
+    QCOMPARE(quiz.control(QStringLiteral("PctErgebnis"))->property("picture").toString(), QStringLiteral("eingabe.gif"));
     world.clearRecords();
     for (int i = 1; i <= 3; ++i) {
         // Nopp asks the small times table: a . b = with both factors 2 to 10.
-        const int a = text(QStringLiteral("LblZahl1")).toInt();
-        const int b = text(QStringLiteral("LblZahl2")).chopped(2).toInt();
+        const int a = quiz.text(QStringLiteral("LblZahl1")).toInt();
+        const int b = quiz.text(QStringLiteral("LblZahl2")).chopped(2).toInt();
         QVERIFY(a >= 2 && a <= 10 && b >= 2 && b <= 10);
-        QVERIFY(control(QStringLiteral("LblMal"))->isVisible());
-        QVERIFY(!control(QStringLiteral("LblRechnung"))->isVisible());
-        QCOMPARE(expected(), QString::number(a * b));
-        answer(QString::number(a * b));
+        QVERIFY(quiz.control(QStringLiteral("LblMal"))->isVisible());
+        QVERIFY(!quiz.control(QStringLiteral("LblRechnung"))->isVisible());
+        QCOMPARE(quiz.expected(), QString::number(a * b));
+        quiz.answer(QString::number(a * b));
         QCOMPARE(state().Punkte, qint16(i));
-        QCOMPARE(text(QStringLiteral("LblPunkte")), QString::number(i));
+        QCOMPARE(quiz.text(QStringLiteral("LblPunkte")), QString::number(i));
     }
     QCOMPARE(world.sounds(), (QStringList{"Wow.wav", "Wow.wav"}));  // at 1 and 2, not at 3
-    QCOMPARE(text(QStringLiteral("LblKommentar3")), QStringLiteral("Richtig gerechnet!!"));
-    QCOMPARE(text(QStringLiteral("lblKommentar4")), QStringLiteral("Weiter so!"));
-    QCOMPARE(control(QStringLiteral("PctErgebnis"))->property("picture").toString(), QStringLiteral("schwein.wmf"));
-    QCOMPARE(control(QStringLiteral("pctPunkte"))->geometry(), twips(11340, 6794 - 90, 300, 90));
-    QVERIFY(answerBox()->text().isEmpty());
-    QVERIFY(!control(QStringLiteral("BtnÜberprüfen"))->isVisible());
+    QCOMPARE(quiz.text(QStringLiteral("LblKommentar3")), QStringLiteral("Richtig gerechnet!!"));
+    QCOMPARE(quiz.text(QStringLiteral("lblKommentar4")), QStringLiteral("Weiter so!"));
+    QCOMPARE(quiz.control(QStringLiteral("PctErgebnis"))->property("picture").toString(), QStringLiteral("schwein.wmf"));
+    QCOMPARE(quiz.control(QStringLiteral("pctPunkte"))->geometry(), twips(11340, 6794 - 90, 300, 90));
+    QVERIFY(quiz.answerBox()->text().isEmpty());
+    QVERIFY(!quiz.control(QStringLiteral("BtnÜberprüfen"))->isVisible());
     world.advance(4000);  // the praise goes 4 s after the last right answer
-    QVERIFY(!control(QStringLiteral("PctErgebnis"))->isVisible());
-    QVERIFY(text(QStringLiteral("LblKommentar3")).isEmpty());
+    QVERIFY(!quiz.control(QStringLiteral("PctErgebnis"))->isVisible());
+    QVERIFY(quiz.text(QStringLiteral("LblKommentar3")).isEmpty());
 }
 
 void QuizScreenTest::heldEnterChecksOnce()
 {
     TestWorld world;
     setNoppGame();
-    openQuiz();
-    click(QStringLiteral("BtnStart"));
-    const QString task = text(QStringLiteral("LblZahl1")) + text(QStringLiteral("LblZahl2"));
-    answerBox()->setFocus();
-    QTest::keyClicks(answerBox(), expected());
-    for (int i = 0; i < 6; ++i) QTest::keyClick(answerBox(), Qt::Key_Return);  // a held key repeats
+    quiz.open();
+    quiz.click(QStringLiteral("BtnStart"));
+    const QString task = quiz.text(QStringLiteral("LblZahl1")) + quiz.text(QStringLiteral("LblZahl2"));
+    quiz.answerBox()->setFocus();
+    QTest::keyClicks(quiz.answerBox(), quiz.expected());
+    for (int i = 0; i < 6; ++i) QTest::keyClick(quiz.answerBox(), Qt::Key_Return);  // a held key repeats
     QCOMPARE(state().Punkte, qint16(1));
     QCOMPARE(state().AnzahlFehler, qint16(0));
     // An empty box checks nothing; typing and deleting shows and hides the check button.
-    QTest::keyClicks(answerBox(), QStringLiteral("4"));
-    QVERIFY(control(QStringLiteral("BtnÜberprüfen"))->isVisible());
-    QTest::keyClick(answerBox(), Qt::Key_Backspace);
-    QVERIFY(!control(QStringLiteral("BtnÜberprüfen"))->isVisible());
-    QTest::keyClick(answerBox(), Qt::Key_Return);
+    QTest::keyClicks(quiz.answerBox(), QStringLiteral("4"));
+    QVERIFY(quiz.control(QStringLiteral("BtnÜberprüfen"))->isVisible());
+    QTest::keyClick(quiz.answerBox(), Qt::Key_Backspace);
+    QVERIFY(!quiz.control(QStringLiteral("BtnÜberprüfen"))->isVisible());
+    QTest::keyClick(quiz.answerBox(), Qt::Key_Return);
     QCOMPARE(state().Punkte, qint16(1));
     Q_UNUSED(task);
 }
@@ -171,33 +147,33 @@ void QuizScreenTest::wrongAnswersAndTheThirdTry()
 {
     TestWorld world;
     setNoppGame();
-    openQuiz();
-    click(QStringLiteral("BtnStart"));
-    const QString first = text(QStringLiteral("LblZahl1")) + text(QStringLiteral("LblZahl2"));
-    const QString solution = expected();
+    quiz.open();
+    quiz.click(QStringLiteral("BtnStart"));
+    const QString first = quiz.text(QStringLiteral("LblZahl1")) + quiz.text(QStringLiteral("LblZahl2"));
+    const QString solution = quiz.expected();
     world.clearRecords();
-    answer(QStringLiteral("abc"));  // no digit: wrong
+    quiz.answer(QStringLiteral("abc"));  // no digit: wrong
     QCOMPARE(state().Punkte, qint16(-1));
     QCOMPARE(state().AnzahlFehler, qint16(1));
-    QCOMPARE(text(QStringLiteral("LblKommentar3")), QStringLiteral("Leider falsch!"));
-    QCOMPARE(text(QStringLiteral("lblKommentar4")), QStringLiteral("Probier's noch einmal!"));
-    QCOMPARE(control(QStringLiteral("PctErgebnis"))->property("picture").toString(), QStringLiteral("falsch.wmf"));
-    QCOMPARE(text(QStringLiteral("LblZahl1")) + text(QStringLiteral("LblZahl2")), first);  // the task stays
-    answer(QString(300, u'9'));  // too large to be right
+    QCOMPARE(quiz.text(QStringLiteral("LblKommentar3")), QStringLiteral("Leider falsch!"));
+    QCOMPARE(quiz.text(QStringLiteral("lblKommentar4")), QStringLiteral("Probier's noch einmal!"));
+    QCOMPARE(quiz.control(QStringLiteral("PctErgebnis"))->property("picture").toString(), QStringLiteral("falsch.wmf"));
+    QCOMPARE(quiz.text(QStringLiteral("LblZahl1")) + quiz.text(QStringLiteral("LblZahl2")), first);  // the task stays
+    quiz.answer(QString(300, u'9'));  // too large to be right
     QCOMPARE(world.sounds(), (QStringList{"Aaaah.wav", "ohno.wav"}));
     QVERIFY(world.boxes().isEmpty());
     Random::setScript({0.99});
-    answer(QStringLiteral("1e999"));
+    quiz.answer(QStringLiteral("1e999"));
     QCOMPARE(world.boxes(), QStringList{"Jetzt hast du diese Aufgabe dreimal falsch beantwortet, die richtige Lösung wäre " +
                                         solution + " gewesen!"});
     QCOMPARE(world.sounds().last(), QStringLiteral("steam.wav"));  // the third wrong answer has no count sound
-    QCOMPARE(control(QStringLiteral("PctErgebnis"))->property("picture").toString(), QStringLiteral("eingabe.gif"));
+    QCOMPARE(quiz.control(QStringLiteral("PctErgebnis"))->property("picture").toString(), QStringLiteral("eingabe.gif"));
     QCOMPARE(state().Punkte, qint16(-3));
-    QVERIFY(!control(QStringLiteral("pctPunkte"))->isVisible());
-    QCOMPARE(text(QStringLiteral("LblPunkte")), QStringLiteral("-3"));
+    QVERIFY(!quiz.control(QStringLiteral("pctPunkte"))->isVisible());
+    QCOMPARE(quiz.text(QStringLiteral("LblPunkte")), QStringLiteral("-3"));
     // Two more wrong tries on the new task show no box: the count started again.
-    answer(QStringLiteral("x"));
-    answer(QStringLiteral("x"));
+    quiz.answer(QStringLiteral("x"));
+    quiz.answer(QStringLiteral("x"));
     QCOMPARE(world.boxes().size(), 1);
     QCOMPARE(world.sounds().last(), QStringLiteral("Hupe2.wav"));  // the fifth: the fourth of four
     Random::useDefault();
@@ -207,25 +183,25 @@ void QuizScreenTest::clockHoldsWhileABoxIsOpen()
 {
     TestWorld world;
     setNoppGame();
-    openQuiz();
-    click(QStringLiteral("BtnStart"));
+    quiz.open();
+    quiz.click(QStringLiteral("BtnStart"));
     state().Punkte = -8;
     // The child waits 5 s in front of the third-try box: no tick runs meanwhile.
     QString timeDuringBox;
     MessageBox::setResponder([&](const MessageBox::Request&) {
         world.advance(5000);
-        timeDuringBox = text(QStringLiteral("LblZeit"));
+        timeDuringBox = quiz.text(QStringLiteral("LblZeit"));
         return MessageBox::Answer::Ok;
     });
-    answer(QStringLiteral("x"));
-    answer(QStringLiteral("x"));
-    answer(QStringLiteral("x"));  // -11 now, and the box is open
+    quiz.answer(QStringLiteral("x"));
+    quiz.answer(QStringLiteral("x"));
+    quiz.answer(QStringLiteral("x"));  // -11 now, and the box is open
     QCOMPARE(timeDuringBox, QStringLiteral("240"));
     QCOMPARE(state().Punkte, qint16(-11));
-    QVERIFY(quiz());  // no tick closed the screen under its own handler
-    QVERIFY(!expected().isEmpty());
+    QVERIFY(quiz.screen());  // no tick closed the screen under its own handler
+    QVERIFY(!quiz.expected().isEmpty());
     world.advance(1000);  // the next tick finds the penalty
-    QVERIFY(!quiz());
+    QVERIFY(!quiz.screen());
     QVERIFY(ScreenRegistry::find(QStringLiteral("frmEnde")));
 }
 
@@ -233,41 +209,41 @@ void QuizScreenTest::clockTicksToTheTimeOut()
 {
     TestWorld world;
     setNoppGame();
-    openQuiz();
-    click(QStringLiteral("BtnStart"));
-    answer(expected());
-    answer(expected());
+    quiz.open();
+    quiz.click(QStringLiteral("BtnStart"));
+    quiz.answer(quiz.expected());
+    quiz.answer(quiz.expected());
     world.advance(1000);
-    QCOMPARE(text(QStringLiteral("LblZeit")), QStringLiteral("239"));
-    QCOMPARE(control<QPushButton>(QStringLiteral("BtnStart"))->text(), QStringLiteral("Es geht los, Anna !"));
-    QCOMPARE(text(QStringLiteral("LblRechengeschwindigkeit")),
+    QCOMPARE(quiz.text(QStringLiteral("LblZeit")), QStringLiteral("239"));
+    QCOMPARE(quiz.control<QPushButton>(QStringLiteral("BtnStart"))->text(), QStringLiteral("Es geht los, Anna !"));
+    QCOMPARE(quiz.text(QStringLiteral("LblRechengeschwindigkeit")),
              QStringLiteral("Super Rechengeschwindigkeit: 120 Rechnungen pro Minute"));
     world.advance(10000);
-    QCOMPARE(control<QPushButton>(QStringLiteral("BtnStart"))->text(), QStringLiteral("Start"));
+    QCOMPARE(quiz.control<QPushButton>(QStringLiteral("BtnStart"))->text(), QStringLiteral("Start"));
     world.advance(228000);  // 1 left
-    QCOMPARE(text(QStringLiteral("LblZeit")), QStringLiteral("1"));
+    QCOMPARE(quiz.text(QStringLiteral("LblZeit")), QStringLiteral("1"));
     world.advance(1000);  // 0 stands for one second
-    QCOMPARE(text(QStringLiteral("LblZeit")), QStringLiteral("0"));
-    QVERIFY(answerBox()->isEnabled());
-    QVERIFY(!control(QStringLiteral("fmeNeubeginn"))->isVisible());
+    QCOMPARE(quiz.text(QStringLiteral("LblZeit")), QStringLiteral("0"));
+    QVERIFY(quiz.answerBox()->isEnabled());
+    QVERIFY(!quiz.control(QStringLiteral("fmeNeubeginn"))->isVisible());
     world.clearRecords();
     world.advance(1000);  // the time-out
-    QVERIFY(!answerBox()->isEnabled());
-    QVERIFY(control(QStringLiteral("fmeNeubeginn"))->isVisible());
-    QVERIFY(control(QStringLiteral("BtnAuswertung"))->isVisible());
-    QVERIFY(control(QStringLiteral("BtnMistake"))->isVisible());
-    QVERIFY(!control(QStringLiteral("BtnStart"))->isVisible());
-    QVERIFY(!control(QStringLiteral("LblZeitangabe1"))->isVisible());
-    QVERIFY(!control<QAction>(QStringLiteral("MnuHilfe"))->isEnabled());
-    QCOMPARE(text(QStringLiteral("lblKommentar")), QStringLiteral("Anna, die Zeit ist aus, du hast 2 Punkte"));
-    QCOMPARE(text(QStringLiteral("LblKommentar1")),
+    QVERIFY(!quiz.answerBox()->isEnabled());
+    QVERIFY(quiz.control(QStringLiteral("fmeNeubeginn"))->isVisible());
+    QVERIFY(quiz.control(QStringLiteral("BtnAuswertung"))->isVisible());
+    QVERIFY(quiz.control(QStringLiteral("BtnMistake"))->isVisible());
+    QVERIFY(!quiz.control(QStringLiteral("BtnStart"))->isVisible());
+    QVERIFY(!quiz.control(QStringLiteral("LblZeitangabe1"))->isVisible());
+    QVERIFY(!quiz.control<QAction>(QStringLiteral("MnuHilfe"))->isEnabled());
+    QCOMPARE(quiz.text(QStringLiteral("lblKommentar")), QStringLiteral("Anna, die Zeit ist aus, du hast 2 Punkte"));
+    QCOMPARE(quiz.text(QStringLiteral("LblKommentar1")),
              QStringLiteral("(Du brauchst aber mindestens 60 Punkte, um ein Plus zu bekommen!) "));
-    QCOMPARE(text(QStringLiteral("lblSiegerPunkte")), QStringLiteral("2"));
-    QVERIFY(control(QStringLiteral("lblSiegerDatum"))->isVisible());
-    QCOMPARE(control(QStringLiteral("LblRechengeschwindigkeit"))->geometry(), twips(120, 4700, 10000, 400));
+    QCOMPARE(quiz.text(QStringLiteral("lblSiegerPunkte")), QStringLiteral("2"));
+    QVERIFY(quiz.control(QStringLiteral("lblSiegerDatum"))->isVisible());
+    QCOMPARE(quiz.control(QStringLiteral("LblRechengeschwindigkeit"))->geometry(), twips(120, 4700, 10000, 400));
     QVERIFY(world.sounds().isEmpty());
     world.advance(5000);
-    QCOMPARE(text(QStringLiteral("LblZeit")), QStringLiteral("0"));  // the clock is off
+    QCOMPARE(quiz.text(QStringLiteral("LblZeit")), QStringLiteral("0"));  // the clock is off
 }
 
 void QuizScreenTest::lastSecondsTurnYellow()
@@ -275,17 +251,17 @@ void QuizScreenTest::lastSecondsTurnYellow()
     TestWorld world;
     setNoppGame();
     state().Spieldauer = 20;
-    openQuiz();
+    quiz.open();
     world.advance(50);  // the greeting sound
-    click(QStringLiteral("BtnStart"));
-    QWidget* client = control(QStringLiteral("client"));
+    quiz.click(QStringLiteral("BtnStart"));
+    QWidget* client = quiz.control(QStringLiteral("client"));
     const QColor mode = Ui::colour(state().Farbe);
     world.clearRecords();
     world.advance(14000);  // 6 left
     QCOMPARE(client->palette().color(QPalette::Window), mode);
     world.advance(1000);  // 5 left
     QCOMPARE(client->palette().color(QPalette::Window), QColor(Qt::yellow));
-    QCOMPARE(answerBox()->palette().color(QPalette::Base), QColor(Qt::yellow));
+    QCOMPARE(quiz.answerBox()->palette().color(QPalette::Base), QColor(Qt::yellow));
     world.advance(1000);  // 4 left
     QCOMPARE(world.sounds(), QStringList{"go.wav"});
     world.advance(4000);  // 0
@@ -296,18 +272,18 @@ void QuizScreenTest::penaltyScreenBelowMinusTen()
 {
     TestWorld world;
     setNoppGame();
-    openQuiz();
-    click(QStringLiteral("BtnStart"));
+    quiz.open();
+    quiz.click(QStringLiteral("BtnStart"));
     state().Punkte = -9;
-    answer(QStringLiteral("0"));  // -10 plays on
+    quiz.answer(QStringLiteral("0"));  // -10 plays on
     world.advance(1000);
-    QVERIFY(quiz());
-    answer(QStringLiteral("0"));  // -11
+    QVERIFY(quiz.screen());
+    quiz.answer(QStringLiteral("0"));  // -11
     world.advance(1000);
-    QVERIFY(!quiz());
+    QVERIFY(!quiz.screen());
     Screen* ende = ScreenRegistry::find(QStringLiteral("frmEnde"));
     QVERIFY(ende);
-    QCOMPARE(control<QLabel>(QStringLiteral("LblPunkte"), ende)->text(),
+    QCOMPARE(penalty.control<QLabel>(QStringLiteral("LblPunkte"))->text(),
              QStringLiteral("Du hast schon 11 Minuspunkte! Willst du nicht lieber richtig rechnen?"));
 }
 
@@ -315,20 +291,20 @@ void QuizScreenTest::helpCostsFivePoints()
 {
     TestWorld world;
     setNoppGame();
-    openQuiz();
-    control<QAction>(QStringLiteral("MnuHilfe"))->trigger();  // off before Start
+    quiz.open();
+    quiz.control<QAction>(QStringLiteral("MnuHilfe"))->trigger();  // off before Start
     QVERIFY(world.boxes().isEmpty());
-    click(QStringLiteral("BtnStart"));
-    QVERIFY(control<QAction>(QStringLiteral("MnuHilfe"))->isEnabled());
-    answer(expected());
-    answer(expected());
-    answer(expected());
-    const QString solution = expected();
-    control<QAction>(QStringLiteral("MnuHilfe"))->trigger();
+    quiz.click(QStringLiteral("BtnStart"));
+    QVERIFY(quiz.control<QAction>(QStringLiteral("MnuHilfe"))->isEnabled());
+    quiz.answer(quiz.expected());
+    quiz.answer(quiz.expected());
+    quiz.answer(quiz.expected());
+    const QString solution = quiz.expected();
+    quiz.control<QAction>(QStringLiteral("MnuHilfe"))->trigger();
     QCOMPARE(state().Punkte, qint16(-2));
     QCOMPARE(world.boxes(), QStringList{"Das richtige Ergebnis lautet " + solution + "!"});
-    QCOMPARE(text(QStringLiteral("LblPunkte")), QStringLiteral("-2"));
-    control<QAction>(QStringLiteral("MnuHilfe"))->trigger();
+    QCOMPARE(quiz.text(QStringLiteral("LblPunkte")), QStringLiteral("-2"));
+    quiz.control<QAction>(QStringLiteral("MnuHilfe"))->trigger();
     QCOMPARE(state().Punkte, qint16(-2));
     QCOMPARE(state().AnzahlFehler, qint16(0));
 }
@@ -337,37 +313,37 @@ void QuizScreenTest::solutionKeyOnlyDuringAGame()
 {
     TestWorld world;
     setNoppGame();
-    openQuiz();
-    key(Qt::Key_F1);  // before Start: nothing
+    quiz.open();
+    quiz.key(Qt::Key_F1);  // before Start: nothing
     QCOMPARE(state().Punkte, qint16(0));
     QVERIFY(world.boxes().isEmpty());
-    click(QStringLiteral("BtnStart"));
-    for (int i = 0; i < 5; ++i) answer(expected());
-    const QString solution = expected();
+    quiz.click(QStringLiteral("BtnStart"));
+    for (int i = 0; i < 5; ++i) quiz.answer(quiz.expected());
+    const QString solution = quiz.expected();
     QString shownInBox;
     QColor colourInBox;
     MessageBox::setResponder([&](const MessageBox::Request&) {
-        shownInBox = answerBox()->text();
-        colourInBox = answerBox()->palette().color(QPalette::Text);
+        shownInBox = quiz.answerBox()->text();
+        colourInBox = quiz.answerBox()->palette().color(QPalette::Text);
         return MessageBox::Answer::Ok;
     });
     Random::setScript({0.0});
-    key(Qt::Key_F1);
+    quiz.key(Qt::Key_F1);
     QCOMPARE(world.boxes(), QStringList{"Achtung, jede Hilfe kostet 2 Punkte!"});
     QCOMPARE(shownInBox, solution);
     QCOMPARE(colourInBox, QColor(Qt::red));
     QCOMPARE(state().Punkte, qint16(3));
-    QVERIFY(answerBox()->text().isEmpty());
-    QVERIFY(expected() != QString() && answerBox()->palette().color(QPalette::Text) != QColor(Qt::red));
+    QVERIFY(quiz.answerBox()->text().isEmpty());
+    QVERIFY(quiz.expected() != QString() && quiz.answerBox()->palette().color(QPalette::Text) != QColor(Qt::red));
     Random::useDefault();
     // After the time-out F1 no longer touches the score.
     world.advance(241000);
     state().Punkte = 40;
-    key(Qt::Key_F1);
+    quiz.key(Qt::Key_F1);
     QCOMPARE(state().Punkte, qint16(40));
     QCOMPARE(world.boxes().size(), 1);
-    click(QStringLiteral("BtnNeubeginn"));
-    key(Qt::Key_F1);
+    quiz.click(QStringLiteral("BtnNeubeginn"));
+    quiz.key(Qt::Key_F1);
     QCOMPARE(state().Punkte, qint16(40));
 }
 
@@ -388,19 +364,19 @@ void QuizScreenTest::handOverByF4()
     TestWorld world;
     setNoppGame();
     state().Punkte = 99;  // left by an earlier game
-    openQuiz();
+    quiz.open();
     if (phase != QStringLiteral("loaded")) {
-        click(QStringLiteral("BtnStart"));
-        answer(expected());
-        answer(expected());
+        quiz.click(QStringLiteral("BtnStart"));
+        quiz.answer(quiz.expected());
+        quiz.answer(quiz.expected());
     }
     if (phase == QStringLiteral("timedOut") || phase == QStringLiteral("ready")) world.advance(241000);
-    if (phase == QStringLiteral("ready")) click(QStringLiteral("BtnNeubeginn"));
-    key(Qt::Key_F4);
-    QVERIFY(control(QStringLiteral("BtnGeduld"))->isVisible());
-    QVERIFY(quiz());
+    if (phase == QStringLiteral("ready")) quiz.click(QStringLiteral("BtnNeubeginn"));
+    quiz.key(Qt::Key_F4);
+    QVERIFY(quiz.control(QStringLiteral("BtnGeduld"))->isVisible());
+    QVERIFY(quiz.screen());
     world.advance(10);
-    QVERIFY(!quiz());
+    QVERIFY(!quiz.screen());
     QCOMPARE(state().Punkte, qint16(punkte));
     QCOMPARE(state().Titel, QStringLiteral("Auswertung: Nopp, das kleine Einmaleins:  Anna"));
     QCOMPARE(state().Farbe, QStringLiteral("&HFFC0C0"));
@@ -413,14 +389,14 @@ void QuizScreenTest::handOverButtonAfterTheGame()
 {
     TestWorld world;
     setNoppGame();
-    openQuiz();
-    click(QStringLiteral("BtnStart"));
-    answer(expected());
+    quiz.open();
+    quiz.click(QStringLiteral("BtnStart"));
+    quiz.answer(quiz.expected());
     world.advance(241000);
-    click(QStringLiteral("BtnAuswertung"));
-    click(QStringLiteral("BtnAuswertung"));  // a second click during the wait: still one hand-over
+    quiz.click(QStringLiteral("BtnAuswertung"));
+    quiz.click(QStringLiteral("BtnAuswertung"));  // a second click during the wait: still one hand-over
     world.advance(10);
-    QVERIFY(!quiz());
+    QVERIFY(!quiz.screen());
     QCOMPARE(state().Titel, QStringLiteral("Auswertung: Nopp, das kleine Einmaleins:  Anna"));
     QCOMPARE(state().Punkte, qint16(1));
 }
@@ -430,60 +406,60 @@ void QuizScreenTest::ratingSlidesAndKeysDuringThem()
     TestWorld world;
     setNoppGame(QStringLiteral("Morlinde"));
     state().PunkteProRechnung = 100;
-    openQuiz();
-    click(QStringLiteral("BtnStart"));
-    answer(expected());
-    answer(expected());
-    QCOMPARE(control<QPushButton>(QStringLiteral("BtnStart"))->text(), QStringLiteral("Morla, du bist super!!"));
+    quiz.open();
+    quiz.click(QStringLiteral("BtnStart"));
+    quiz.answer(quiz.expected());
+    quiz.answer(quiz.expected());
+    QCOMPARE(quiz.control<QPushButton>(QStringLiteral("BtnStart"))->text(), QStringLiteral("Morla, du bist super!!"));
     world.advance(1000);  // the next tick writes its own caption over the praise
-    QCOMPARE(control<QPushButton>(QStringLiteral("BtnStart"))->text(), QStringLiteral("Es geht los, Morlinde !"));
+    QCOMPARE(quiz.control<QPushButton>(QStringLiteral("BtnStart"))->text(), QStringLiteral("Es geht los, Morlinde !"));
     world.advance(239000);
     // Keys pressed while the rating slides wait until it is done, and then change nothing.
-    QCoreApplication::postEvent(answerBox(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
-    QCoreApplication::postEvent(answerBox(), new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
-    QCoreApplication::postEvent(answerBox(), new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7")));
+    QCoreApplication::postEvent(quiz.answerBox(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+    QCoreApplication::postEvent(quiz.answerBox(), new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
+    QCoreApplication::postEvent(quiz.answerBox(), new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7")));
     world.clearRecords();
     world.advance(1000);
     QCOMPARE(world.sounds(), QStringList{"Cheer2.wav"});
-    QCOMPARE(text(QStringLiteral("lblKommentar")), QStringLiteral("Ich glaube, dieses Spiel ist zu leicht für dich:"));
-    QLabel* comment = control<QLabel>(QStringLiteral("LblKommentar1"));
+    QCOMPARE(quiz.text(QStringLiteral("lblKommentar")), QStringLiteral("Ich glaube, dieses Spiel ist zu leicht für dich:"));
+    QLabel* comment = quiz.control<QLabel>(QStringLiteral("LblKommentar1"));
     QCOMPARE(comment->text(), QStringLiteral("Morlinde, du bist super! 200 Punkte!!!!"));
     QCOMPARE(comment->pos(), QPoint(Ui::twips(100), Ui::twips(3000)));
     QCoreApplication::processEvents();
     QCOMPARE(state().Punkte, qint16(200));
     QVERIFY(world.boxes().isEmpty());
-    QVERIFY(quiz());
+    QVERIFY(quiz.screen());
 }
 
 void QuizScreenTest::mistakeButtonAndNeubeginn()
 {
     TestWorld world;
     setNoppGame();
-    openQuiz();
-    click(QStringLiteral("BtnStart"));
-    QCOMPARE(control<QPushButton>(QStringLiteral("BtnMistake"))->text(), QStringLiteral("Wie viele Fehler habe ich gemacht?"));
-    answer(QStringLiteral("x"));
-    answer(expected());
+    quiz.open();
+    quiz.click(QStringLiteral("BtnStart"));
+    QCOMPARE(quiz.control<QPushButton>(QStringLiteral("BtnMistake"))->text(), QStringLiteral("Wie viele Fehler habe ich gemacht?"));
+    quiz.answer(QStringLiteral("x"));
+    quiz.answer(quiz.expected());
     world.advance(241000);
     world.clearRecords();
-    click(QStringLiteral("BtnMistake"));
-    QCOMPARE(control<QPushButton>(QStringLiteral("BtnMistake"))->text(), QStringLiteral("1 Fehler"));
-    QCOMPARE(text(QStringLiteral("lblNeubeginn")), QStringLiteral("Anna, du hast nur einen Fehler gemacht!"));
+    quiz.click(QStringLiteral("BtnMistake"));
+    QCOMPARE(quiz.control<QPushButton>(QStringLiteral("BtnMistake"))->text(), QStringLiteral("1 Fehler"));
+    QCOMPARE(quiz.text(QStringLiteral("lblNeubeginn")), QStringLiteral("Anna, du hast nur einen Fehler gemacht!"));
     QCOMPARE(world.sounds(), QStringList{"Trommel.wav"});
-    click(QStringLiteral("BtnNeubeginn"));
-    QVERIFY(control(QStringLiteral("BtnStart"))->isVisible());
-    QVERIFY(!answerBox()->isVisible());
-    QVERIFY(answerBox()->isEnabled());
-    QVERIFY(!control(QStringLiteral("fmeNeubeginn"))->isVisible());
-    QVERIFY(!control(QStringLiteral("LblZahl1"))->isVisible());
-    QVERIFY(!control(QStringLiteral("lblSiegerVorname"))->isVisible());
-    QVERIFY(control<QAction>(QStringLiteral("MnuHilfe"))->isEnabled());
-    QVERIFY(text(QStringLiteral("LblZeit")).isEmpty());
-    QCOMPARE(control(QStringLiteral("BtnEnde"))->geometry(), twips(4368, 5096, 3000, 1710));
+    quiz.click(QStringLiteral("BtnNeubeginn"));
+    QVERIFY(quiz.control(QStringLiteral("BtnStart"))->isVisible());
+    QVERIFY(!quiz.answerBox()->isVisible());
+    QVERIFY(quiz.answerBox()->isEnabled());
+    QVERIFY(!quiz.control(QStringLiteral("fmeNeubeginn"))->isVisible());
+    QVERIFY(!quiz.control(QStringLiteral("LblZahl1"))->isVisible());
+    QVERIFY(!quiz.control(QStringLiteral("lblSiegerVorname"))->isVisible());
+    QVERIFY(quiz.control<QAction>(QStringLiteral("MnuHilfe"))->isEnabled());
+    QVERIFY(quiz.text(QStringLiteral("LblZeit")).isEmpty());
+    QCOMPARE(quiz.control(QStringLiteral("BtnEnde"))->geometry(), twips(4368, 5096, 3000, 1710));
     QCOMPARE(state().Punkte, qint16(0));  // nothing is stored, the score stays
-    click(QStringLiteral("BtnStart"));
-    QVERIFY(answerBox()->isVisible());
-    answer(expected());
+    quiz.click(QStringLiteral("BtnStart"));
+    QVERIFY(quiz.answerBox()->isVisible());
+    quiz.answer(quiz.expected());
     QCOMPARE(state().Punkte, qint16(1));
     QCOMPARE(state().AnzahlFehler, qint16(0));
 }
@@ -492,36 +468,36 @@ void QuizScreenTest::startDuringAGameStartsAfresh()
 {
     TestWorld world;
     setNoppGame();
-    openQuiz();
-    click(QStringLiteral("BtnStart"));
-    answer(expected());
-    answer(QStringLiteral("x"));
+    quiz.open();
+    quiz.click(QStringLiteral("BtnStart"));
+    quiz.answer(quiz.expected());
+    quiz.answer(QStringLiteral("x"));
     world.advance(30000);
-    click(QStringLiteral("BtnStart"));
+    quiz.click(QStringLiteral("BtnStart"));
     QCOMPARE(state().Punkte, qint16(0));
     QCOMPARE(state().AnzahlFehler, qint16(0));
-    QCOMPARE(text(QStringLiteral("LblZeit")), QStringLiteral("240"));
+    QCOMPARE(quiz.text(QStringLiteral("LblZeit")), QStringLiteral("240"));
     QCOMPARE(state().Startzeit, QDateTime(QDate(2026, 12, 17), QTime(10, 0, 30)));
     world.advance(1000);
-    QCOMPARE(text(QStringLiteral("LblZeit")), QStringLiteral("239"));
+    QCOMPARE(quiz.text(QStringLiteral("LblZeit")), QStringLiteral("239"));
 }
 
 void QuizScreenTest::backButtonAndSoundSwitch()
 {
     TestWorld world;
     setNoppGame();
-    openQuiz();
-    key(Qt::Key_F12);
+    quiz.open();
+    quiz.key(Qt::Key_F12);
     QCOMPARE(state().SoundBefehl, QStringLiteral("stop"));
     QVERIFY(SoundPlayer::recorded().last().endsWith(QStringLiteral("|stop")));
-    key(Qt::Key_F11);
+    quiz.key(Qt::Key_F11);
     QCOMPARE(state().SoundBefehl, QStringLiteral("play"));
-    click(QStringLiteral("BtnStart"));
-    answer(expected());
+    quiz.click(QStringLiteral("BtnStart"));
+    quiz.answer(quiz.expected());
     world.clearRecords();
-    key(Qt::Key_Escape);  // the back button
+    quiz.key(Qt::Key_Escape);  // the back button
     QCOMPARE(world.sounds(), QStringList{"Jewsharp.wav"});
-    QVERIFY(!quiz());
+    QVERIFY(!quiz.screen());
     QCOMPARE(state().Punkte, qint16(1));
 }
 
@@ -534,9 +510,9 @@ void QuizScreenTest::penaltyScreenTexts()
     Random::setScript({0.3});
     Screen* ende = ScreenRegistry::show(QStringLiteral("frmEnde"));
     QCOMPARE(ende->windowTitle(), QStringLiteral("Bitte richtig rechnen und nicht die Tastatur ruinieren!"));
-    QCOMPARE(control<QLabel>(QStringLiteral("LblAufWiedersehen"), ende)->text(),
+    QCOMPARE(penalty.control<QLabel>(QStringLiteral("LblAufWiedersehen"))->text(),
              QStringLiteral("Anna, willst du wirklich die Tastatur ruinieren?"));
-    QCOMPARE(control<QLabel>(QStringLiteral("LblPunkte"), ende)->text(),
+    QCOMPARE(penalty.control<QLabel>(QStringLiteral("LblPunkte"))->text(),
              QStringLiteral("Du hast schon 12 Minuspunkte! Willst du nicht lieber richtig rechnen?"));
     world.advance(50);
     QCOMPARE(world.sounds(), QStringList{"boo.wav"});
@@ -554,17 +530,56 @@ void QuizScreenTest::penaltyScreenWayBackAndEnd()
     TestWorld world;
     state().Punkte = -11;
     Screen* ende = ScreenRegistry::show(QStringLiteral("frmEnde"));
-    QTest::mouseClick(control<QPushButton>(QStringLiteral("BtnZurückzumHauptmenü"), ende), Qt::LeftButton);
+    QTest::mouseClick(penalty.control<QPushButton>(QStringLiteral("BtnZurückzumHauptmenü")), Qt::LeftButton);
     QCOMPARE(state().Punkte, qint16(0));
     QVERIFY(!ScreenRegistry::find(QStringLiteral("frmEnde")));
     world.advance(1);
     ScreenRegistry::show(QStringLiteral("frmRechnen"));
     state().Punkte = -11;
     ende = ScreenRegistry::show(QStringLiteral("frmEnde"));
-    QTest::mouseClick(control<QPushButton>(QStringLiteral("BtnEnde"), ende), Qt::LeftButton);
+    QTest::mouseClick(penalty.control<QPushButton>(QStringLiteral("BtnEnde")), Qt::LeftButton);
     QVERIFY(!ScreenRegistry::find(QStringLiteral("frmEnde")));
-    QVERIFY(!quiz());  // the whole program ends
+    QVERIFY(!quiz.screen());  // the whole program ends
     QCOMPARE(state().Punkte, qint16(-11));
+}
+
+void QuizScreenTest::partsOfAnotherShapeOnTheScreen()
+{
+    // A signed fill-in row with smiley rows, and a title at 0: the screen draws what the parts say.
+    TestWorld world;
+    setNoppGame();
+    state().Zahlenraum = 10;
+    state().Spieldauer = 2;
+    QuizProfile profile = referenceQuizProfile();
+    using T = EquationTerm;
+    const TaskRow row{.zahl2 = T::Result, .asked = T::B, .afterZahl2 = QString(), .equalsSign = QStringLiteral("="),
+                      .bracketNegatives = true, .smileys = SmileyRows{T::A, T::Result, false}};
+    profile.tasks = std::make_shared<RowTasks>(std::make_shared<OneEquation>(Equation{-5, TaskSign::Plus, -5, -10}), row);
+    profile.hooks.titleAtZero = rangeTitleAtZero(RangeFrom::MinusN);
+    QuizLayout layout = referenceQuizLayout();
+    layout.places[QStringLiteral("LblSmiley1")] = {120, 2280, 2292, 972};
+    layout.places[QStringLiteral("LblSmiley2")] = {5040, 2160, 4692, 852};
+    auto screen = std::make_unique<QuizScreen>(QStringLiteral("PimselMinus1"), profile, layout);
+    auto label = [&](const char* name) { return screen->findChild<QLabel*>(QString::fromLatin1(name)); };
+    screen->formLoad();
+    screen->show();
+    QVERIFY(!label("LblSmiley1")->isVisible());
+    QTest::mouseClick(screen->findChild<QPushButton*>(QStringLiteral("BtnStart")), Qt::LeftButton);
+    QCOMPARE(label("LblZahl1")->text(), QStringLiteral("(-5)"));
+    QCOMPARE(label("LblZahl2")->text(), QStringLiteral("(-10)"));
+    QCOMPARE(label("LblErgebnis")->text(), QStringLiteral("="));
+    QCOMPARE(label("LblGeheimergebnis")->text(), QStringLiteral("-5"));
+    QCOMPARE(label("LblSmiley1")->text(), Ui::symbolText(QStringLiteral("LLLLL")));
+    QCOMPARE(label("LblSmiley2")->text(), Ui::symbolText(QStringLiteral("LLLLL LLLLL")));
+    QVERIFY(label("LblSmiley2")->isVisible());
+    QCOMPARE(label("LblSmiley1")->font().family(), QStringLiteral("DejaVu Sans"));
+    world.advance(2000);  // the clock shows 0
+    QCOMPARE(screen->windowTitle(), QStringLiteral("Zahlenraum von -10 bis 10: Anna Muster"));
+    world.advance(1000);  // the time-out
+    QVERIFY(!label("LblSmiley1")->isVisible());
+    // The reference quiz has no smiley rows.
+    quiz.open();
+    QVERIFY(!quiz.screen()->findChild<QLabel*>(QStringLiteral("LblSmiley1")));
 }
 
 QTEST_MAIN(QuizScreenTest)

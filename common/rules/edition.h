@@ -3,6 +3,21 @@
 // texts and timings. Each program's main() picks its edition; nothing else asks which one runs.
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+struct GameState;
+
+// The child a quiz greets by a short name at its top scores and in its count of wrong answers.
+struct GreetedChild {
+    QString firstName;  // compared exactly; empty: nobody is greeted
+    QString shortName;
+};
+
+// The title and colour a quiz screen hands to the evaluation screen.
+struct EvaluationLook {
+    QString titel;
+    QString farbe;
+};
 
 struct Edition {
     QString programName;        // "Morla99" / "Tibo99": the title of message boxes
@@ -22,6 +37,13 @@ struct Edition {
     QString makerName;
     int greenListColour = 4;          // the entry of Farben the green-list screen is painted with
     bool keyNamesInCaptions = true;   // button captions name the keys of their menu entries ("... F4")
+
+    // The timed quizzes: the end-of-game comment routine called at time-out, the child greeted
+    // at the top scores, and the evaluation title and colour of the reference quiz's hand-over.
+    // Left empty: no comment is built, nobody is greeted, title and colour stay.
+    std::function<void()> buildComment;
+    GreetedChild greetedChild;
+    std::function<EvaluationLook(const GameState&)> quizEvaluationLook;
 
     bool isCatalogueTable(const QString& table) const { return tables.contains(table); }
 };

@@ -1,5 +1,8 @@
 #include "common/rules/edition.h"
 
+#include "common/rules/kommentar.h"
+#include "programs/editions/morla_quiz_hand_over.h"
+
 namespace {
 Edition& current()
 {
@@ -35,6 +38,10 @@ Edition morlaEdition()
     // Fictional samples: a school sets its own in kontakt.txt in the working folder.
     e.contactAddress = QStringLiteral("rechentrainer@beispielschule.example");
     e.makerName = QStringLiteral("Marta Beispiel");
+    // The timed quizzes: the comment at time-out, "Morlinde" greeted as "Morla", the hand-over titles.
+    e.buildComment = Kommentar_bilden;
+    e.greetedChild = {QStringLiteral("Morlinde"), QStringLiteral("Morla")};
+    e.quizEvaluationLook = morlaQuizEvaluationLook;
     return e;
 }
 

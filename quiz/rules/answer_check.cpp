@@ -21,3 +21,9 @@ bool isRightAnswer(const QString& typed, double expected, QChar decimalSeparator
 {
     return answerMatches(withoutBlanks(typed), expected, decimalSeparator);
 }
+
+bool AnswerRule::isRight(const QString& given, const Task& task) const
+{
+    if (kind == Kind::ExactText) return !task.expectedText.isEmpty() && given == task.expectedText;
+    return isRightAnswer(given, task.expected, decimalSeparator);
+}

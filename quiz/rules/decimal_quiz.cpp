@@ -6,6 +6,6 @@ QuizProfile decimalQuizProfile()
 {
     QuizProfile p = referenceQuizProfile();
     p.tasks = std::make_shared<DecimalTasks>();
-    p.decimalSeparator = u',';
+    p.answer.decimalSeparator = u',';
     return p;
 }

@@ -12,3 +12,10 @@ struct Equation {
 
     bool operator==(const Equation&) const = default;
 };
+
+// A generator of whole-number tasks. No value: no task for this key or range.
+class EquationSource {
+public:
+    virtual ~EquationSource() = default;
+    virtual std::optional<Equation> next(const TaskRequest& request) = 0;
+};

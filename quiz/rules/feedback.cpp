@@ -1,6 +1,9 @@
 #include "quiz/rules/feedback.h"
 
+#include "common/rules/game_state.h"
 #include "common/rules/random_source.h"
+
+#include <algorithm>
 
 QString pickSound(const SoundRow& row)
 {
@@ -67,28 +70,71 @@ QString thirdTryMessage(const QString& expectedText)
            expectedText + QStringLiteral(" gewesen!");
 }
 
-QString praiseCaption() { return QStringLiteral("Morla, du bist super!!"); }
+QString praiseCaption(const GreetedChild& child) { return child.shortName + QStringLiteral(", du bist super!!"); }
 
-MistakeReport mistakeReport(int wrongAnswers, const QString& vorname)
+namespace {
+bool isGreeted(const GreetedChild& child, const QString& vorname)
+{
+    return !child.firstName.isEmpty() && vorname == child.firstName;
+}
+
+std::optional<FeedbackLines> linesOf(const FeedbackTables& t, const char* first, const char* second)
+{
+    if (!t.feedbackLines) return std::nullopt;
+    return FeedbackLines{QString::fromUtf8(first), QString::fromUtf8(second)};
+}
+}
+
+Reaction rightFromTables(const FeedbackTables& t, const GameState& s)
+{
+    Reaction r;
+    r.picture = t.rightPicture;
+    r.lines = linesOf(t, rightLine1, rightLine2);
+    r.sound = pickSound(t.rightSounds, s.Punkte);
+    const GreetedChild& child = edition().greetedChild;
+    if (std::find(t.praiseScores.begin(), t.praiseScores.end(), s.Punkte) != t.praiseScores.end() && isGreeted(child, s.Vorname))
+        r.startCaption = praiseCaption(child);
+    return r;
+}
+
+Reaction wrongFromTables(const FeedbackTables& t, const GameState&)
+{
+    Reaction r;
+    r.picture = t.wrongPicture;
+    r.lines = linesOf(t, wrongLine1, wrongLine2);
+    return r;
+}
+
+Reaction thirdTryFromTables(const FeedbackTables& t)
+{
+    Reaction r;
+    r.sound = pickSound(t.thirdTrySounds);
+    r.picture = t.afterThirdTryPicture;
+    return r;
+}
+
+QString wrongCountFromTables(const FeedbackTables& t, int wrongAnswers) { return pickSound(t.wrongCountSounds, wrongAnswers); }
+
+MistakeReport mistakeReport(int wrongAnswers, const QString& vorname, const GreetedChild& greeted, const QString& manyMistakesSound)
 {
     MistakeReport r;
     r.caption = QString::number(wrongAnswers) + QStringLiteral(" Fehler");
-    if (wrongAnswers > 10) r.sounds.push_back(QStringLiteral("Huh.wav"));
-    const bool morla = vorname == QStringLiteral("Morlinde");
+    if (wrongAnswers > 10) r.sounds.push_back(manyMistakesSound);
+    const bool named = isGreeted(greeted, vorname);
+    const QString name = named ? greeted.shortName : vorname;
     switch (wrongAnswers) {
     case 0:
-        r.comment = morla ? QStringLiteral("Kein einziger Fehler!! Morla, du bist super!!!")
-                          : QStringLiteral("Kein einziger Fehler!! ") + vorname + QStringLiteral(", du bist super!!!");
+        r.comment = QStringLiteral("Kein einziger Fehler!! ") + name + QStringLiteral(", du bist super!!!");
         r.sounds.push_back(QStringLiteral("yahooc.wav"));
         break;
     case 1:
-        r.comment = morla ? QStringLiteral("Morla, du bist super!! Nur ein Fehler!")
+        r.comment = named ? name + QStringLiteral(", du bist super!! Nur ein Fehler!")
                           : vorname + QStringLiteral(", du hast nur einen Fehler gemacht!");
         r.sounds.push_back(QStringLiteral("Trommel.wav"));
         break;
     case 2:
     case 3:
-        r.comment = (morla ? QStringLiteral("Morla") : vorname) + QStringLiteral(", du hast nur %1 Fehler gemacht!").arg(wrongAnswers);
+        r.comment = name + QStringLiteral(", du hast nur %1 Fehler gemacht!").arg(wrongAnswers);
         if (wrongAnswers == 2) r.sounds.push_back(QStringLiteral("Trommel.wav"));
         break;
     default:

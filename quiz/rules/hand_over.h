@@ -1,13 +1,19 @@
 #pragma once
-// The title and colour a quiz screen hands to the evaluation screen, by mode key.
+// How a quiz screen is left: the hand-over of the game to the evaluation screen and the way back
+// to the start screen.
+#include "common/rules/edition.h"
 #include "common/rules/game_state.h"
 
 #include <QString>
+#include <functional>
 
-struct EvaluationLook {
-    QString titel;
-    QString farbe;
+// The edition's table of the reference quiz; an edition without one keeps title and colour.
+EvaluationLook editionEvaluationLook(const GameState& s);
+
+struct HandOverRule {
+    // The evaluation button shows a banner and hands over on a 10 ms timer; false: at once.
+    bool waits = true;
+    std::function<EvaluationLook(const GameState&)> look = editionEvaluationLook;  // title and colour handed on
+    bool leavingResetsUebungsart = false;  // the hand-over and the way back set Uebungsart to 0
+    QString backSound = QStringLiteral("Jewsharp.wav");  // "" for none
 };
-
-// The reference quiz's table; keys not listed keep the quiz's title and the mode's colour.
-EvaluationLook referenceEvaluationLook(const GameState& s);

@@ -56,16 +56,15 @@ QuizProfile nuxelQuizProfile()
     QuizProfile p = referenceQuizProfile();
     p.tasks = std::make_shared<NuxelTasks>();
     p.feedback = nuxelFeedback();
-    p.thermometer = false;
-    p.ownErrorCount = true;
-    p.solutionMenu = false;
-    p.helpMessage = nuxelHelpMessage;
-    p.speedFormula = QuizClock::SpeedFormula::LeftToRight;
-    p.goSound = nuxelGoSound;
-    p.closingWarning = false;
+    p.score.bar = nullptr;  // no thermometer
+    p.score.ownErrorCount = true;
+    p.help = {false, nuxelHelpMessage};  // help only, no solution entry
+    p.clock.speedFormula = QuizClock::SpeedFormula::LeftToRight;
+    p.clock.goSound = nuxelGoSound;
+    p.clock.warningColour = nullptr;  // no yellow seconds
     // The evaluation opens in the mode's colour on the mode's own table ("kelt" or
     // "NuxelFortgeschrittene"); only the title says it is the evaluation.
-    p.evaluationLook = [](const GameState& s) { return EvaluationLook{s.Titel + QStringLiteral(" Auswertung"), s.Farbe}; };
+    p.handOver.look = [](const GameState& s) { return EvaluationLook{s.Titel + QStringLiteral(" Auswertung"), s.Farbe}; };
     p.soundOffStopsAtOnce = false;
     return p;
 }

@@ -1,7 +1,6 @@
 #include "quiz/rules/nuxel_tasks.h"
 
 #include "common/rules/random_source.h"
-#include "quiz/rules/whole_number_tasks.h"
 
 namespace {
 bool isAdvanced(const QString& rechenart) { return rechenart == QLatin1String("Fortgeschritten"); }
@@ -23,21 +22,23 @@ std::optional<NuxelDraws> drawNuxel(const QString& rechenart)
     return d;
 }
 
-Task nuxelTask(const QString& rechenart, const NuxelDraws& d)
+Equation nuxelEquation(const QString& rechenart, const NuxelDraws& d)
 {
     switch (d.o) {
-    case 1: return wholeTask(d.x, TaskSign::Plus, d.y, d.x + d.y);
+    case 1: return {d.x, TaskSign::Plus, d.y, d.x + d.y};
     case 2:
-        if (isAdvanced(rechenart)) return wholeTask(d.x, TaskSign::Minus, d.y, d.x - d.y);
-        return wholeTask(d.x + d.y, TaskSign::Minus, d.y, d.x);
-    case 3: return wholeTask(d.a * d.b, TaskSign::Divide, d.b, d.a);
-    default: return wholeTask(d.a, TaskSign::Times, d.b, d.a * d.b);
+        if (isAdvanced(rechenart)) return {d.x, TaskSign::Minus, d.y, d.x - d.y};
+        return {d.x + d.y, TaskSign::Minus, d.y, d.x};
+    case 3: return {d.a * d.b, TaskSign::Divide, d.b, d.a};
+    default: return {d.a, TaskSign::Times, d.b, d.a * d.b};
     }
 }
 
-std::optional<Task> NuxelTasks::next(const TaskRequest& request)
+std::optional<Equation> NuxelEquations::next(const TaskRequest& request)
 {
     const auto draws = drawNuxel(request.rechenart);
     if (!draws) return std::nullopt;
-    return nuxelTask(request.rechenart, *draws);
+    return nuxelEquation(request.rechenart, *draws);
 }
+
+NuxelTasks::NuxelTasks() : RowTasks(std::make_shared<NuxelEquations>(), TaskRow{}) {}

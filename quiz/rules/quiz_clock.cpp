@@ -1,5 +1,7 @@
 #include "quiz/rules/quiz_clock.h"
 
+#include "common/rules/game_state.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -59,6 +61,16 @@ Warning closingWarning(int restzeit)
     if (restzeit >= 1 && restzeit <= 5) return Warning::Yellow;
     if (restzeit == 0) return Warning::ModeColour;
     return Warning::None;
+}
+
+std::optional<QString> referenceWarningColour(int restzeit, const GameState& s)
+{
+    switch (closingWarning(restzeit)) {
+    case Warning::Yellow: return QString::fromUtf8(yellow);
+    case Warning::ModeColour: return s.Farbe;
+    case Warning::None: break;
+    }
+    return std::nullopt;
 }
 
 QString timeOutLine(const QString& vorname, qint16 punkte)

@@ -3,7 +3,10 @@
 // the start button, the closing warning and the penalty line. The order of a tick is the engine's.
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
+
+struct GameState;
 
 namespace QuizClock {
 // How the speed is worked out. Both are computed wide in double, never in 16 bits.
@@ -45,8 +48,21 @@ enum class Warning { None, Yellow, ModeColour };
 Warning closingWarning(int restzeit);
 inline constexpr const char* yellow = "&HFFFF";
 
-// A score below -10 ends the game on the penalty screen; -10 plays on.
-inline bool isPenalty(qint16 punkte) { return punkte < -10; }
-
 QString timeOutLine(const QString& vorname, qint16 punkte);
+
+// The reference quiz's last seconds: yellow at 5 to 1, the mode colour `Farbe` at 0.
+std::optional<QString> referenceWarningColour(int restzeit, const GameState& s);
 }
+
+// How a quiz's clock runs, beside the fixed order of a tick. The default is the reference quiz's.
+struct ClockRule {
+    QuizClock::SpeedFormula speedFormula = QuizClock::SpeedFormula::ScorePerTime;
+    bool negativeTimeRestartsAtTen = false;  // some clocks set a negative Restzeit to 10 first
+    // What the speed text and bar show for a speed; no value leaves them as they are.
+    std::function<std::optional<QuizClock::SpeedDisplay>(long long speed)> speedDisplay = [](long long speed) {
+        return std::optional(QuizClock::speedDisplay(speed));
+    };
+    std::function<QString()> goSound = [] { return QStringLiteral("go.wav"); };  // 4 seconds before the end; "" none
+    // The colour of the last seconds and of 0; empty: the colours never change.
+    std::function<std::optional<QString>(int restzeit, const GameState&)> warningColour = QuizClock::referenceWarningColour;
+};

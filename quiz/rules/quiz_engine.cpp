@@ -1,16 +1,22 @@
 #include "quiz/rules/quiz_engine.h"
 
 #include "common/rules/clock.h"
+#include "common/rules/edition.h"
 #include "common/rules/game_state.h"
-#include "common/rules/kommentar.h"
 #include "common/rules/random_source.h"
-#include "quiz/rules/answer_check.h"
 
-#include <algorithm>
+namespace {
+// Asks a part of the profile; a part left empty answers with an empty value, so nothing happens.
+template <class Result, class... Params, class... Args>
+Result ask(const std::function<Result(Params...)>& part, Args&&... args)
+{
+    return part ? part(std::forward<Args>(args)...) : Result{};
+}
+}
 
 QuizEngine::QuizEngine(QuizProfile profile, QuizView& view) : profile_(std::move(profile)), view_(view) {}
 
-qint16 QuizEngine::wrongAnswers() const { return profile_.ownErrorCount ? ownErrors_ : state().AnzahlFehler; }
+qint16 QuizEngine::wrongAnswers() const { return profile_.score.ownErrorCount ? ownErrors_ : state().AnzahlFehler; }
 
 QString QuizEngine::expectedText() const
 {
@@ -26,6 +32,7 @@ void QuizEngine::setHelp(bool enabled)
 
 void QuizEngine::load()
 {
+    if (profile_.hooks.onLoad) profile_.hooks.onLoad(state());
     // A hand-over before Start must not store the previous game's score again.
     state().Punkte = 0;
     setHelp(false);
@@ -46,8 +53,8 @@ void QuizEngine::start()
     GameState& s = state();
     view_.playSound(pickSound(profile_.feedback.startSounds));
     setHelp(true);
-    if (profile_.thermometer) view_.showThermometer({true, 6794, 0});
-    if (profile_.ownErrorCount) ownErrors_ = 0;
+    if (profile_.score.bar) view_.showThermometer({true, 6794, 0});
+    if (profile_.score.ownErrorCount) ownErrors_ = 0;
     else s.AnzahlFehler = 0;
     // The start time to the second: it is stored with the result.
     const QDateTime now = Clock::now();
@@ -79,19 +86,12 @@ void QuizEngine::check(const QString& answer)
 {
     if (phase_ != Phase::Running) return;
     GameState& s = state();
-    const FeedbackTables& fb = profile_.feedback;
     view_.revealSpeed();
-    const bool right = task_ && isRightAnswer(answer, task_->expected, profile_.decimalSeparator);
-    if (right) {
-        s.Punkte = Scoring::rightAnswer(s.Punkte, s.PunkteProRechnung);
+    if (task_ && profile_.answer.isRight(answer, *task_)) {
+        s.Punkte = profile_.score.right(s.Punkte, s.PunkteProRechnung);
         view_.revealPicture();
         view_.restartTimer(QuizTimer::Feedback);
-        view_.showPicture(fb.rightPicture);
-        if (fb.feedbackLines) view_.setFeedbackLines(QString::fromUtf8(rightLine1), QString::fromUtf8(rightLine2));
-        view_.playSound(pickSound(fb.rightSounds, s.Punkte));
-        if (std::find(fb.praiseScores.begin(), fb.praiseScores.end(), s.Punkte) != fb.praiseScores.end() &&
-            s.Vorname == QStringLiteral("Morlinde"))
-            view_.setStartCaption(praiseCaption(), 0);
+        react(ask(profile_.reactions.right, profile_.feedback, s));
         newTask();
     } else {
         wrong();
@@ -103,30 +103,38 @@ void QuizEngine::check(const QString& answer)
 void QuizEngine::showScoreAndBar()
 {
     view_.showScore(state().Punkte);
-    if (profile_.thermometer) view_.showThermometer(Scoring::thermometer(state().Punkte));
+    if (profile_.score.bar) view_.showThermometer(profile_.score.bar(state().Punkte));
+}
+
+void QuizEngine::react(const Reaction& r)
+{
+    if (!r.picture.isEmpty()) view_.showPicture(r.picture);
+    if (r.lines) view_.setFeedbackLines(r.lines->first, r.lines->second);
+    view_.playSound(r.sound);
+    if (r.startCaption) view_.setStartCaption(*r.startCaption, 0);
 }
 
 void QuizEngine::wrong()
 {
     GameState& s = state();
-    const FeedbackTables& fb = profile_.feedback;
-    if (profile_.ownErrorCount) ownErrors_ = Scoring::increment(ownErrors_);
+    const Reactions& reactions = profile_.reactions;
+    if (profile_.score.ownErrorCount) ownErrors_ = Scoring::increment(ownErrors_);
     else s.AnzahlFehler = Scoring::increment(s.AnzahlFehler);
     fehlversuche_ = Scoring::increment(fehlversuche_);
-    s.Punkte = Scoring::wrongAnswer(s.Punkte);
+    s.Punkte = profile_.score.wrong(s.Punkte);
     view_.revealPicture();
     view_.setTimer(QuizTimer::Feedback, false);
-    view_.showPicture(fb.wrongPicture);
-    if (fb.feedbackLines) view_.setFeedbackLines(QString::fromUtf8(wrongLine1), QString::fromUtf8(wrongLine2));
+    react(ask(reactions.wrong, profile_.feedback, s));
     view_.setAnswer(QString());
     if (fehlversuche_ > 2) {
-        view_.playSound(pickSound(fb.thirdTrySounds));
+        const Reaction thirdTry = ask(reactions.thirdTry, profile_.feedback);
+        view_.playSound(thirdTry.sound);
         view_.message(thirdTryMessage(expectedText()), true);
         if (phase_ == Phase::Left) return;
-        if (!fb.afterThirdTryPicture.isEmpty()) view_.showPicture(fb.afterThirdTryPicture);
+        if (!thirdTry.picture.isEmpty()) view_.showPicture(thirdTry.picture);
         newTask();
     }
-    view_.playSound(pickSound(fb.wrongCountSounds, wrongAnswers()));
+    view_.playSound(ask(reactions.wrongCount, profile_.feedback, wrongAnswers()));
     view_.showScore(s.Punkte);
 }
 
@@ -143,7 +151,7 @@ void QuizEngine::help()
     GameState& s = state();
     s.Punkte = Scoring::afterHelp(s.Punkte);
     view_.showScore(s.Punkte);
-    view_.message(profile_.helpMessage ? profile_.helpMessage(expectedText()) : referenceHelpMessage(expectedText()), false);
+    view_.message(ask(profile_.help.message, expectedText()), false);
     if (phase_ == Phase::Left) return;
     newTask();
 }
@@ -152,7 +160,7 @@ void QuizEngine::solution()
 {
     // Only a running game pays for the solution; before Start and after the time-out the score
     // is no longer the game's.
-    if (!profile_.solutionMenu || phase_ != Phase::Running) return;
+    if (!profile_.help.solutionMenu || phase_ != Phase::Running) return;
     GameState& s = state();
     view_.setAnswerRed(true);
     view_.setAnswer(expectedText());
@@ -169,7 +177,8 @@ void QuizEngine::solution()
 void QuizEngine::reportMistakes()
 {
     if (phase_ == Phase::Left) return;
-    const MistakeReport report = mistakeReport(wrongAnswers(), state().Vorname);
+    const MistakeReport report =
+        mistakeReport(wrongAnswers(), state().Vorname, edition().greetedChild, profile_.feedback.manyMistakesSound);
     view_.showMistakeReport(report);
     for (const QString& sound : report.sounds) view_.playSound(sound);
 }
@@ -186,14 +195,15 @@ void QuizEngine::tick()
 {
     if (phase_ != Phase::Running) return;
     GameState& s = state();
-    if (profile_.negativeTimeRestartsAtTen && restzeit_ < 0) restzeit_ = 10;
+    const ClockRule& clock = profile_.clock;
+    if (clock.negativeTimeRestartsAtTen && restzeit_ < 0) restzeit_ = 10;
     if (restzeit_ > 0) {
         restzeit_ = static_cast<qint16>(restzeit_ - 1);
         view_.showTime(restzeit_);
         const int elapsed = s.Spieldauer - restzeit_;
-        if (const auto speed = QuizClock::speed(s.Punkte, elapsed, s.PunkteProRechnung, profile_.speedFormula))
-            view_.showSpeed(QuizClock::speedDisplay(*speed));
-        if (QuizClock::isPenalty(s.Punkte)) {
+        if (const auto speed = QuizClock::speed(s.Punkte, elapsed, s.PunkteProRechnung, clock.speedFormula))
+            if (const auto display = ask(clock.speedDisplay, *speed)) view_.showSpeed(*display);
+        if (profile_.score.isPenalty(s.Punkte)) {
             phase_ = Phase::Left;
             view_.setTimer(QuizTimer::Clock, false);
             view_.leaveForPenalty();
@@ -213,8 +223,8 @@ void QuizEngine::timeOut()
     view_.setHeadline(QuizClock::timeOutLine(s.Vorname, s.Punkte));
     view_.setTimer(QuizTimer::Clock, false);
     phase_ = Phase::TimedOut;
-    Kommentar_bilden();
-    const Rating rating = profile_.rating ? profile_.rating(s) : referenceRating(s);
+    if (profile_.timeOut.buildsComment && edition().buildComment) edition().buildComment();
+    const Rating rating = ask(profile_.timeOut.rating, s);
     view_.playSound(rating.sound);
     view_.showRating(rating);
 }
@@ -224,18 +234,19 @@ void QuizEngine::tailOfTick()
     const GameState& s = state();
     const auto caption = QuizClock::startCaption(restzeit_, s.Spieldauer, s.Vorname);
     view_.setStartCaption(caption.caption, caption.pointSize);
-    if (restzeit_ == 4) view_.playSound(profile_.goSound ? profile_.goSound() : QStringLiteral("go.wav"));
-    if (!profile_.closingWarning) return;
-    switch (QuizClock::closingWarning(restzeit_)) {
-    case QuizClock::Warning::Yellow: view_.setWarningColour(QString::fromUtf8(QuizClock::yellow)); break;
-    case QuizClock::Warning::ModeColour: view_.setWarningColour(s.Farbe); break;
-    case QuizClock::Warning::None: break;
-    }
+    if (restzeit_ == 4) view_.playSound(ask(profile_.clock.goSound));
+    if (restzeit_ == 0)
+        if (const auto title = ask(profile_.hooks.titleAtZero, s)) view_.setTitle(*title);
+    if (const auto colour = ask(profile_.clock.warningColour, int(restzeit_), s)) view_.setWarningColour(*colour);
 }
 
 void QuizEngine::requestHandOver()
 {
     if (phase_ == Phase::Left) return;
+    if (!profile_.handOver.waits) {
+        handOverTick();
+        return;
+    }
     view_.showHandOverBanner();
     view_.setTimer(QuizTimer::HandOver, true);
 }
@@ -244,10 +255,13 @@ void QuizEngine::handOverTick()
 {
     if (phase_ == Phase::Left) return;
     GameState& s = state();
-    const EvaluationLook look = profile_.evaluationLook ? profile_.evaluationLook(s) : referenceEvaluationLook(s);
-    s.Titel = look.titel;
-    s.Farbe = look.farbe;
-    if (profile_.leavingResetsUebungsart) s.Uebungsart = 0;
+    const HandOverRule& handOver = profile_.handOver;
+    if (handOver.look) {
+        const EvaluationLook look = handOver.look(s);
+        s.Titel = look.titel;
+        s.Farbe = look.farbe;
+    }
+    if (handOver.leavingResetsUebungsart) s.Uebungsart = 0;
     view_.setTimer(QuizTimer::HandOver, false);
     phase_ = Phase::Left;
     view_.leaveForEvaluation();
@@ -256,8 +270,8 @@ void QuizEngine::handOverTick()
 void QuizEngine::back()
 {
     if (phase_ == Phase::Left) return;
-    view_.playSound(profile_.backSound);
-    if (profile_.leavingResetsUebungsart) state().Uebungsart = 0;
+    view_.playSound(profile_.handOver.backSound);
+    if (profile_.handOver.leavingResetsUebungsart) state().Uebungsart = 0;
     phase_ = Phase::Left;
     view_.leaveForStart();
 }

@@ -56,6 +56,7 @@ private:
     void tailOfTick();
     void setHelp(bool enabled);
     void showScoreAndBar();
+    void react(const Reaction& reaction);
 
     QuizProfile profile_;
     QuizView& view_;

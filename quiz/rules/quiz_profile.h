@@ -1,38 +1,44 @@
 #pragma once
-// What makes one timed quiz screen different from another: its tasks, how it reads answers,
-// its sounds and pictures, its clock rules, its rating and its hand-over. A new quiz screen is a
-// profile for the engine plus a layout for the screen; the handlers are the engine's.
+// What makes one timed quiz screen different from another, as parts the engine asks at fixed
+// points of the game. Every part's default is the reference quiz frmRechnen's behaviour, so a
+// profile names only the parts its screen changes; a function part set to nullptr does nothing at
+// its moment. A new quiz screen is a profile for the engine plus a layout for the screen; the
+// handlers are the engine's.
+#include "quiz/rules/answer_check.h"
 #include "quiz/rules/feedback.h"
 #include "quiz/rules/hand_over.h"
 #include "quiz/rules/quiz_clock.h"
+#include "quiz/rules/quiz_hooks.h"
 #include "quiz/rules/rating.h"
+#include "quiz/rules/scoring.h"
 #include "quiz/rules/task.h"
 
 #include <functional>
 #include <memory>
 
+QString referenceHelpMessage(const QString& expectedText);
+
+// The help menu and the solution entry.
+struct HelpRule {
+    bool solutionMenu = true;  // "Die richtige Lösung" (only while a game runs)
+    std::function<QString(const QString& expectedText)> message = referenceHelpMessage;  // the help box
+};
+
 struct QuizProfile {
+    // The tasks: a generator of equations shown by a task row (RowTasks, quiz/rules/task_row.h),
+    // or a source of tasks written its own way (the decimal quiz).
     std::shared_ptr<TaskSource> tasks;
-    QChar decimalSeparator = u'.';  // the decimal quiz reads answers with the comma
-    FeedbackTables feedback;
-
-    bool thermometer = true;     // the score thermometer after every check
-    bool ownErrorCount = false;  // count wrong answers on the screen, leave AnzahlFehler alone
-    bool solutionMenu = true;    // "Die richtige Lösung" (only while a game runs)
-    std::function<QString(const QString& expectedText)> helpMessage;
-
-    QuizClock::SpeedFormula speedFormula = QuizClock::SpeedFormula::ScorePerTime;
-    bool negativeTimeRestartsAtTen = false;  // some clocks set a negative Restzeit to 10 first
-    std::function<QString()> goSound;        // 4 seconds before the end
-    bool closingWarning = true;              // yellow in the last five seconds
-    std::function<Rating(const GameState&)> rating;
-
-    std::function<EvaluationLook(const GameState&)> evaluationLook;
-    bool leavingResetsUebungsart = false;
-    QString backSound = QStringLiteral("Jewsharp.wav");
+    AnswerRule answer;
+    ScoreRule score;
+    FeedbackTables feedback;  // pictures and sounds of load, Start and answers
+    Reactions reactions;      // what an answer shows and plays; by default read from `feedback`
+    HelpRule help;
+    ClockRule clock;
+    TimeOutRule timeOut;
+    HandOverRule handOver;
+    QuizHooks hooks;
     bool soundOffStopsAtOnce = true;  // "Aus" silences a playing sound
 };
 
 // The reference quiz frmRechnen.
 QuizProfile referenceQuizProfile();
-QString referenceHelpMessage(const QString& expectedText);

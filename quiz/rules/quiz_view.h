@@ -46,6 +46,7 @@ public:
     virtual void showSpeed(const QuizClock::SpeedDisplay& display) = 0;
     virtual void setStartCaption(const QString& caption, double pointSize) = 0;  // pointSize 0 keeps it
     virtual void setWarningColour(const QString& colourText) = 0;  // the last seconds
+    virtual void setTitle(const QString& text) = 0;                 // the window title
 
     virtual void setHeadline(const QString& text) = 0;  // the line above the end-of-game comment
     virtual void showRating(const Rating& rating) = 0;  // looks and slides of the comment

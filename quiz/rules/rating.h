@@ -4,6 +4,7 @@
 #include "common/rules/game_state.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 struct CommentLook {
@@ -28,3 +29,9 @@ inline constexpr int slideUpSteps = 2000;
 // The reference rating. Ranges up to `smallRangeLimit` are rated with smileys.
 // Reads Zahlenraum, Punkte, PunkteFuerPlus, Vorname, Farben(6) and the Kommentar just built.
 Rating referenceRating(const GameState& s, int smallRangeLimit = 90);
+
+// What a quiz does at time-out, after the result block: the comment and the rating.
+struct TimeOutRule {
+    bool buildsComment = true;  // the edition's comment routine writes Kommentar first
+    std::function<Rating(const GameState&)> rating = [](const GameState& s) { return referenceRating(s); };
+};

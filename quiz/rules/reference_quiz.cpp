@@ -1,4 +1,5 @@
-// The profile of the reference quiz frmRechnen.
+// The profile of the reference quiz frmRechnen: its tasks and tables; every other part is the
+// default.
 #include "quiz/rules/quiz_profile.h"
 #include "quiz/rules/whole_number_tasks.h"
 
@@ -12,9 +13,5 @@ QuizProfile referenceQuizProfile()
     QuizProfile p;
     p.tasks = std::make_shared<ResultTasks>();
     p.feedback = referenceFeedback();
-    p.helpMessage = referenceHelpMessage;
-    p.goSound = [] { return QStringLiteral("go.wav"); };
-    p.rating = [](const GameState& s) { return referenceRating(s); };
-    p.evaluationLook = referenceEvaluationLook;
     return p;
 }

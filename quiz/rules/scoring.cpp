@@ -24,3 +24,10 @@ Thermometer thermometer(qint16 punkte)
     return {true, static_cast<int>(6794 - h), static_cast<int>(h)};
 }
 }
+
+qint16 ScoreRule::right(qint16 punkte, qint16 punkteProRechnung) const
+{
+    return Scoring::rightAnswer(punkte, pointsRight.value_or(punkteProRechnung));
+}
+
+qint16 ScoreRule::wrong(qint16 punkte) const { return saturate16(static_cast<long long>(punkte) - pointsWrong); }

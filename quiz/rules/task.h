@@ -6,12 +6,21 @@
 
 enum class TaskSign { Plus, Minus, Divide, Times };
 
+// The beginners' smiley rows under the task line, as letters of the symbol font ("J", "L").
+struct SmileyRowTexts {
+    QString left;
+    QString right;
+};
+
 struct Task {
-    QString first;         // the first number as shown
+    QString first;         // the number in LblZahl1 as shown
     TaskSign sign = TaskSign::Plus;
-    QString second;        // the second number as shown (the screen adds " =")
+    QString second;        // the number in LblZahl2 as shown, before `afterSecond`
     double expected = 0;   // what a right answer reads as
     QString expectedText;  // the expected result as the screen writes it (solution messages)
+    QString afterSecond = QStringLiteral(" =");  // "" where LblErgebnis holds the "="
+    std::optional<QString> equalsSign;           // written into LblErgebnis with the task
+    std::optional<SmileyRowTexts> smileys;
 };
 
 // What the generators read of the game state.

@@ -1,6 +1,5 @@
 #include "quiz/rules/whole_number_tasks.h"
 
-#include "common/rules/number_text.h"
 #include "common/rules/random_source.h"
 
 QString signText(TaskSign sign)
@@ -12,17 +11,6 @@ QString signText(TaskSign sign)
     case TaskSign::Times: return QStringLiteral(".");
     }
     return {};
-}
-
-Task wholeTask(long long first, TaskSign sign, long long second, long long expected)
-{
-    Task t;
-    t.first = QString::number(first);
-    t.sign = sign;
-    t.second = QString::number(second);
-    t.expected = static_cast<double>(expected);
-    t.expectedText = germanNumber(t.expected);
-    return t;
 }
 
 namespace {
@@ -133,7 +121,7 @@ std::optional<std::pair<int, int>> drawQuotientOperands(int zahlenraum)
 }
 }
 
-std::optional<Task> ResultTasks::next(const TaskRequest& r)
+std::optional<Equation> ResultEquations::next(const TaskRequest& r)
 {
     using namespace WholeNumbers;
     const auto op = pickOperation(r.rechenart);
@@ -141,25 +129,27 @@ std::optional<Task> ResultTasks::next(const TaskRequest& r)
     switch (*op) {
     case Operation::Plus:
         if (auto xy = drawSumOperands(r.zahlenraum, r.spielmodus))
-            return wholeTask(xy->first, TaskSign::Plus, xy->second, xy->first + xy->second);
+            return Equation{xy->first, TaskSign::Plus, xy->second, xy->first + xy->second};
         break;
     case Operation::Minus:
         if (auto ab = drawSumOperands(r.zahlenraum, r.spielmodus))
-            return wholeTask(ab->first + ab->second, TaskSign::Minus, ab->second, ab->first);
+            return Equation{ab->first + ab->second, TaskSign::Minus, ab->second, ab->first};
         break;
     case Operation::Times:
         if (auto ab = drawProductOperands(r.zahlenraum))
-            return wholeTask(ab->first, TaskSign::Times, ab->second, static_cast<long long>(ab->first) * ab->second);
+            return Equation{ab->first, TaskSign::Times, ab->second, static_cast<long long>(ab->first) * ab->second};
         break;
     case Operation::Divide:
         if (auto qd = drawQuotientOperands(r.zahlenraum))
-            return wholeTask(static_cast<long long>(qd->first) * qd->second, TaskSign::Divide, qd->second, qd->first);
+            return Equation{static_cast<long long>(qd->first) * qd->second, TaskSign::Divide, qd->second, qd->first};
         break;
     case Operation::TimesTableRow: {
         const int a = pickTimesTableRow(r.rechenart, r.einmaleinsreihe);
         const int b = drawTimesTableFactor();
-        return wholeTask(a, TaskSign::Times, b, static_cast<long long>(a) * b);
+        return Equation{a, TaskSign::Times, b, static_cast<long long>(a) * b};
     }
     }
     return std::nullopt;
 }
+
+ResultTasks::ResultTasks() : RowTasks(std::make_shared<ResultEquations>(), TaskRow{}) {}

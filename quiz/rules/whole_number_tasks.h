@@ -2,7 +2,7 @@
 // Whole-number tasks: the operand draws by number range and the choice of the operation by the
 // operation key, shared by every quiz that asks whole-number tasks, and the task shapes of the
 // reference quiz (the child types the result).
-#include "quiz/rules/task.h"
+#include "quiz/rules/task_row.h"
 
 #include <optional>
 #include <utility>
@@ -28,11 +28,15 @@ std::optional<std::pair<int, int>> drawProductOperands(int zahlenraum);
 std::optional<std::pair<int, int>> drawQuotientOperands(int zahlenraum);
 }
 
-// The tasks of the reference quiz: a op b = [result].
-class ResultTasks : public TaskSource {
+// The equations of the reference quiz: the operation by key, the operands by range; a
+// subtraction is a sum minus one of its parts, a division a product divided by one of its factors.
+class ResultEquations : public EquationSource {
 public:
-    std::optional<Task> next(const TaskRequest& request) override;
+    std::optional<Equation> next(const TaskRequest& request) override;
 };
 
-// A task of whole numbers with its expected result.
-Task wholeTask(long long first, TaskSign sign, long long second, long long expected);
+// The tasks of the reference quiz: its equations in the default row, a op b = [result].
+class ResultTasks : public RowTasks {
+public:
+    ResultTasks();
+};

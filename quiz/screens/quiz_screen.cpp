@@ -128,6 +128,17 @@ void QuizScreen::buildControls()
     lblSiegerPunkte = makeLabel(QStringLiteral("lblSiegerPunkte"), {}, right);
     lblSiegerPunkte1 = makeLabel(QStringLiteral("lblSiegerPunkte1"), QStringLiteral("Punkte"));
     lblSiegerDatum = makeLabel(QStringLiteral("lblSiegerDatum"), {});
+    // The smiley rows of the beginners' task rows, in the symbol font, where the layout places them.
+    auto makeSmileyRow = [&](const QString& name, Qt::Alignment align) -> QLabel* {
+        if (!layout_.places.count(name)) return nullptr;
+        QLabel* l = makeLabel(name, {}, align | Qt::AlignVCenter);
+        const auto size = layout_.fontSizes.find(name);
+        l->setFont(symbolFont(size != layout_.fontSizes.end() ? size->second : 22.2));
+        l->hide();
+        return l;
+    };
+    LblSmiley1 = makeSmileyRow(QStringLiteral("LblSmiley1"), Qt::AlignRight);
+    LblSmiley2 = makeSmileyRow(QStringLiteral("LblSmiley2"), Qt::AlignLeft);
     for (QLabel* l : std::initializer_list<QLabel*>{LblRechengeschwindigkeit.data(), LblKommentar3.data(), lblKommentar4.data(), lblKommentar.data(),
                       LblKommentar1.data()})
         if (l) l->setWordWrap(true);
@@ -226,7 +237,7 @@ void QuizScreen::buildMenus()
     if (has(layout_.handOverMenuName))
         MnuAuswertung = addMenuAction(extras, layout_.handOverMenuName, layout_.handOverMenuCaption, QKeySequence(Qt::Key_F4),
                                       [this] { engine_.requestHandOver(); });
-    if (has(QStringLiteral("MnuRichtig")) && engine_.profile().solutionMenu)
+    if (has(QStringLiteral("MnuRichtig")) && engine_.profile().help.solutionMenu)
         MnuRichtig = addMenuAction(extras, QStringLiteral("MnuRichtig"), layout_.solutionMenuCaption, QKeySequence(Qt::Key_F1),
                                    [this] { engine_.solution(); });
 }
@@ -328,6 +339,8 @@ void QuizScreen::arrangeRunning()
 
 void QuizScreen::arrangeTimedOut()
 {
+    setShown(LblSmiley1, false);
+    setShown(LblSmiley2, false);
     setShown(fmeNeubeginn, true);
     setShown(BtnMistake, true);
     setFeedbackLines(QString(), QString());
@@ -385,7 +398,14 @@ void QuizScreen::showTask(const Task& task)
         setShown(LblRechnung, true);
         setShown(LblMal, false);
     }
-    setText(LblZahl2, task.second + QStringLiteral(" ="));
+    setText(LblZahl2, task.second + task.afterSecond);
+    if (task.equalsSign) setText(LblErgebnis, *task.equalsSign);
+    if (task.smileys) {
+        setText(LblSmiley1, Ui::symbolText(task.smileys->left));
+        setText(LblSmiley2, Ui::symbolText(task.smileys->right));
+        setShown(LblSmiley1, true);
+        setShown(LblSmiley2, true);
+    }
     setText(LblGeheimergebnis, task.expectedText);
 }
 
@@ -504,6 +524,8 @@ void QuizScreen::setWarningColour(const QString& colourText)
     setBoxBackground(TxtErgebnis, c);
     if (PctErgebnis) Ui::setBackground(PctErgebnis, c);
 }
+
+void QuizScreen::setTitle(const QString& text) { setWindowTitle(text); }
 
 void QuizScreen::setHeadline(const QString& text) { setText(lblKommentar, text); }
 

@@ -81,6 +81,7 @@ protected:
     void showSpeed(const QuizClock::SpeedDisplay& display) override;
     void setStartCaption(const QString& caption, double pointSize) override;
     void setWarningColour(const QString& colourText) override;
+    void setTitle(const QString& text) override;
     void setHeadline(const QString& text) override;
     void showRating(const Rating& rating) override;
     void showMistakeReport(const MistakeReport& report) override;
@@ -103,6 +104,7 @@ protected:
     QPointer<QLabel> LblKommentar3, lblKommentar4, lblKommentar, LblKommentar1;
     QPointer<QLabel> lblSiegerVorname, lblSiegerFamilienname, lblSiegerKlasse, lblSiegerPunkte, lblSiegerDatum, lblSiegerPunkte1;
     QPointer<QLabel> lblNeubeginn;
+    QPointer<QLabel> LblSmiley1, LblSmiley2;  // only where the layout places them
     QPointer<QLineEdit> TxtErgebnis;
     QPointer<QPushButton> BtnÜberprüfen, BtnStart, BtnEnde, BtnNeubeginn, BtnMistake, BtnAuswertung, BtnGeduld;
     QPointer<QLabel> PctErgebnis;
