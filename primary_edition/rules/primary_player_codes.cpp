@@ -14,7 +14,8 @@ const Row& sharedGuestRow(const QString& code)
     for (const Row& row : PlayerCodes::morlaTable())
         for (const Key& key : row.keys)
             if (key.vorname == code) return row;
-    Q_UNREACHABLE();
+    static const Row none;  // matches nothing
+    return none;
 }
 
 Row row(QList<Key> keys, const char* vorname, const char* familienname, std::optional<QString> klasse, int points,

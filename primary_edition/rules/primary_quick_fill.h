@@ -20,7 +20,7 @@ namespace PrimaryQuickFill {
 // A heading label and the identity its click (or double click) puts into the boxes.
 struct LabelFill {
     QString label;  // objectName of the label
-    bool doubleClick = false;
+    bool doubleClick = false;  // the label's own click (the teacher's gesture) comes first
     NameBoxes boxes;
 };
 const QList<LabelFill>& labelFills();
