@@ -23,6 +23,9 @@ struct Edition {
     int greenListColour = 4;          // the entry of Farben the green-list screen is painted with
     bool keyNamesInCaptions = true;   // button captions name the keys of their menu entries ("... F4")
 
+    // ---- What the shared screens and rules ask of the edition, set in programs/editions/ ----
+    QString startScreen;  // the screen every way back shows (ScreenRegistry::showStart)
+
     bool isCatalogueTable(const QString& table) const { return tables.contains(table); }
 };
 

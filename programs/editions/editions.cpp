@@ -35,6 +35,8 @@ Edition morlaEdition()
     // Fictional samples: a school sets its own in kontakt.txt in the working folder.
     e.contactAddress = QStringLiteral("rechentrainer@beispielschule.example");
     e.makerName = QStringLiteral("Marta Beispiel");
+
+    e.startScreen = QStringLiteral("Begrüßung");
     return e;
 }
 
@@ -64,5 +66,7 @@ Edition tiboEdition()
     e.keyNamesInCaptions = false;
     e.contactAddress = QStringLiteral("rechentrainer@beispielschule.example");
     e.makerName = QStringLiteral("Marta Beispiel");
+
+    e.startScreen = QStringLiteral("TiboBegrüßung");  // not built yet: the program ends at once
     return e;
 }

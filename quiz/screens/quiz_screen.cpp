@@ -559,8 +559,7 @@ void QuizScreen::showHandOverBanner()
 
 void QuizScreen::leaveForEvaluation()
 {
-    // Until the evaluation screen is part of the program the child goes back to the start.
-    if (!ScreenRegistry::show(QStringLiteral("Auswert"))) ScreenRegistry::show(QStringLiteral("Begrüßung"));
+    ScreenRegistry::show(QStringLiteral("Auswert"));
     closeScreen();
 }
 
@@ -572,6 +571,6 @@ void QuizScreen::leaveForPenalty()
 
 void QuizScreen::leaveForStart()
 {
-    ScreenRegistry::show(QStringLiteral("Begrüßung"));
+    ScreenRegistry::showStart();
     closeScreen();
 }
