@@ -1,5 +1,7 @@
 #include "common/rules/edition.h"
 
+#include "programs/editions/edition_tables.h"
+
 namespace {
 Edition& current()
 {
@@ -35,8 +37,15 @@ Edition morlaEdition()
     // Fictional samples: a school sets its own in kontakt.txt in the working folder.
     e.contactAddress = QStringLiteral("rechentrainer@beispielschule.example");
     e.makerName = QStringLiteral("Marta Beispiel");
+    e.greenListColour = 4;
 
     e.startScreen = QStringLiteral("Begrüßung");
+    e.greenListRule.dailyLimit = 15;
+    e.greenListRule.minimumRange = 90;
+    e.greenListRule.excludedTables = {QStringLiteral("anfänger")};  // the beginners' practice list
+    e.modeCatalogue = morlaModeCatalogue;
+    e.playerCodes = PlayerCodes::morlaTable;
+    e.shortcutFile = QStringLiteral("Kuerzelliste.txt");
     return e;
 }
 
@@ -68,5 +77,8 @@ Edition tiboEdition()
     e.makerName = QStringLiteral("Marta Beispiel");
 
     e.startScreen = QStringLiteral("TiboBegrüßung");  // not built yet: the program ends at once
+    e.greenListRule.dailyLimit = 15;
+    // No number-range test; the beginners' practice list and Pimsel's list never go on.
+    e.greenListRule.excludedTables = {QStringLiteral("vsanfänger"), QStringLiteral("vspimsel")};
     return e;
 }
