@@ -11,6 +11,7 @@
 #include "common/rules/timer.h"
 #include "common/screens/message_box.h"
 #include "common/screens/screen_registry.h"
+#include "programs/editions/screen_tables.h"
 #include "results/rules/auswert_views.h"
 #include "results/rules/entry_step.h"
 #include "results/rules/prefix_match.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    ScreenRegistry::useTable(morlaScreens());
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 30;
     QTemporaryDir dir;
     setEdition(morlaEdition());

@@ -11,6 +11,7 @@
 #include "common/rules/game_state.h"
 #include "common/rules/paths.h"
 #include "common/screens/screen_registry.h"
+#include "programs/editions/screen_tables.h"
 #include "results/rules/result_database.h"
 #include "results/rules/result_row.h"
 #include "results/screens/auswert.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    ScreenRegistry::useTable(morlaScreens());
     QTemporaryDir temp;
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temp.path();
     Paths::setWorkingFolder(folder);
@@ -91,7 +93,7 @@ int main(int argc, char** argv)
     s.SoundBefehl = QStringLiteral("stop");
     s.Farben[11] = QStringLiteral("16761087");
     s.Farben[21] = QStringLiteral("&HC0C0C0");
-    ScreenRegistry::add(QStringLiteral("Begrüßung"), [] { return new Screen(QStringLiteral("Begrüßung")); });
+    ScreenRegistry::standIn(QStringLiteral("Begrüßung"), [] { return new Screen(QStringLiteral("Begrüßung")); });
     auto* a = dynamic_cast<Auswert*>(ScreenRegistry::show(QStringLiteral("Auswert")));
     std::printf("%d rows in nopp (%d of today); player %s %s, class %s: %d rows\n\n", modeRows, todayRows, qPrintable(s.Vorname),
                 qPrintable(s.Familienname), qPrintable(s.Klasse),

@@ -6,6 +6,7 @@
 #include "common/rules/timer.h"
 #include "common/screens/screen.h"
 #include "common/screens/screen_registry.h"
+#include "programs/editions/screen_tables.h"
 #include "common/screens/sound_player.h"
 #include "tests/support/nopp_game.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    ScreenRegistry::useTable(morlaScreens());
     QTemporaryDir work, program;
     Paths::setWorkingFolder(work.path());
     Paths::setProgramFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/programs"));

@@ -8,6 +8,7 @@
 // reports the moment its start screen has been painted.
 #include "bench/first_paint.h"
 #include "common/screens/program.h"
+#include "programs/editions/screen_tables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -92,7 +93,7 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--child") == 0) {
         FirstPaint::reportWhenShown();
-        return runProgram(1, argv, morlaEdition(), QStringLiteral("Begrüßung"));
+        return runProgram(1, argv, morlaEdition(), morlaScreens());
     }
 
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;

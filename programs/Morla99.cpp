@@ -1,7 +1,8 @@
 // Morla99: the secondary-school edition.
 #include "common/screens/program.h"
+#include "programs/editions/screen_tables.h"
 
 int main(int argc, char** argv)
 {
-    return runProgram(argc, argv, morlaEdition(), QStringLiteral("Begrüßung"));
+    return runProgram(argc, argv, morlaEdition(), morlaScreens());
 }

@@ -1,7 +1,8 @@
 // Tibo99: the primary-school edition.
 #include "common/screens/program.h"
+#include "programs/editions/screen_tables.h"
 
 int main(int argc, char** argv)
 {
-    return runProgram(argc, argv, tiboEdition(), QStringLiteral("TiboBegrüßung"));
+    return runProgram(argc, argv, tiboEdition(), tiboScreens());
 }

@@ -65,7 +65,7 @@ private slots:
 void AuswertListsTest::initTestCase()
 {
     // The way back and the green list are not this test's: stand-ins that do nothing.
-    ScreenRegistry::add(QStringLiteral("Begrüßung"), [] { return new Screen(QStringLiteral("Begrüßung")); });
+    ScreenRegistry::standIn(QStringLiteral("Begrüßung"), [] { return new Screen(QStringLiteral("Begrüßung")); });
 }
 
 void AuswertListsTest::everyList_data()

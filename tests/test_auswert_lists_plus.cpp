@@ -56,7 +56,7 @@ private slots:
 
 void AuswertListsPlusTest::initTestCase()
 {
-    ScreenRegistry::add(QStringLiteral("Begrüßung"), [] { return new Screen(QStringLiteral("Begrüßung")); });
+    ScreenRegistry::standIn(QStringLiteral("Begrüßung"), [] { return new Screen(QStringLiteral("Begrüßung")); });
 }
 
 void AuswertListsPlusTest::leagueWalk_data()

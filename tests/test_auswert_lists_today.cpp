@@ -31,7 +31,7 @@ private slots:
 
 void AuswertListsTodayTest::initTestCase()
 {
-    ScreenRegistry::add(QStringLiteral("Begrüßung"), [] { return new Screen(QStringLiteral("Begrüßung")); });
+    ScreenRegistry::standIn(QStringLiteral("Begrüßung"), [] { return new Screen(QStringLiteral("Begrüßung")); });
 }
 
 void AuswertListsTodayTest::winnerTestIsExact_data()

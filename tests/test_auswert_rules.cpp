@@ -59,6 +59,8 @@ private slots:
     void leagueThreshold();
     void greenListDecision_data();
     void greenListDecision();
+    void tiboGreenListRule_data();
+    void tiboGreenListRule();
     void uncountedGreenListKeepsThresholdAndRefuses();
     void countTexts_data();
     void countTexts();
@@ -160,6 +162,44 @@ void AuswertRulesTest::greenListDecision()
     QCOMPARE(d.dailyLimitReached, limit);
     QCOMPARE(int(d.exclusion), exclusion);
     QCOMPARE(d.eligible, eligible);
+}
+
+// Tibo99's rule, the same decision with other data: no number-range test, two excluded lists.
+void AuswertRulesTest::tiboGreenListRule_data()
+{
+    QTest::addColumn<int>("todayRows");
+    QTest::addColumn<QString>("liste");
+    QTest::addColumn<int>("zahlenraum");
+    QTest::addColumn<int>("punkte");
+    QTest::addColumn<bool>("limit");
+    QTest::addColumn<int>("exclusion");
+    const int none = int(Exclusion::None);
+    const int excluded = int(Exclusion::BeginnersTable);
+    const QString tibo = QStringLiteral("vstibo");
+    QTest::newRow("range 10 qualifies") << 0 << tibo << 10 << 60 << false << none;
+    QTest::newRow("one point less") << 0 << tibo << 100 << 59 << false << int(Exclusion::BelowThreshold);
+    QTest::newRow("beginners' practice list") << 0 << QStringLiteral("vsanfänger") << 100 << 300 << false << excluded;
+    QTest::newRow("Pimsel's list") << 0 << QStringLiteral("vspimsel") << 10 << 300 << false << excluded;
+    QTest::newRow("Vspimsel is another list") << 0 << QStringLiteral("Vspimsel") << 10 << 300 << false << none;
+    QTest::newRow("the fill-in beginners' list") << 0 << QStringLiteral("vstassolino") << 10 << 60 << false << none;
+    QTest::newRow("Morla99's beginners' list") << 0 << QStringLiteral("anfänger") << 10 << 60 << false << none;
+    QTest::newRow("14 today") << 14 << tibo << 100 << 60 << false << none;
+    QTest::newRow("15 today") << 15 << tibo << 100 << 60 << true << none;
+    QTest::newRow("15 today and below") << 15 << tibo << 100 << 10 << true << int(Exclusion::BelowThreshold);
+}
+
+void AuswertRulesTest::tiboGreenListRule()
+{
+    QFETCH(int, todayRows);
+    QFETCH(QString, liste);
+    QFETCH(int, zahlenraum);
+    QFETCH(int, punkte);
+    QFETCH(bool, limit);
+    QFETCH(int, exclusion);
+    const EntryDecision d = decideEntry(facts(0, todayRows, zahlenraum, punkte, liste), tiboEdition().greenListRule);
+    QCOMPARE(d.dailyLimitReached, limit);
+    QCOMPARE(int(d.exclusion), exclusion);
+    QCOMPARE(d.eligible, !limit && exclusion == int(Exclusion::None));
 }
 
 void AuswertRulesTest::uncountedGreenListKeepsThresholdAndRefuses()

@@ -143,8 +143,8 @@ private slots:
 
 void AuswertScreenTest::initTestCase()
 {
-    ScreenRegistry::add(QStringLiteral("frmAlle"), [] { return static_cast<Screen*>(new GrueneListeStub); });
-    ScreenRegistry::add(QStringLiteral("Begrüßung"), [] { return static_cast<Screen*>(new StartStub); });
+    ScreenRegistry::standIn(QStringLiteral("frmAlle"), [] { return static_cast<Screen*>(new GrueneListeStub); });
+    ScreenRegistry::standIn(QStringLiteral("Begrüßung"), [] { return static_cast<Screen*>(new StartStub); });
 }
 
 void AuswertScreenTest::init() { visits() = {}; }

@@ -54,7 +54,7 @@ private slots:
 
 void GreenListLookTest::initTestCase()
 {
-    ScreenRegistry::add(QStringLiteral("Begrüßung"), [] { return static_cast<Screen*>(new StartStub); });
+    ScreenRegistry::standIn(QStringLiteral("Begrüßung"), [] { return static_cast<Screen*>(new StartStub); });
 }
 
 void GreenListLookTest::entryMode()

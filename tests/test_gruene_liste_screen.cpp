@@ -125,7 +125,7 @@ private slots:
 
 void GreenListScreenTest::initTestCase()
 {
-    ScreenRegistry::add(QStringLiteral("Begrüßung"), [] { return static_cast<Screen*>(new StartStub); });
+    ScreenRegistry::standIn(QStringLiteral("Begrüßung"), [] { return static_cast<Screen*>(new StartStub); });
 }
 
 // ---- The entry ----------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // click and launch write, the empty-name reactions, short games, cheat names, practice codes,
 // the teacher's login, and the views of the result lists.
 #include "common/rules/access_code.h"
+#include "common/rules/edition.h"
 #include "common/rules/random_source.h"
 #include "start_screen/rules/launcher.h"
 #include "start_screen/rules/result_views.h"
@@ -66,6 +67,7 @@ private slots:
     void unknownKeyDoesNothing();
     void greenListViewsAndMitNamen();
     void viewsMaskTeacherLogin();
+    void catalogueIsTheEditions();
 };
 
 void LauncherRulesTest::catalogueLaunch_data()
@@ -514,6 +516,22 @@ void LauncherRulesTest::viewsMaskTeacherLogin()
     ResultViews::prepare(state(), {"Lehrer", "Zauberwort", ""}, ModeCatalogue::byKey("Nobe99")->rightClick->view);
     QCOMPARE(state().Titel, QStringLiteral("Nobe 99, Auswertung: Lehrer "));
     QVERIFY(state().Familienname.isEmpty());
+}
+
+// The mode buttons and their reaction texts come from the running edition.
+void LauncherRulesTest::catalogueIsTheEditions()
+{
+    TestWorld world;
+    QCOMPARE(reactionText(Reaction::DR).familyName, QStringLiteral("Wickelpotzer"));
+    Edition other = morlaEdition();
+    other.modeCatalogue = nullptr;
+    setEdition(other);
+    QVERIFY(ModeCatalogue::entries().empty());
+    QVERIFY(!ModeCatalogue::byKey(QStringLiteral("Nopp")));
+    QVERIFY(reactionText(Reaction::DR).familyName.isEmpty());
+    state().Spielmodus = QStringLiteral("Nopp");
+    NameBoxes b{QStringLiteral("Anna"), QStringLiteral("Huber"), QStringLiteral("3a")};
+    QCOMPARE(Launcher::decide(state(), b, [](NameBoxes&) {}).kind, LaunchDecision::Kind::Nothing);
 }
 
 QTEST_MAIN(LauncherRulesTest)

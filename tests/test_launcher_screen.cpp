@@ -118,7 +118,7 @@ private slots:
 void LauncherScreenTest::initTestCase()
 {
     for (const QString& name : targetScreens())
-        ScreenRegistry::add(name, [name] { return static_cast<Screen*>(new StandIn(name)); });
+        ScreenRegistry::standIn(name, [name] { return static_cast<Screen*>(new StandIn(name)); });
 }
 
 void LauncherScreenTest::init()

@@ -2,7 +2,9 @@
 // of the class box, the special player codes, the school's shortcut table with its school-year
 // classes, the first-name expansion with "wer", "ich" and the letter slots, and the teacher login.
 #include "common/rules/access_code.h"
+#include "common/rules/edition.h"
 #include "common/rules/game_state.h"
+#include "programs/editions/edition_tables.h"
 #include "start_screen/rules/class_box.h"
 #include "start_screen/rules/first_name_shortcuts.h"
 #include "start_screen/rules/player_codes.h"
@@ -57,6 +59,7 @@ private slots:
     void tableParses();
     void tableProblemsAreNamed();
     void tableWithoutFileHasBuiltInTestsOnly();
+    void codesAndShortcutsAreTheEditions();
     void schoolYearClass_data();
     void schoolYearClass();
     void firstNameShortcuts_data();
@@ -284,8 +287,31 @@ void NamesRulesTest::tableWithoutFileHasBuiltInTestsOnly()
     const Shortcuts::Table t = Shortcuts::load();
     QCOMPARE(t.rows.size(), 2);
     QVERIFY(t.problems.isEmpty());
-    world.writeWorkFile(Shortcuts::kFileName, cp1252Lines(QString::fromUtf8(kTable)));
+    world.writeWorkFile(Shortcuts::fileName(), cp1252Lines(QString::fromUtf8(kTable)));
     QCOMPARE(Shortcuts::load().rows.size(), 10);
+}
+
+// The codes and the shortcut file come from the running edition, not from a table of their own.
+void NamesRulesTest::codesAndShortcutsAreTheEditions()
+{
+    TestWorld world;
+    world.writeWorkFile(QStringLiteral("Kuerzelliste.txt"), cp1252Lines(QString::fromUtf8(kTable)));
+    world.writeWorkFile(QStringLiteral("Andere.txt"), cp1252Lines(QStringLiteral("1;#x;;Xaver;Xandl;1a\n")));
+    Edition other = morlaEdition();
+    other.playerCodes = nullptr;
+    other.shortcutFile = QStringLiteral("Andere.txt");
+    setEdition(other);
+    GameState& st = state();
+    st.PunkteProRechnung = 7;
+    NameBoxes guest = boxes("g1");
+    QVERIFY(!PlayerCodes::Alle_Namen_richtig(st, guest));
+    QCOMPARE(int(st.PunkteProRechnung), 7);
+    const Shortcuts::Table t = Shortcuts::load();
+    QCOMPARE(t.rows.size(), 3);
+    QCOMPARE(t.rows[0].firstName, QStringLiteral("Xaver"));
+    other.shortcutFile.clear();  // an edition without shortcuts: the built-in tests only
+    setEdition(other);
+    QCOMPARE(Shortcuts::load().rows.size(), 2);
 }
 
 void NamesRulesTest::schoolYearClass_data()

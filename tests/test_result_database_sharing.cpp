@@ -6,7 +6,7 @@
 #include "tests/result_db_fixture.h"
 #include "tests/support/test_support.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
@@ -164,7 +164,7 @@ int main(int argc, char** argv)
         QCoreApplication app(argc, argv);
         return runWorker(app.arguments());
     }
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     QTEST_SET_MAIN_SOURCE_PATH
     ResultDatabaseSharingTest test;
     return QTest::qExec(&test, argc, argv);

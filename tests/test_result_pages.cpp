@@ -62,7 +62,7 @@ private slots:
 
 void ResultPagesTest::initTestCase()
 {
-    ScreenRegistry::add(QStringLiteral("Begrüßung"), [] { return new Screen(QStringLiteral("Begrüßung")); });
+    ScreenRegistry::standIn(QStringLiteral("Begrüßung"), [] { return new Screen(QStringLiteral("Begrüßung")); });
 }
 
 void ResultPagesTest::windowsAreSlicesOfTheWholeList_data()

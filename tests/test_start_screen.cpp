@@ -29,7 +29,7 @@ class Nachfolger : public Screen {
 public:
     Nachfolger() : Screen(QStringLiteral("TestNachfolger")) {}
 };
-REGISTER_SCREEN(Nachfolger, "TestNachfolger")
+const bool testScreenStandsIn = ScreenRegistry::standIn(QStringLiteral("TestNachfolger"), [] { return static_cast<Screen*>(new Nachfolger); });
 
 Begrüßung* openStartScreen()
 {

@@ -16,7 +16,7 @@ class Spiel : public Screen {
 public:
     Spiel() : Screen(QStringLiteral("TestSpiel")) {}
 };
-REGISTER_SCREEN(Spiel, "TestSpiel")
+const bool testScreenStandsIn = ScreenRegistry::standIn(QStringLiteral("TestSpiel"), [] { return static_cast<Screen*>(new Spiel); });
 
 // A game takes over and ends: the start screen is shown again.
 void playOnce(Begrüßung* s)

@@ -30,7 +30,7 @@ class Folgebild : public Screen {
 public:
     Folgebild() : Screen(QStringLiteral("TestFolgebild")) {}
 };
-REGISTER_SCREEN(Folgebild, "TestFolgebild")
+const bool testScreenStandsIn = ScreenRegistry::standIn(QStringLiteral("TestFolgebild"), [] { return static_cast<Screen*>(new Folgebild); });
 
 // The start screen after its start-up timers (holiday date, folder and code are read).
 Begrüßung* start(TestWorld& world)

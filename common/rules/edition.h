@@ -3,6 +3,7 @@
 // texts and timings. Each program's main() picks its edition; nothing else asks which one runs.
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <functional>
 
 struct GameState;
@@ -17,6 +18,17 @@ struct GreetedChild {
 struct EvaluationLook {
     QString titel;
     QString farbe;
+};
+
+// The edition's tables are written in the floors that read them; here they are only named.
+struct ModeCatalogueTable;             // start_screen/rules/mode_catalogue.h
+namespace PlayerCodes { struct Row; }  // start_screen/rules/player_codes.h
+
+// Which stored games may go on to the green list, beside the league threshold.
+struct GreenListRule {
+    int dailyLimit = 0;               // a player's green-list rows of one day, at most
+    std::optional<int> minimumRange;  // the number range a game needs; none: any range
+    QStringList excludedTables;       // lists whose games never go on (exact names)
 };
 
 struct Edition {
@@ -35,15 +47,23 @@ struct Edition {
     // Contact and maker for the information box: school data, settings of the deployment.
     QString contactAddress;
     QString makerName;
-    int greenListColour = 4;          // the entry of Farben the green-list screen is painted with
+    int greenListColour = 0;          // the entry of Farben the green-list screen is painted with
     bool keyNamesInCaptions = true;   // button captions name the keys of their menu entries ("... F4")
 
+    // ---- What the shared screens and rules ask of the edition, set in programs/editions/ ----
     // The timed quizzes: the end-of-game comment routine called at time-out, the child greeted
     // at the top scores, and the evaluation title and colour of the reference quiz's hand-over.
     // Left empty: no comment is built, nobody is greeted, title and colour stay.
     std::function<void()> buildComment;
     GreetedChild greetedChild;
     std::function<EvaluationLook(const GameState&)> quizEvaluationLook;
+};
+
+    QString startScreen;  // the screen every way back shows (ScreenRegistry::showStart)
+    GreenListRule greenListRule;
+    const ModeCatalogueTable& (*modeCatalogue)() = nullptr;    // the mode buttons; none: no modes
+    const QList<PlayerCodes::Row>& (*playerCodes)() = nullptr;  // Alle_Namen_richtig's codes; none: no codes
+    QString shortcutFile;  // the school's first-name shortcuts in the working folder; empty: none
 
     bool isCatalogueTable(const QString& table) const { return tables.contains(table); }
 };

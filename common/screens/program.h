@@ -1,5 +1,6 @@
 #pragma once
-// What both programs do in main(): pick the edition, create the start screen, run.
+// What both programs do in main(): take the edition and its screen table, show the start screen, run.
 #include "common/rules/edition.h"
+#include "common/screens/screen_registry.h"
 
-int runProgram(int argc, char** argv, const Edition& edition, const QString& startScreenName);
+int runProgram(int argc, char** argv, const Edition& edition, const ScreenTable& screens);

@@ -1,14 +1,18 @@
 #include "common/screens/screen_registry.h"
 
+#include "common/rules/edition.h"
 #include "common/screens/screen.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QtGlobal>
 #include <map>
 
 namespace {
 struct Registry {
-    std::map<QString, ScreenRegistry::Factory> factories;
+    std::map<QString, ScreenRegistry::Kind> kinds;
+    std::map<QString, ScreenRow> rows;
+    std::map<QString, ScreenRegistry::Factory> standIns;
     std::map<QString, QPointer<Screen>> open;
     QPointer<Screen> start;
     std::function<void()> onStartDeactivate;
@@ -18,15 +22,62 @@ Registry& reg()
     static Registry r;
     return r;
 }
+
+// A new screen for the name: the stand-in, else the kind of its row. Null (and said) when there is none.
+Screen* make(const QString& name)
+{
+    Screen* screen = nullptr;
+    if (auto s = reg().standIns.find(name); s != reg().standIns.end()) screen = s->second();
+    else if (auto r = reg().rows.find(name); r != reg().rows.end()) screen = reg().kinds.at(r->second.kind)(r->second);
+    else {
+        qWarning("No screen \"%s\" in this edition's screen table", qPrintable(name));
+        return nullptr;
+    }
+    if (screen && screen->registryName() != name) {
+        qCritical("Screen \"%s\" is made as \"%s\": its kind has a fixed name", qPrintable(name),
+                  qPrintable(screen->registryName()));
+        delete screen;
+        return nullptr;
+    }
+    return screen;
+}
 }
 
-bool ScreenRegistry::add(const QString& name, Factory factory)
+bool ScreenRegistry::addKind(const QString& kind, Kind make)
 {
-    reg().factories[name] = std::move(factory);
+    if (reg().kinds.count(kind)) {
+        qCritical("Screen kind \"%s\" registered twice: the second is refused", qPrintable(kind));
+        return false;
+    }
+    reg().kinds[kind] = std::move(make);
     return true;
 }
 
-bool ScreenRegistry::has(const QString& name) { return reg().factories.count(name) > 0; }
+bool ScreenRegistry::useTable(const ScreenTable& rows)
+{
+    reg().rows.clear();
+    bool allTaken = true;
+    for (const ScreenRow& row : rows) {
+        if (reg().rows.count(row.name)) {
+            qCritical("Screen \"%s\" listed twice: the second row is refused", qPrintable(row.name));
+            allTaken = false;
+        } else if (!reg().kinds.count(row.kind)) {
+            qCritical("Screen \"%s\": no kind \"%s\" is registered", qPrintable(row.name), qPrintable(row.kind));
+            allTaken = false;
+        } else {
+            reg().rows[row.name] = row;
+        }
+    }
+    return allTaken;
+}
+
+bool ScreenRegistry::standIn(const QString& name, Factory make)
+{
+    reg().standIns[name] = std::move(make);
+    return true;
+}
+
+bool ScreenRegistry::has(const QString& name) { return reg().standIns.count(name) > 0 || reg().rows.count(name) > 0; }
 
 Screen* ScreenRegistry::find(const QString& name)
 {
@@ -40,9 +91,8 @@ Screen* ScreenRegistry::show(const QString& name)
     Screen* screen = find(name);
     const bool startWasActive = reg().start && reg().start->isVisible() && screen != reg().start;
     if (!screen) {
-        auto f = reg().factories.find(name);
-        if (f == reg().factories.end()) return nullptr;
-        screen = f->second();
+        screen = make(name);
+        if (!screen) return nullptr;
         reg().open[name] = screen;
         screen->formLoad();
         if (screen->isClosing()) return nullptr;  // a load handler may close its own screen
@@ -53,6 +103,8 @@ Screen* ScreenRegistry::show(const QString& name)
     if (startWasActive && reg().onStartDeactivate) reg().onStartDeactivate();
     return screen;
 }
+
+Screen* ScreenRegistry::showStart() { return show(edition().startScreen); }
 
 void ScreenRegistry::setStartScreen(Screen* start, std::function<void()> onDeactivate)
 {

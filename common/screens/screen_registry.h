@@ -1,21 +1,51 @@
 #pragma once
-// The screens of the program by name. Showing a screen that is not open creates it and runs its
-// load handler; closing destroys it. Screens register a factory once (see REGISTER_SCREEN), so a
-// screen can show another by name without knowing its class.
+// The screens of the program by name. Each kind of screen (a class) registers itself once (see
+// REGISTER_SCREEN); each edition lists its screens as rows {name, kind, profile, layout}, so one
+// class serves several names and both editions. Showing a screen that is not open creates it from
+// its row and runs its load handler; closing destroys it. A screen shows another by name without
+// knowing its class, and hands back to the edition's start screen through showStart().
 #include <QString>
 #include <functional>
+#include <type_traits>
+#include <vector>
 
 class Screen;
+// The quiz kinds' parts; the registry only passes them on (quiz/rules/quiz_profile.h, quiz/screens/quiz_screen.h).
+struct QuizProfile;
+struct QuizLayout;
+
+// One row of an edition's screen table.
+struct ScreenRow {
+    QString name;                        // the name screens show it by (its objectName too)
+    QString kind;                        // the registered class that makes it
+    QuizProfile (*profile)() = nullptr;  // quiz kinds: what happens in the game
+    QuizLayout (*layout)() = nullptr;    // quiz kinds: where the controls stand
+};
+using ScreenTable = std::vector<ScreenRow>;
 
 class ScreenRegistry {
 public:
+    using Kind = std::function<Screen*(const ScreenRow& row)>;
     using Factory = std::function<Screen*()>;
 
-    static bool add(const QString& name, Factory factory);
+    // A kind of screen, registered once by its class. A kind registered twice is refused, loudly.
+    static bool addKind(const QString& kind, Kind make);
+    // The edition's screens, in place of the table before (each program's start, each test).
+    // A name listed twice or a kind that no class registered is refused, loudly; the other rows
+    // stay. False when a row was refused.
+    static bool useTable(const ScreenTable& rows);
+    // Tests: the named screen is made by `make`, in place of its table row if it has one.
+    // True, so that a test can stand a screen in when it loads.
+    static bool standIn(const QString& name, Factory make);
+
+    // Whether a screen of this name can be shown.
     static bool has(const QString& name);
     // Shows the named screen (creating and loading it when it is not open) and returns it.
-    // When the start screen hands over, its deactivation handler runs. Unknown names show nothing.
+    // When the start screen hands over, its deactivation handler runs. A name that is in no row
+    // shows nothing and says so on the error output.
     static Screen* show(const QString& name);
+    // Shows the edition's start screen: every way back ends there.
+    static Screen* showStart();
     // The open instance, or null.
     static Screen* find(const QString& name);
     template <class T>
@@ -34,9 +64,25 @@ public:
     static void closeAll();
 
     static void forget(Screen* screen);  // called by Screen when it closes
+
+    // How REGISTER_SCREEN builds a class for a row: from the row when the class takes one,
+    // else with its default constructor (a class with one name of its own).
+    template <class T>
+    static Kind maker()
+    {
+        return [](const ScreenRow& row) -> Screen* {
+            if constexpr (std::is_constructible_v<T, const ScreenRow&>) return new T(row);
+            else {
+                (void)row;
+                return new T;
+            }
+        };
+    }
 };
 
-#define REGISTER_SCREEN(ClassName, NameText)                                                  \
+// Registers a class as a kind of screen, built by `make` for each row that names the kind.
+#define REGISTER_SCREEN_MAKER(ClassName, KindText, make)                                       \
     namespace {                                                                              \
-    const bool registered_##ClassName##_ = ScreenRegistry::add(NameText, [] { return static_cast<Screen*>(new ClassName); }); \
+    const bool registered_##ClassName##_ = ScreenRegistry::addKind(QString::fromUtf8(KindText), make); \
     }
+#define REGISTER_SCREEN(ClassName, KindText) REGISTER_SCREEN_MAKER(ClassName, KindText, ScreenRegistry::maker<ClassName>())

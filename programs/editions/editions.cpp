@@ -2,6 +2,7 @@
 
 #include "common/rules/kommentar.h"
 #include "programs/editions/morla_quiz_hand_over.h"
+#include "programs/editions/edition_tables.h"
 
 namespace {
 Edition& current()
@@ -42,6 +43,15 @@ Edition morlaEdition()
     e.buildComment = Kommentar_bilden;
     e.greetedChild = {QStringLiteral("Morlinde"), QStringLiteral("Morla")};
     e.quizEvaluationLook = morlaQuizEvaluationLook;
+    e.greenListColour = 4;
+
+    e.startScreen = QStringLiteral("Begrüßung");
+    e.greenListRule.dailyLimit = 15;
+    e.greenListRule.minimumRange = 90;
+    e.greenListRule.excludedTables = {QStringLiteral("anfänger")};  // the beginners' practice list
+    e.modeCatalogue = morlaModeCatalogue;
+    e.playerCodes = PlayerCodes::morlaTable;
+    e.shortcutFile = QStringLiteral("Kuerzelliste.txt");
     return e;
 }
 
@@ -71,5 +81,10 @@ Edition tiboEdition()
     e.keyNamesInCaptions = false;
     e.contactAddress = QStringLiteral("rechentrainer@beispielschule.example");
     e.makerName = QStringLiteral("Marta Beispiel");
+
+    e.startScreen = QStringLiteral("TiboBegrüßung");  // not built yet: the program ends at once
+    e.greenListRule.dailyLimit = 15;
+    // No number-range test; the beginners' practice list and Pimsel's list never go on.
+    e.greenListRule.excludedTables = {QStringLiteral("vsanfänger"), QStringLiteral("vspimsel")};
     return e;
 }

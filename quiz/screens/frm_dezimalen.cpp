@@ -1,13 +1,10 @@
 // frmDezimalen: the timed quiz of decimal numbers and comma shifting ("Lork99", "Morla99",
 // "Kravo99", "Pelma99" and the decimal levels of the practice path). The game is the reference
 // quiz's; the task row is wider for decimal numbers and the speed text is a strip across the top.
-#include "common/screens/screen_registry.h"
-#include "quiz/rules/decimal_quiz.h"
-#include "quiz/screens/quiz_screen.h"
+#include "quiz/screens/quiz_kinds.h"
 
 #include <QLabel>
 
-namespace {
 QuizLayout frmDezimalenLayout()
 {
     QuizLayout l = referenceQuizLayout();
@@ -58,15 +55,15 @@ QuizLayout frmDezimalenLayout()
     l.solutionMenuCaption = QStringLiteral("Das richtige Ergebnis");
     return l;
 }
-}
 
 class frmDezimalen : public QuizScreen {
 public:
-    frmDezimalen() : QuizScreen(QStringLiteral("frmDezimalen"), decimalQuizProfile(), frmDezimalenLayout())
+    frmDezimalen(const QString& name, QuizProfile profile, QuizLayout layout)
+        : QuizScreen(name, std::move(profile), std::move(layout))
     {
         // The speed text starts at the strip's left, clear of the bar at its right end.
         LblRechengeschwindigkeit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 };
 
-REGISTER_SCREEN(frmDezimalen, "frmDezimalen")
+REGISTER_QUIZ_SCREEN(frmDezimalen, "frmDezimalen")

@@ -68,7 +68,7 @@ private:
     void back()
     {
         state().Punkte = 0;
-        ScreenRegistry::show(QStringLiteral("Begrüßung"));
+        ScreenRegistry::showStart();
         closeScreen();
     }
 

@@ -1,6 +1,7 @@
 // frmRechnen: the reference timed quiz (the four operations and times-table rows in a number range).
-#include "common/screens/screen_registry.h"
-#include "quiz/screens/quiz_screen.h"
+// Its layout is the one the other quiz screens start from; the kind "QuizScreen" is every quiz
+// screen that draws as the engine's screen does, with the profile and layout its row names.
+#include "quiz/screens/quiz_kinds.h"
 
 QuizLayout referenceQuizLayout()
 {
@@ -73,9 +74,4 @@ QuizLayout referenceQuizLayout()
     return l;
 }
 
-class frmRechnen : public QuizScreen {
-public:
-    frmRechnen() : QuizScreen(QStringLiteral("frmRechnen"), referenceQuizProfile(), referenceQuizLayout()) {}
-};
-
-REGISTER_SCREEN(frmRechnen, "frmRechnen")
+REGISTER_QUIZ_SCREEN(QuizScreen, "QuizScreen")

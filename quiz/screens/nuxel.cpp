@@ -2,10 +2,8 @@
 // quiz engine's with Nuxel's profile; the screen differs in its design: no thermometer and no
 // praise lines, help in a menu of its own (F1), the result block with the start date on view
 // from the beginning, a back button that never moves.
-#include "common/screens/screen_registry.h"
 #include "common/screens/ui.h"
-#include "quiz/rules/nuxel_quiz.h"
-#include "quiz/screens/quiz_screen.h"
+#include "quiz/screens/quiz_kinds.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +11,12 @@
 namespace {
 constexpr TwipsPlace commentPlace{250, 2912, 10000, 1300};
 constexpr TwipsPlace speedPlace{5865, 1577, 3132, 1346};
+
+void setShown(QWidget* w, bool shown)
+{
+    if (w) w->setVisible(shown);
+}
+}
 
 QuizLayout nuxelLayout()
 {
@@ -41,15 +45,9 @@ QuizLayout nuxelLayout()
     return l;
 }
 
-void setShown(QWidget* w, bool shown)
-{
-    if (w) w->setVisible(shown);
-}
-}
-
 class Nuxel : public QuizScreen {
 public:
-    Nuxel() : QuizScreen(QStringLiteral("Nuxel"), nuxelQuizProfile(), nuxelLayout()) {}
+    using QuizScreen::QuizScreen;
 
 protected:
     void arrangeLoaded() override
@@ -89,4 +87,4 @@ protected:
     }
 };
 
-REGISTER_SCREEN(Nuxel, "Nuxel")
+REGISTER_QUIZ_SCREEN(Nuxel, "Nuxel")

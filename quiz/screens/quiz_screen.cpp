@@ -581,8 +581,7 @@ void QuizScreen::showHandOverBanner()
 
 void QuizScreen::leaveForEvaluation()
 {
-    // Until the evaluation screen is part of the program the child goes back to the start.
-    if (!ScreenRegistry::show(QStringLiteral("Auswert"))) ScreenRegistry::show(QStringLiteral("Begrüßung"));
+    ScreenRegistry::show(QStringLiteral("Auswert"));
     closeScreen();
 }
 
@@ -594,6 +593,6 @@ void QuizScreen::leaveForPenalty()
 
 void QuizScreen::leaveForStart()
 {
-    ScreenRegistry::show(QStringLiteral("Begrüßung"));
+    ScreenRegistry::showStart();
     closeScreen();
 }

@@ -3,19 +3,21 @@
 #include "common/rules/league.h"
 #include "results/rules/result_database.h"
 
-EntryDecision decideEntry(const EntryFacts& f)
+EntryDecision decideEntry(const EntryFacts& f, const GreenListRule& rule)
 {
     EntryDecision d;
     d.punkteFuerPlus = f.greenListRows ? leagueThreshold(*f.greenListRows) : f.previousThreshold;
-    d.dailyLimitReached = f.todayGreenListRows && *f.todayGreenListRows >= dailyGreenListLimit;
-    if (f.liste == beginnersTable()) d.exclusion = Exclusion::BeginnersTable;
-    else if (f.zahlenraum < greenListMinimumRange) d.exclusion = Exclusion::NumberRange;
+    d.dailyLimitReached = f.todayGreenListRows && *f.todayGreenListRows >= rule.dailyLimit;
+    if (rule.excludedTables.contains(f.liste)) d.exclusion = Exclusion::BeginnersTable;
+    else if (rule.minimumRange && f.zahlenraum < *rule.minimumRange) d.exclusion = Exclusion::NumberRange;
     else if (f.punkte < d.punkteFuerPlus) d.exclusion = Exclusion::BelowThreshold;
     // Without the counts neither the league nor the daily limit is known: no green list.
     else if (!f.greenListRows || !f.todayGreenListRows) d.exclusion = Exclusion::CountsUnknown;
     d.eligible = !d.dailyLimitReached && d.exclusion == Exclusion::None;
     return d;
 }
+
+EntryDecision decideEntry(const EntryFacts& f) { return decideEntry(f, edition().greenListRule); }
 
 QString dailyLimitText(const QString& vorname, int todayRows)
 {

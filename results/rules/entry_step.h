@@ -5,6 +5,9 @@
 //
 // Only a row that was really stored may go on to the green list, and the screen says "stored"
 // only then; a failed count or save gives the reason and the program goes on.
+// The daily limit, the number range a game needs and the excluded lists are the edition's
+// green-list rule (Edition::greenListRule).
+#include "common/rules/edition.h"
 #include "results/rules/db_status.h"
 #include "results/rules/result_row.h"
 
@@ -12,13 +15,6 @@
 #include <optional>
 
 class ResultDatabase;
-
-// A player may enter at most this many green-list rows a day.
-constexpr int dailyGreenListLimit = 15;
-// The number range a game needs for the green list.
-constexpr int greenListMinimumRange = 90;
-// The beginners' practice table: its games never enter the green list (exact name).
-inline QString beginnersTable() { return QStringLiteral("anfänger"); }
 
 // What the decision reads. A count that could not be read is empty.
 struct EntryFacts {
@@ -31,15 +27,18 @@ struct EntryFacts {
 };
 
 // The first exclusion from the green list that holds, in the order they are tested.
+// BeginnersTable: one of the rule's excluded lists (the beginners' lists).
 enum class Exclusion { None, BeginnersTable, NumberRange, BelowThreshold, CountsUnknown };
 
 struct EntryDecision {
     int punkteFuerPlus = 60;         // the league threshold (the previous one when not counted)
-    bool dailyLimitReached = false;  // 15 or more green-list rows today: the daily-limit message
+    bool dailyLimitReached = false;  // the daily limit's rows today, or more: the daily-limit message
     Exclusion exclusion = Exclusion::None;
     bool eligible = false;           // may go on to the green list, once the row is stored
 };
 
+EntryDecision decideEntry(const EntryFacts& facts, const GreenListRule& rule);
+// By the running edition's rule.
 EntryDecision decideEntry(const EntryFacts& facts);
 
 // The daily-limit message on BtnGenug.

@@ -1,5 +1,6 @@
 // The evaluation screen's ways about: back to the start screen, the three green-list openers,
 // the pause of the daily-limit message, the grid size, and choosing a player in the grid.
+#include "common/rules/edition.h"
 #include "common/rules/game_state.h"
 #include "common/screens/screen_registry.h"
 #include "results/screens/auswert.h"
@@ -15,7 +16,7 @@ bool Auswert::entryPending() const { return timer(QStringLiteral("TmrAddnew"))->
 void Auswert::BtnEnde_Click()
 {
     if (entryPending()) return;  // the game is stored first
-    ScreenRegistry::show(QStringLiteral("Begrüßung"));
+    ScreenRegistry::showStart();
     closeScreen();
 }
 
@@ -25,13 +26,13 @@ void openGreenList(Auswert& screen, const QString& titel, std::optional<qint16> 
 {
     if (screen.entryPending()) return;  // the game is stored first
     GameState& s = state();
-    s.Farbe = s.Farben[4];
+    s.Farbe = s.Farben[edition().greenListColour];
     if (mitNamen) s.MitNamen = *mitNamen;
     screen.MCISound.play(QStringLiteral("liste.wav"));
     s.Punkte = 0;
     s.Titel = titel;
-    // Until the green-list screen is there, the evaluation screen stays.
-    if (ScreenRegistry::show(QStringLiteral("frmAlle"))) screen.closeScreen();
+    ScreenRegistry::show(QStringLiteral("frmAlle"));
+    screen.closeScreen();
 }
 }
 
@@ -56,7 +57,7 @@ void Auswert::BtnGenug_Click()
 
 void Auswert::TmrGenug_Timer()
 {
-    ScreenRegistry::show(QStringLiteral("Begrüßung"));
+    ScreenRegistry::showStart();
     closeScreen();
 }
 

@@ -307,7 +307,7 @@ void frmAlle::TmrAddnew_Timer()
     // Back to the evaluation screen, which only hid itself. Should it be gone, the start screen:
     // loading Auswert anew with this game's score would store the game a second time.
     if (ScreenRegistry::find(QStringLiteral("Auswert"))) ScreenRegistry::show(QStringLiteral("Auswert"));
-    else ScreenRegistry::show(QStringLiteral("Begrüßung"));
+    else ScreenRegistry::showStart();
     closeScreen();
 }
 

@@ -22,7 +22,7 @@ constexpr ListTable kGreen = ListTable::GreenList;
 
 void frmAlle::BtnEnde_Click()
 {
-    ScreenRegistry::show(QStringLiteral("Begrüßung"));
+    ScreenRegistry::showStart();
     closeScreen();
 }
 

@@ -110,7 +110,7 @@ public:
 
     void BtnEnde_Click()
     {
-        ScreenRegistry::show(QStringLiteral("Begrüßung"));
+        ScreenRegistry::showStart();
         closeScreen();
     }
 

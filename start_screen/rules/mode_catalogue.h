@@ -1,13 +1,15 @@
 #pragma once
-// Morla99's game modes, one row per mode button of the start screen: what the button writes
-// into the game state, what the launcher completes ten milliseconds later, the screen the mode
-// opens, the reactions to an empty first name, the hover explanation and the right-click view.
-// The start screen's handlers only read this table; every difference between modes lives here.
+// The game modes, one row per mode button of the start screen: what the button writes into the
+// game state, what the launcher completes ten milliseconds later, the screen the mode opens, the
+// reactions to an empty first name, the hover explanation and the right-click view. The start
+// screen's handlers only read this table; every difference between modes lives here. Each
+// edition brings its own table (Edition::modeCatalogue; Morla99's: programs/editions/morla_modes.cpp).
 #include "common/rules/game_state.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -43,6 +45,7 @@ struct ReactionText {
     QString familyName;  // written into the family-name box
     QString message;     // the exclamation box
 };
+// The running edition's text of a reaction (empty texts for one it does not have).
 const ReactionText& reactionText(Reaction r);
 
 // When a reaction's sound starts: before the box opens, or after the child closed it.
@@ -107,8 +110,15 @@ struct ModeEntry {
     std::optional<RightClickView> rightClick;
 };
 
+// An edition's catalogue: its mode buttons in the launcher's order of keys, and the texts of the
+// reactions they use.
+struct ModeCatalogueTable {
+    std::vector<ModeEntry> modes;
+    std::map<Reaction, ReactionText> reactions;
+};
+
 namespace ModeCatalogue {
-// The sixteen mode buttons of Morla99 in the launcher's order of keys.
+// The running edition's mode buttons in the launcher's order of keys (none without a catalogue).
 const std::vector<ModeEntry>& entries();
 const ModeEntry* byKey(const QString& key);
 const ModeEntry* byButton(const QString& buttonName);

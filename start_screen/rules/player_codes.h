@@ -2,8 +2,8 @@
 // Special player codes: first names that are not names but guests, test players and cheat
 // players. Before a game the launcher copies the boxes into the game state and then calls
 // Alle_Namen_richtig, whose values win over the mode's points per answer and duration.
-// This is the rule itself: boxes in, what to overwrite out. The table is data, so the other
-// edition can bring its own.
+// This is the rule itself: boxes in, what to overwrite out. The table is data, and each edition
+// brings its own (Edition::playerCodes; Morla99's: programs/editions/morla_player_codes.cpp).
 #include "common/rules/game_state.h"
 #include "start_screen/rules/name_boxes.h"
 
@@ -47,15 +47,12 @@ struct Outcome {
     void applyTo(GameState& st) const;
 };
 
-// The table of Morla99, rows in the order they are tested.
-const QList<Row>& morlaTable();
-
 // Tests every row in order against the boxes; a row that writes the first-name box changes
 // what the later rows see.
 Outcome evaluate(const QList<Row>& table, const NameBoxes& boxes);
 
-// Alle_Namen_richtig of Morla99 as the launcher calls it (its SpecialCodes hook): applies the
-// table to the game state and, for the guest codes, to the first-name text in `boxes`.
+// Alle_Namen_richtig as the launcher calls it (its SpecialCodes hook): applies the running
+// edition's table to the game state and, for the guest codes, to the first-name text in `boxes`.
 // Gives true when the first-name box is to be rewritten.
 bool Alle_Namen_richtig(GameState& st, NameBoxes& boxes);
 }

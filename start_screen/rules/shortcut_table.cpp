@@ -1,5 +1,6 @@
 #include "start_screen/rules/shortcut_table.h"
 
+#include "common/rules/edition.h"
 #include "common/rules/paths.h"
 #include "common/rules/settings_file.h"
 
@@ -7,6 +8,8 @@
 #include <algorithm>
 
 namespace Shortcuts {
+QString fileName() { return edition().shortcutFile; }
+
 QString ClassRule::classOn(const QDate& today) const
 {
     if (kind != Kind::Dated) return base;
@@ -106,7 +109,7 @@ Table parse(const QByteArray& bytes)
         Row row;
         QString why;
         if (!parseLine(line, row, why)) {
-            table.problems.append(QStringLiteral("%1, Zeile %2: %3").arg(kFileName).arg(i + 1).arg(why));
+            table.problems.append(QStringLiteral("%1, Zeile %2: %3").arg(fileName()).arg(i + 1).arg(why));
             continue;
         }
         hasWer |= row.kind == Row::Kind::Wer;
@@ -121,8 +124,8 @@ Table parse(const QByteArray& bytes)
 
 Table load()
 {
-    QFile file(Paths::workingFile(kFileName));
-    if (!file.open(QIODevice::ReadOnly)) return parse({});
+    QFile file(Paths::workingFile(fileName()));
+    if (fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) return parse({});
     return parse(file.read(4 * 1024 * 1024));  // a table of a few hundred rows; never read a huge file whole
 }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The school's table of first-name shortcuts (Kuerzelliste): a code typed as a first name
 // expands into a pupil's first name, family name and class. The table is the school's data:
-// it is read from "Kuerzelliste.txt" in the working folder; without that file there are no
-// table shortcuts (the built-in tests "wer", "ich" and the letter slots still work).
+// it is read from the edition's file in the working folder (Edition::shortcutFile; Morla99:
+// "Kuerzelliste.txt"); without that file there are no table shortcuts (the built-in tests
+// "wer", "ich" and the letter slots still work).
 //
 // File format (Windows-1252, or UTF-8 with a byte-order mark), one row per line, fields
 // separated by ";" and taken literally (no trimming); empty lines and lines beginning with
@@ -25,7 +26,8 @@
 #include <QStringList>
 
 namespace Shortcuts {
-inline const QString kFileName = QStringLiteral("Kuerzelliste.txt");
+// The running edition's file (empty: the edition has none).
+QString fileName();
 
 struct ClassRule {
     enum class Kind { None, Fixed, Dated };
@@ -59,7 +61,7 @@ struct Table {
     QStringList problems;  // German texts about lines that were left out
 };
 
-// Parses the file's bytes. Malformed lines are left out and named in `problems`.
+// Parses the file's bytes. Malformed lines are left out and named in `problems` (with the file's name).
 Table parse(const QByteArray& bytes);
 // Reads the table from the working folder; a missing or unreadable file gives only "wer" and "ich".
 Table load();

@@ -4,9 +4,7 @@
 #include "common/rules/paths.h"
 #include "common/rules/random_source.h"
 #include "common/rules/timer.h"
-#include "common/screens/message_box.h"
-#include "common/screens/screen_registry.h"
-#include "common/screens/sound_player.h"
+#include "tests/support/screen_world.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,17 +18,12 @@ TestWorld::TestWorld(const QDateTime& start)
     Paths::setProgramFolder(program_.path());
     ManualTime::start(start);
     Random::setSeed(12345);
-    SoundPlayer::setRecording(true);
-    SoundPlayer::recorded().clear();
-    MessageBox::shownTexts().clear();
-    answerBoxesWith(static_cast<int>(MessageBox::Answer::Ok));
+    ScreenWorld::start();
 }
 
 TestWorld::~TestWorld()
 {
-    ScreenRegistry::closeAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    MessageBox::clearResponder();
+    ScreenWorld::end();
     Random::useDefault();
     ManualTime::stop();
 }
@@ -63,17 +56,10 @@ void TestWorld::advance(qint64 ms)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QStringList TestWorld::boxes() const { return MessageBox::shownTexts(); }
+QStringList TestWorld::boxes() const { return ScreenWorld::boxes(); }
 
-void TestWorld::answerBoxesWith(int answer)
-{
-    MessageBox::setResponder([answer](const MessageBox::Request&) { return static_cast<MessageBox::Answer>(answer); });
-}
+void TestWorld::answerBoxesWith(int answer) { ScreenWorld::answerBoxesWith(answer); }
 
-QStringList TestWorld::sounds() const { return SoundPlayer::recordedFiles(); }
+QStringList TestWorld::sounds() const { return ScreenWorld::sounds(); }
 
-void TestWorld::clearRecords()
-{
-    SoundPlayer::recorded().clear();
-    MessageBox::shownTexts().clear();
-}
+void TestWorld::clearRecords() { ScreenWorld::clearRecords(); }

@@ -1,0 +1,16 @@
+// The screens of Tibo99: the shared screens it uses. Its start screen and its own quiz
+// profiles come with their issues; until then its games play as Morla99's.
+#include "programs/editions/screen_tables.h"
+#include "quiz/screens/quiz_kinds.h"
+
+const ScreenTable& tiboScreens()
+{
+    static const ScreenTable rows = {
+        // name           kind            profile               layout
+        {"frmRechnen",    "QuizScreen",   referenceQuizProfile, referenceQuizLayout},
+        {"frmEnde",       "frmEnde"},
+        {"Auswert",       "Auswert"},
+        {"frmAlle",       "frmAlle"},
+    };
+    return rows;
+}
