@@ -53,8 +53,8 @@ class BinomialLookTest : public QObject {
 private slots:
     void initTestCase()
     {
-        ScreenRegistry::add(QStringLiteral("Auswert"), [] { return new Screen(QStringLiteral("Auswert")); });
-        ScreenRegistry::add(QStringLiteral("Begrüßung"), [] { return new Screen(QStringLiteral("Begrüßung")); });
+        ScreenRegistry::standIn(QStringLiteral("Auswert"), [] { return new Screen(QStringLiteral("Auswert")); });
+        ScreenRegistry::standIn(QStringLiteral("Begrüßung"), [] { return new Screen(QStringLiteral("Begrüßung")); });
     }
     void multipleChoice();
     void typed();

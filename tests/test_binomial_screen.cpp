@@ -107,7 +107,7 @@ private slots:
 void BinomialScreenTest::initTestCase()
 {
     for (const QString name : {QStringLiteral("Auswert"), QStringLiteral("Begrüßung")})
-        ScreenRegistry::add(name, [name] { return static_cast<Screen*>(new RecordingStandIn(name)); });
+        ScreenRegistry::standIn(name, [name] { return static_cast<Screen*>(new RecordingStandIn(name)); });
 }
 
 void BinomialScreenTest::loadShowsTheGameOfTheModeKey_data()

@@ -341,7 +341,7 @@ void PrimaryNamesRulesTest::shortcutFile()
 {
     TestWorld world;
     // Without the file only "wer" and "ich" remain; Morla99's table is not Tibo99's.
-    world.writeWorkFile(Shortcuts::kFileName, cp1252(QString::fromUtf8(kTable)));
+    world.writeWorkFile(QStringLiteral("Kuerzelliste.txt"), cp1252(QString::fromUtf8(kTable)));
     QCOMPARE(PrimaryShortcuts::load().rows.size(), 2);
 
     world.writeWorkFile(PrimaryShortcuts::kFileName, cp1252(QString::fromUtf8(kTable) + "3;#x;;X;Y;1a\n"));

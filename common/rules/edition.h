@@ -51,19 +51,18 @@ struct Edition {
     bool keyNamesInCaptions = true;   // button captions name the keys of their menu entries ("... F4")
 
     // ---- What the shared screens and rules ask of the edition, set in programs/editions/ ----
+    QString startScreen;  // the screen every way back shows (ScreenRegistry::showStart)
+    GreenListRule greenListRule;
+    const ModeCatalogueTable& (*modeCatalogue)() = nullptr;    // the mode buttons; none: no modes
+    const QList<PlayerCodes::Row>& (*playerCodes)() = nullptr;  // Alle_Namen_richtig's codes; none: no codes
+    QString shortcutFile;  // the school's first-name shortcuts in the working folder; empty: none
+
     // The timed quizzes: the end-of-game comment routine called at time-out, the child greeted
     // at the top scores, and the evaluation title and colour of the reference quiz's hand-over.
     // Left empty: no comment is built, nobody is greeted, title and colour stay.
     std::function<void()> buildComment;
     GreetedChild greetedChild;
     std::function<EvaluationLook(const GameState&)> quizEvaluationLook;
-};
-
-    QString startScreen;  // the screen every way back shows (ScreenRegistry::showStart)
-    GreenListRule greenListRule;
-    const ModeCatalogueTable& (*modeCatalogue)() = nullptr;    // the mode buttons; none: no modes
-    const QList<PlayerCodes::Row>& (*playerCodes)() = nullptr;  // Alle_Namen_richtig's codes; none: no codes
-    QString shortcutFile;  // the school's first-name shortcuts in the working folder; empty: none
 
     bool isCatalogueTable(const QString& table) const { return tables.contains(table); }
 };

@@ -8,16 +8,6 @@ using PlayerCodes::Row;
 Key anyFamily(const QString& code) { return Key{code, Key::Family::Any, {}, false, {}}; }
 Key emptyFamily(const QString& code) { return Key{code, Key::Family::Empty, {}, false, {}}; }
 
-// The guest rules of Morla99 ("g", "g1".."g15", "Gast"..., "guest"...), found by one of their codes.
-const Row& sharedGuestRow(const QString& code)
-{
-    for (const Row& row : PlayerCodes::morlaTable())
-        for (const Key& key : row.keys)
-            if (key.vorname == code) return row;
-    static const Row none;  // matches nothing
-    return none;
-}
-
 Row row(QList<Key> keys, const char* vorname, const char* familienname, std::optional<QString> klasse, int points,
         int seconds)
 {
@@ -42,8 +32,8 @@ QList<Row> table(const HiddenCodes& codes)
 
     // One row per rule; the first-name codes of different rules are all distinct.
     return {
-        sharedGuestRow(QStringLiteral("g1")),  // 1: 10 points, 20 s; "g1".."g15" become "Gast 1".."Gast 15"
-        sharedGuestRow(QStringLiteral("guest")),  // 2: 15 points, 12 s
+        PlayerCodes::guestRow(),  // 1: 10 points, 20 s; "g1".."g15" become "Gast 1".."Gast 15"
+        PlayerCodes::englishGuestRow(),  // 2: 15 points, 12 s
         row(superstar, "Superstar", "Testschüler", cheat, 30, 10),
         row({anyFamily("sm"), anyFamily("kw"), emptyFamily("Kwabel")}, "Rechenblitz", "Musterschüler", cheat, 21, 15),
         row({emptyFamily("s")}, "Oida", "Schwindler", cheat, 10, 30),

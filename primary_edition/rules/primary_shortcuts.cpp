@@ -59,7 +59,7 @@ Shortcuts::Table load()
     if (!file.open(QIODevice::ReadOnly)) return Shortcuts::parse({});
     Shortcuts::Table table = Shortcuts::parse(file.read(4 * 1024 * 1024));  // never read a huge file whole
     for (QString& problem : table.problems)  // the reader names Morla99's file
-        if (problem.startsWith(Shortcuts::kFileName)) problem.replace(0, Shortcuts::kFileName.size(), kFileName);
+        if (problem.startsWith(Shortcuts::fileName())) problem.replace(0, Shortcuts::fileName().size(), kFileName);
     return table;
 }
 

@@ -12,27 +12,8 @@ QList<Row> buildMorlaTable()
     QList<Row> t;
     const QString cheat = QStringLiteral("cheat");
 
-    Row guests;  // "Gast", "Gast 1".."Gast 14", "g", "g1".."g15"; "Gast 15" only without a family name
-    guests.keys.append(any(QStringLiteral("Gast")));
-    for (int n = 1; n <= 14; ++n) guests.keys.append(any(QStringLiteral("Gast %1").arg(n)));
-    guests.keys.append(emptyFamily(QStringLiteral("Gast 15")));
-    guests.keys.append(any(QStringLiteral("g"), QStringLiteral("Gast")));
-    for (int n = 1; n <= 15; ++n) guests.keys.append(any(QStringLiteral("g%1").arg(n), QStringLiteral("Gast %1").arg(n)));
-    guests.familienname = QStringLiteral("Gastspieler");
-    guests.klasse = QStringLiteral("guest");
-    guests.punkteProRechnung = 10;
-    guests.spieldauer = 20;
-    t.append(guests);
-
-    Row english;  // "guest", "guest1".."guest13", "guest15"; "guest14" only without a family name
-    english.keys.append(any(QStringLiteral("guest")));
-    for (int n = 1; n <= 15; ++n)
-        english.keys.append(n == 14 ? emptyFamily(QStringLiteral("guest14")) : any(QStringLiteral("guest%1").arg(n)));
-    english.familienname = QStringLiteral("Gastspieler");
-    english.klasse = QStringLiteral("guest");
-    english.punkteProRechnung = 15;
-    english.spieldauer = 12;
-    t.append(english);
+    t.append(guestRow());
+    t.append(englishGuestRow());
 
     const auto row = [&t](QList<Key> keys, std::optional<QString> v, QString f, std::optional<QString> k, int points,
                           int seconds) {

@@ -21,6 +21,39 @@ void Outcome::applyTo(GameState& st) const
     if (Spieldauer) st.Spieldauer = *Spieldauer;
 }
 
+namespace {
+Key anyFamily(const QString& code, const QString& renameTo = {}) { return Key{code, Key::Family::Any, {}, false, renameTo}; }
+Key emptyFamilyOnly(const QString& code) { return Key{code, Key::Family::Empty, {}, false, {}}; }
+}
+
+Row guestRow()
+{
+    Row guests;  // "Gast", "Gast 1".."Gast 14", "g", "g1".."g15"; "Gast 15" only without a family name
+    guests.keys.append(anyFamily(QStringLiteral("Gast")));
+    for (int n = 1; n <= 14; ++n) guests.keys.append(anyFamily(QStringLiteral("Gast %1").arg(n)));
+    guests.keys.append(emptyFamilyOnly(QStringLiteral("Gast 15")));
+    guests.keys.append(anyFamily(QStringLiteral("g"), QStringLiteral("Gast")));
+    for (int n = 1; n <= 15; ++n) guests.keys.append(anyFamily(QStringLiteral("g%1").arg(n), QStringLiteral("Gast %1").arg(n)));
+    guests.familienname = QStringLiteral("Gastspieler");
+    guests.klasse = QStringLiteral("guest");
+    guests.punkteProRechnung = 10;
+    guests.spieldauer = 20;
+    return guests;
+}
+
+Row englishGuestRow()
+{
+    Row english;  // "guest", "guest1".."guest13", "guest15"; "guest14" only without a family name
+    english.keys.append(anyFamily(QStringLiteral("guest")));
+    for (int n = 1; n <= 15; ++n)
+        english.keys.append(n == 14 ? emptyFamilyOnly(QStringLiteral("guest14")) : anyFamily(QStringLiteral("guest%1").arg(n)));
+    english.familienname = QStringLiteral("Gastspieler");
+    english.klasse = QStringLiteral("guest");
+    english.punkteProRechnung = 15;
+    english.spieldauer = 12;
+    return english;
+}
+
 Outcome evaluate(const QList<Row>& table, const NameBoxes& input)
 {
     Outcome out;

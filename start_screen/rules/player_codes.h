@@ -47,6 +47,11 @@ struct Outcome {
     void applyTo(GameState& st) const;
 };
 
+// The guest rows both editions begin with: "Gast", "Gast 1".."Gast 15" and "g", "g1".."g15"
+// (10 points, 20 s), and "guest", "guest1".."guest15" (15 points, 12 s).
+Row guestRow();
+Row englishGuestRow();
+
 // Tests every row in order against the boxes; a row that writes the first-name box changes
 // what the later rows see.
 Outcome evaluate(const QList<Row>& table, const NameBoxes& boxes);
