@@ -6,6 +6,8 @@
 #include "common/rules/clock.h"
 #include "common/rules/game_state.h"
 #include "common/screens/event_hook.h"
+#include "common/screens/focus_moves.h"
+#include "common/screens/label_clicks.h"
 #include "common/screens/ui.h"
 #include "start_screen/rules/class_box.h"
 #include "start_screen/rules/first_name_shortcuts.h"
@@ -26,22 +28,6 @@
 #include <QPushButton>
 
 namespace {
-// A focus-loss handler acts only when the focus moves inside the window: Tab, Backtab, a
-// click, a label's shortcut or code. Opening a menu or switching to another window is no move.
-bool focusMovedInsideWindow(const QFocusEvent* event)
-{
-    switch (event->reason()) {
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::MouseFocusReason:
-    case Qt::ShortcutFocusReason:
-    case Qt::OtherFocusReason:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Writing a box runs its change handler, also when the text stays the same.
 void writeBox(QLineEdit* box, const QString& text, const std::function<void()>& change)
 {
@@ -62,30 +48,6 @@ void showMask(QLineEdit* box, const QString& mask)
     box->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(mask[0].unicode()));
     box->setEchoMode(QLineEdit::Password);
 }
-
-// Label clicks as the old toolkit reported them: a release of the left button over the label is
-// a click, a double click follows a click, and the release after a double click is no click.
-void hookLabel(QLabel* label, std::function<void()> click, std::function<void()> dblClick,
-               std::function<void(int)> mouseUp = {})
-{
-    auto afterDoubleClick = std::make_shared<bool>(false);
-    EventHook::install(label, [=](QEvent* event) {
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton) {
-                *afterDoubleClick = true;
-                if (dblClick) dblClick();
-            }
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            const int button = mouse->button() == Qt::LeftButton ? 1 : mouse->button() == Qt::RightButton ? 2 : 4;
-            if (button == 1 && !*afterDoubleClick && label->rect().contains(mouse->position().toPoint()) && click) click();
-            if (button == 1) *afterDoubleClick = false;
-            if (mouseUp) mouseUp(button);
-        }
-        return false;  // other areas may hook the same label (the green list's right clicks)
-    });
-}
 }
 
 void Begrüßung::buildNameHandling()
@@ -103,7 +65,7 @@ void Begrüßung::hookNameBox(QLineEdit* box, QWidget* next, void (Begrüßung::
 {
     EventHook::install(box, [this, box, next, lostFocus](QEvent* event) {
         if (event->type() == QEvent::FocusOut) {
-            if (!isClosing() && focusMovedInsideWindow(static_cast<QFocusEvent*>(event))) (this->*lostFocus)();
+            if (!isClosing() && FocusMoves::insideWindow(static_cast<QFocusEvent*>(event))) (this->*lostFocus)();
             return false;
         }
         if (event->type() == QEvent::MouseButtonDblClick && box == txtVorname) {
@@ -224,10 +186,10 @@ void Begrüßung::txtVorname_LostFocus()
 
 void Begrüßung::hookNameLabels()
 {
-    hookLabel(lblVorname, [this] { Namenslabel_Click(); }, {});
-    hookLabel(lblFamilienname, [this] { Namenslabel_Click(); }, {});
-    hookLabel(lblKlasse, [this] { Namenslabel_Click(); }, [this] { lblKlasse_DblClick(); },
-              [this](int button) { lblKlasse_MouseUp(button); });
+    LabelClicks::hook(lblVorname, [this] { Namenslabel_Click(); });
+    LabelClicks::hook(lblFamilienname, [this] { Namenslabel_Click(); });
+    LabelClicks::hook(lblKlasse, [this] { Namenslabel_Click(); }, [this] { lblKlasse_DblClick(); },
+                      [this](int button) { lblKlasse_MouseUp(button); });
 
     hookHeadingShortcuts();
 }
@@ -237,7 +199,7 @@ void Begrüßung::hookHeadingShortcuts()
     const auto hookOnce = [](QLabel* label, std::function<void()> click, std::function<void()> dblClick) {
         if (!label || label->property("nameShortcut").toBool()) return;
         label->setProperty("nameShortcut", true);
-        hookLabel(label, std::move(click), std::move(dblClick));
+        LabelClicks::hook(label, std::move(click), std::move(dblClick));
     };
     const NameBoxes morla{QStringLiteral("Morla"), {}, {}};
     hookOnce(LblMorla, [this, morla] { Ueberschrift_Click(morla); },

@@ -3,7 +3,7 @@
 // What each click decides lies in TeacherSettings::View; this file shows it.
 #include "start_screen/screens/begruessung.h"
 
-#include "common/screens/event_hook.h"
+#include "common/screens/label_clicks.h"
 #include "common/screens/message_box.h"
 #include "common/screens/ui.h"
 #include "start_screen/rules/holiday_countdown.h"
@@ -26,19 +26,6 @@ constexpr int kRowTop[3] = {4, 48, 92};
 constexpr int kRowHeight = 40;
 
 QRect viewCell(int left, int width, int row) { return QRect(left, kRowTop[row], width, kRowHeight); }
-
-// A left click released over the label, or the button number of any release (1 left, 2 right).
-void hookClicks(QLabel* label, std::function<void()> click, std::function<void(int)> mouseUp = {})
-{
-    EventHook::install(label, [label, click, mouseUp](QEvent* event) {
-        if (event->type() != QEvent::MouseButtonRelease) return false;
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const int button = mouse->button() == Qt::LeftButton ? 1 : mouse->button() == Qt::RightButton ? 2 : 4;
-        if (button == 1 && label->rect().contains(mouse->position().toPoint()) && click) click();
-        if (mouseUp) mouseUp(button);
-        return false;
-    });
-}
 }
 
 void Begrüßung::buildTeacherSettings()
@@ -78,8 +65,9 @@ void Begrüßung::buildTeacherSettings()
         if (teacherView.isOpen()) setPasswordChar(txtFamilienname, QStringLiteral("y"));
     });
 
-    hookClicks(lblbegrü2, [this] { lblbegrü2_Click(); }, [this](int button) { lblbegrü2_MouseUp(button); });
-    for (int i = 0; i < SchoolData::kCreditCount; ++i) hookClicks(lblCredits2[i], [this, i] { lblCredits2_Click(i); });
+    LabelClicks::hookEveryRelease(lblbegrü2, [this] { lblbegrü2_Click(); }, [this](int button) { lblbegrü2_MouseUp(button); });
+    for (int i = 0; i < SchoolData::kCreditCount; ++i)
+        LabelClicks::hookEveryRelease(lblCredits2[i], [this, i] { lblCredits2_Click(i); });
 }
 
 // ---- The settings view --------------------------------------------------------------------------
