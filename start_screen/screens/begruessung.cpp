@@ -59,6 +59,7 @@ Begrüßung::Begrüßung() : StartScreen(QStringLiteral("Begrüßung"))
         frames->hideLine();
     };
     names->familyNameChanged = [] { state().PunkteFuerPlus = 60; };
+    names->personalButtonAsked = [this](const std::optional<QString>& caption) { modes->showPersonalButton(caption); };
     frames->lineClicked = [this] { lblbegrü2->setText(subtitle()); };
     setFixedSize(kWidth, kHeight + menuBar()->sizeHint().height());
 

@@ -1,6 +1,7 @@
 #include "start_screen/screens/information_menus.h"
 
 #include "common/rules/clock.h"
+#include "common/rules/edition.h"
 #include "common/rules/game_state.h"
 #include "common/screens/event_hook.h"
 #include "common/screens/message_box.h"
@@ -72,7 +73,7 @@ void InformationMenus::MnuPlus_Click()
         lines = PlusInfo::forPlayer(state().AnzahlEintragungen, state().PunkteFuerPlus);
     }
     // The green-list colour on the strip of the mode explanations, lines from top to bottom.
-    frames_.showStrip(lines, Ui::colour(state().Farben[4]));
+    frames_.showStrip(lines, Ui::colour(state().Farben[edition().greenListColour]));
 }
 
 void InformationMenus::MnuWannFerien_Click()

@@ -65,7 +65,7 @@ void ModePanel::buildButtons(const std::vector<ModeButtonPlace>& places)
         if (mode.button == QLatin1String("btnMultiplizieren")) btnMultiplizieren = button;
     }
 
-    // The personal button lies where "Einmaleins" lies; the name area shows it for two pupils.
+    // The personal button lies where "Einmaleins" lies; a first-name shortcut shows it for two pupils.
     if (!btnMultiplizieren) return;
     BtnPZspecial = new WrappingButton(btnMultiplizieren->parentWidget(), QStringLiteral("BtnPZspecial"),
                                       QStringLiteral("PZ special"));
@@ -145,6 +145,15 @@ void ModePanel::BtnPZspecial_Click()
     state().Spieldauer = Launcher::durationFor(boxes.vorname, {}, 180);
     btnMultiplizieren->show();
     screen_.handOverTo(QStringLiteral("FrmEinmaleins"));
+}
+
+void ModePanel::showPersonalButton(const std::optional<QString>& caption)
+{
+    if (BtnPZspecial) {
+        BtnPZspecial->show();
+        if (caption) BtnPZspecial->setText(Ui::buttonCaption(*caption));
+    }
+    if (btnMultiplizieren) btnMultiplizieren->hide();
 }
 
 // ---- Hover explanations -------------------------------------------------------------------------

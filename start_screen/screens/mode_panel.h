@@ -6,6 +6,7 @@
 // business; here it is carried out.
 #include <QRect>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class QFrame;
@@ -35,12 +36,14 @@ public:
     // The mode buttons in the catalogue's order, each named as the catalogue names it.
     std::vector<QPushButton*> modeButtons;
     QPushButton* btnMultiplizieren = nullptr;  // "Einmaleins"
-    QPushButton* BtnPZspecial = nullptr;       // "PZ special": same place, hidden until the name area shows it
+    QPushButton* BtnPZspecial = nullptr;       // "PZ special": same place, hidden until a shortcut asks for it
     QString Mausmodus;                         // the hover key the mouse last moved over
 
     void modeButton_Click(const ModeEntry& mode);
     void TmrGeduld_Timer();  // the launcher; it calls Alle_Namen_richtig of the name area
     void BtnPZspecial_Click();
+    // The personal button takes the times-table button's place, with its own caption if it has one.
+    void showPersonalButton(const std::optional<QString>& caption);
     void armExplanation(const QString& key);  // the mouse-move handlers of the buttons and panels
     void TmrMouseMove_Timer();
     void Moduserklaerung_zeigen(const HoverExplanation& row);

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <algorithm>
 
 namespace {
@@ -208,15 +207,7 @@ void NameArea::txtVorname_LostFocus()
     if (out.firstWritten) writeBox(txtVorname, out.boxes.vorname, [this] { txtVorname_Change(); });
     if (out.familyWritten) writeBox(txtFamilienname, out.boxes.familienname, [this] { txtFamilienname_Change(); });
     if (out.classWritten) txtKlasse->setText(out.boxes.klasse);
-    if (!out.showPersonalButton) return;
-    // The personal mode button takes the times-table button's place.
-    auto* personal = screen_.findChild<QPushButton*>(QStringLiteral("BtnPZspecial"));
-    auto* timesTable = screen_.findChild<QPushButton*>(QStringLiteral("btnMultiplizieren"));
-    if (personal) {
-        personal->show();
-        if (out.personalCaption) personal->setText(Ui::buttonCaption(*out.personalCaption));
-    }
-    if (timesTable) timesTable->hide();
+    if (out.showPersonalButton && personalButtonAsked) personalButtonAsked(out.personalCaption);
 }
 
 // ---- Teacher gestures and quick-fill labels -----------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -56,6 +57,8 @@ public:
     // What the screen does besides the masks when a name changes (by typing or by code).
     std::function<void()> firstNameChanged;
     std::function<void()> familyNameChanged;
+    // A first-name shortcut asks for the player's personal mode button, with its caption if it has one.
+    std::function<void(const std::optional<QString>& caption)> personalButtonAsked;
     // Whether the boxes now hold the teacher's settings (the database folder and a new code)
     // instead of a player's names; set by the teacher's settings view.
     std::function<bool()> showsSettings = [] { return false; };
