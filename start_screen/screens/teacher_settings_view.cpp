@@ -43,7 +43,8 @@ TeacherSettingsView::TeacherSettingsView(StartScreen& screen, NameArea& names, Q
         if (teacherView.isOpen()) names_.setPasswordChar(names_.txtFamilienname, QStringLiteral("y"));
     });
     names_.showsSettings = [this] { return settingsViewOpen(); };
-    LabelClicks::hookEveryRelease(subtitle, [this] { lblbegrü2_Click(); }, [this](int button) { lblbegrü2_MouseUp(button); });
+    if (subtitle)
+        LabelClicks::hookEveryRelease(subtitle, [this] { lblbegrü2_Click(); }, [this](int button) { lblbegrü2_MouseUp(button); });
 }
 
 void TeacherSettingsView::buildControls(QWidget* panel)

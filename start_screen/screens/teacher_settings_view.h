@@ -20,7 +20,7 @@ class StartScreen;
 class TeacherSettingsView {
 public:
     // Fills "Lehrereinstellungen", builds the view's controls (hidden) on the name panel `panel`
-    // and hooks the subtitle label.
+    // and hooks the subtitle label, where the screen has one whose click opens the view.
     TeacherSettingsView(StartScreen& screen, NameArea& names, QWidget* panel, QLabel* subtitle);
 
     QAction* MnuPasswort = nullptr;       // "Passwort und Datenbankpfad ändern"
