@@ -49,7 +49,7 @@ double microsecondsPerMove(Begrüßung* s, int moves, bool keepAnswer)
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < moves; ++i) {
-        if (!keepAnswer) s->dateLabelLeague.clear();
+        if (!keepAnswer) s->info->dateLabelLeague.clear();
         QCoreApplication::sendEvent(s->lblHeute, &move);
     }
     return double(t.nsecsElapsed()) / 1000.0 / moves;
@@ -70,8 +70,8 @@ int main(int argc, char** argv)
     ManualTime::advance(1500);
     resultDatabase().open();
     fillGreenList(ResultDatabase::filePath(), 20000);
-    s->txtVorname->setText(QStringLiteral("Kind42"));
-    s->txtFamilienname->setText(QStringLiteral("Fam"));
+    s->names->txtVorname->setText(QStringLiteral("Kind42"));
+    s->names->txtFamilienname->setText(QStringLiteral("Fam"));
 
     const double kept = microsecondsPerMove(s, 2000, true);
     const double fresh = microsecondsPerMove(s, 200, false);

@@ -29,8 +29,8 @@ void moveOver(QWidget* w)
 QStringList stripLines(Begrüßung* s)
 {
     // Top to bottom as the strip shows them.
-    return {s->LblErklärungMouseMove->text(), s->LblErklärungMouseMove3->text(), s->LblErklärungMouseMove1->text(),
-            s->LblErklärungMouseMove2->text()};
+    return {s->frames->LblErklärungMouseMove->text(), s->frames->LblErklärungMouseMove3->text(), s->frames->LblErklärungMouseMove1->text(),
+            s->frames->LblErklärungMouseMove2->text()};
 }
 
 QColor background(QWidget* w) { return w->palette().color(w->backgroundRole()); }
@@ -61,13 +61,13 @@ void InfoScreenTest::menuEntries()
     TestWorld world;
     Begrüßung* s = openStartScreen(world, {}, {}, {});
     QVERIFY(s);
-    QVERIFY(s->MnuEinstellungen->actions().contains(s->MnuWievielePunktePlus));
-    QVERIFY(s->MnuEinstellungen->actions().contains(s->MnuVerschiedeneInformationen->menuAction()));
-    QCOMPARE(s->MnuVerschiedeneInformationen->actions(), QList<QAction*>{s->MnuWannFerien});
-    QCOMPARE(s->MnuWievielePunktePlus->text(), QStringLiteral("Wie viele Punkte brauchst du für ein PLUS:"));
-    QCOMPARE(s->MnuWannFerien->text(), QStringLiteral("wie viele Tage noch bis zu den Ferien?"));
+    QVERIFY(s->MnuEinstellungen->actions().contains(s->info->MnuWievielePunktePlus));
+    QVERIFY(s->MnuEinstellungen->actions().contains(s->info->MnuVerschiedeneInformationen->menuAction()));
+    QCOMPARE(s->info->MnuVerschiedeneInformationen->actions(), QList<QAction*>{s->info->MnuWannFerien});
+    QCOMPARE(s->info->MnuWievielePunktePlus->text(), QStringLiteral("Wie viele Punkte brauchst du für ein PLUS:"));
+    QCOMPARE(s->info->MnuWannFerien->text(), QStringLiteral("wie viele Tage noch bis zu den Ferien?"));
     QCOMPARE(s->MnuPlus->text(), QStringLiteral("Plus-Info"));
-    for (QAction* a : {s->MnuWievielePunktePlus, s->MnuWannFerien, s->MnuPlus}) QVERIFY(a->shortcut().isEmpty());
+    for (QAction* a : {s->info->MnuWievielePunktePlus, s->info->MnuWannFerien, s->MnuPlus}) QVERIFY(a->shortcut().isEmpty());
     // The last entry of "Einstellungen" stays "Beenden".
     QCOMPARE(s->MnuEinstellungen->actions().last(), s->MnuBeenden);
 }
@@ -98,16 +98,16 @@ void InfoScreenTest::pointsForAPlus()
     addGreenRows("Max", "Ober", 1);
     Begrüßung* s = openStartScreen(world, vorname, familienname, {});
     QVERIFY(s);
-    s->MnuWievielePunktePlus->trigger();
-    QVERIFY(s->FmeLiga->isVisible());
-    QCOMPARE(s->lblErklärung1->text(),
+    s->info->MnuWievielePunktePlus->trigger();
+    QVERIFY(s->frames->FmeLiga->isVisible());
+    QCOMPARE(s->frames->lblErklärung1->text(),
              QString(15, u' ') + "Du brauchst mindestens " + QString::number(threshold) + " Punkte für ein Plus!");
     QCOMPARE(state().PunkteFuerPlus, qint16(threshold));
     QCOMPARE(state().Vorname, vorname);
     QCOMPARE(state().Familienname, familienname);
     // A change of the first name hides the answer again.
-    QTest::keyClick(s->txtVorname, Qt::Key_A);
-    QVERIFY(s->FmeLiga->isHidden());
+    QTest::keyClick(s->names->txtVorname, Qt::Key_A);
+    QVERIFY(s->frames->FmeLiga->isHidden());
 }
 
 void InfoScreenTest::plusInfo_data()
@@ -140,16 +140,16 @@ void InfoScreenTest::plusInfo()
     Begrüßung* s = openStartScreen(world, "Tim", "Taler", {});
     QVERIFY(s);
     s->MnuPlus->trigger();
-    QVERIFY(s->FraErklärungMouseMove->isVisible());
+    QVERIFY(s->frames->FraErklärungMouseMove->isVisible());
     QCOMPARE(stripLines(s), lines);
     QCOMPARE(state().AnzahlEintragungen, rows);
     const QColor green = Ui::colour(QStringLiteral("49152"));
-    for (QWidget* w : {static_cast<QWidget*>(s->LblErklärungMouseMove), static_cast<QWidget*>(s->LblErklärungMouseMove1),
-                       static_cast<QWidget*>(s->LblErklärungMouseMove2), static_cast<QWidget*>(s->LblErklärungMouseMove3),
-                       static_cast<QWidget*>(s->LblErklärungMouseMoveHintergrund)})
+    for (QWidget* w : {static_cast<QWidget*>(s->frames->LblErklärungMouseMove), static_cast<QWidget*>(s->frames->LblErklärungMouseMove1),
+                       static_cast<QWidget*>(s->frames->LblErklärungMouseMove2), static_cast<QWidget*>(s->frames->LblErklärungMouseMove3),
+                       static_cast<QWidget*>(s->frames->LblErklärungMouseMoveHintergrund)})
         QCOMPARE(background(w), green);
     // The one-line answer is given as well.
-    QVERIFY(s->lblErklärung1->text().contains(QString::number(state().PunkteFuerPlus) + " Punkte für ein Plus!"));
+    QVERIFY(s->frames->lblErklärung1->text().contains(QString::number(state().PunkteFuerPlus) + " Punkte für ein Plus!"));
 }
 
 void InfoScreenTest::plusInfoAsksForNames()
@@ -167,7 +167,7 @@ void InfoScreenTest::plusInfoAsksForNames()
                           ""}));
     // No league is counted and no one-line answer given.
     QCOMPARE(state().AnzahlEintragungen, 42);
-    QVERIFY(s->FmeLiga->isHidden());
+    QVERIFY(s->frames->FmeLiga->isHidden());
 }
 
 void InfoScreenTest::holidayMenu_data()
@@ -192,15 +192,15 @@ void InfoScreenTest::holidayMenu()
     if (!file.isNull()) world.writeWorkFile(QStringLiteral("Ferien.txt"), file);
     Begrüßung* s = openStartScreen(world, "Mia", "Ober", {});
     QVERIFY(s);
-    s->MnuWannFerien->trigger();
+    s->info->MnuWannFerien->trigger();
     if (line.isEmpty()) {
-        QVERIFY(s->FmeLiga->isHidden());
-        QCOMPARE(s->txtVorname->text(), QStringLiteral("Es wurde kein"));
-        QCOMPARE(s->txtFamilienname->text(), QStringLiteral("Ferientermin eingegeben!"));
+        QVERIFY(s->frames->FmeLiga->isHidden());
+        QCOMPARE(s->names->txtVorname->text(), QStringLiteral("Es wurde kein"));
+        QCOMPARE(s->names->txtFamilienname->text(), QStringLiteral("Ferientermin eingegeben!"));
     } else {
-        QVERIFY(s->FmeLiga->isVisible());
-        QCOMPARE(s->lblErklärung1->text(), line);
-        QCOMPARE(s->txtVorname->text(), QStringLiteral("Mia"));
+        QVERIFY(s->frames->FmeLiga->isVisible());
+        QCOMPARE(s->frames->lblErklärung1->text(), line);
+        QCOMPARE(s->names->txtVorname->text(), QStringLiteral("Mia"));
     }
 }
 
@@ -209,7 +209,7 @@ void InfoScreenTest::holidayHelp()
     TestWorld world;
     Begrüßung* s = openStartScreen(world, {}, {}, {});
     QVERIFY(s);
-    s->MnuHilfeFerien->trigger();
+    s->teacher->MnuHilfeFerien->trigger();
     QCOMPARE(world.boxes(), QStringList{QStringLiteral("Gib den Termin der nächsten Ferien ins Vornamen-Textfeld ein, z.B. "
                                                        "1.7.2001 dann gehe im Menü auf 'Ferientermin übernehmen'.")});
 }
@@ -243,8 +243,8 @@ void InfoScreenTest::dateLabel()
     Begrüßung* s = openStartScreen(world, vorname, familienname, {});
     QVERIFY(s);
     moveOver(s->lblHeute);
-    QCOMPARE(s->FmeLiga->isVisible(), !line.isEmpty());
-    if (!line.isEmpty()) QCOMPARE(s->lblErklärung1->text(), line);
+    QCOMPARE(s->frames->FmeLiga->isVisible(), !line.isEmpty());
+    if (!line.isEmpty()) QCOMPARE(s->frames->lblErklärung1->text(), line);
 }
 
 void InfoScreenTest::dateLabelLeagueNeverFailsVisibly()
@@ -254,15 +254,15 @@ void InfoScreenTest::dateLabelLeagueNeverFailsVisibly()
     Begrüßung* s = openStartScreen(world, "Mia", "Ober", {});
     QVERIFY(s);
     moveOver(s->lblHeute);
-    QVERIFY(s->lblErklärung1->text().contains("120 Punkte"));
+    QVERIFY(s->frames->lblErklärung1->text().contains("120 Punkte"));
     // A row added a moment later shows once the short-lived answer has gone.
     addGreenRows("Mia", "Ober", 6);
     world.advance(100);
     moveOver(s->lblHeute);
-    QVERIFY(s->lblErklärung1->text().contains("120 Punkte"));
+    QVERIFY(s->frames->lblErklärung1->text().contains("120 Punkte"));
     world.advance(3000);
     moveOver(s->lblHeute);
-    QVERIFY(s->lblErklärung1->text().contains("150 Punkte"));
+    QVERIFY(s->frames->lblErklärung1->text().contains("150 Punkte"));
     // A database folder that is not there: no box, the league stays, the line is still given.
     resultDatabase().close();
     state().Datenbankpfad = world.workDir() + QStringLiteral("/fehlt/");
@@ -270,7 +270,7 @@ void InfoScreenTest::dateLabelLeagueNeverFailsVisibly()
     world.advance(3000);
     moveOver(s->lblHeute);
     QVERIFY(world.boxes().isEmpty());
-    QVERIFY(s->FmeLiga->isVisible());
+    QVERIFY(s->frames->FmeLiga->isVisible());
     QCOMPARE(state().PunkteFuerPlus, qint16(150));
 }
 

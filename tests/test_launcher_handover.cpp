@@ -53,9 +53,9 @@ void LauncherHandOverTest::everyModeOpensItsScreenOrNothing()
     auto* s = dynamic_cast<Begrüßung*>(ScreenRegistry::show(QStringLiteral("Begrüßung")));
     QVERIFY(s && QTest::qWaitForWindowExposed(s));
     world.advance(2000);
-    s->txtVorname->setText("Ida");
-    s->txtFamilienname->setText("Ott");
-    s->txtKlasse->setText("1a");
+    s->names->txtVorname->setText("Ida");
+    s->names->txtFamilienname->setText("Ott");
+    s->names->txtKlasse->setText("1a");
     QTest::mouseClick(s->findChild<QPushButton*>(button), Qt::LeftButton);
     world.advance(10);
 
@@ -64,7 +64,7 @@ void LauncherHandOverTest::everyModeOpensItsScreenOrNothing()
         qInfo("%s still waits for its screen %s", qPrintable(button), qPrintable(screen));
         QVERIFY(visibleScreens().isEmpty());
         QVERIFY(s->isVisible());
-        QVERIFY(s->BtnGeduld->isHidden());
+        QVERIFY(s->frames->BtnGeduld->isHidden());
         return;
     }
     QCOMPARE(visibleScreens(), QStringList{screen});

@@ -62,9 +62,9 @@ Begrüßung* openStartScreen(TestWorld& world)
 
 void typeNames(Begrüßung* s, const QString& first, const QString& family, const QString& klasse)
 {
-    s->txtVorname->setText(first);
-    s->txtFamilienname->setText(family);
-    s->txtKlasse->setText(klasse);
+    s->names->txtVorname->setText(first);
+    s->names->txtFamilienname->setText(family);
+    s->names->txtKlasse->setText(klasse);
 }
 
 QPushButton* modeButton(Begrüßung* s, const QString& name) { return s->findChild<QPushButton*>(name); }
@@ -132,14 +132,14 @@ void LauncherScreenTest::modeButtonsAreThere()
     TestWorld world;
     Begrüßung* s = openStartScreen(world);
     QVERIFY(s);
-    QCOMPARE(int(s->modeButtons.size()), 16);
+    QCOMPARE(int(s->modes->modeButtons.size()), 16);
     for (const auto& m : ModeCatalogue::entries()) {
         QPushButton* b = modeButton(s, m.button);
         QVERIFY2(b && b->isVisible(), qPrintable(m.button));
         QCOMPARE(b->text(), m.caption);
     }
-    QVERIFY(s->BtnPZspecial->isHidden());
-    QCOMPARE(s->BtnPZspecial->geometry(), s->btnMultiplizieren->geometry());
+    QVERIFY(s->modes->BtnPZspecial->isHidden());
+    QCOMPARE(s->modes->BtnPZspecial->geometry(), s->modes->btnMultiplizieren->geometry());
 
     // The headings of the mode area, which the name handling's shortcuts also answer.
     QCOMPARE(s->findChild<QLabel*>("LblMorla")->text(), QStringLiteral("Rechenwettbewerbe:"));
@@ -147,12 +147,12 @@ void LauncherScreenTest::modeButtonsAreThere()
     QCOMPARE(s->findChild<QLabel*>("lblÜbungen")->text(), QStringLiteral("Übung macht den Meister:"));
 
     // Each button lies inside its panel, below the heading, and overlaps no other button.
-    for (QPushButton* b : s->modeButtons) {
+    for (QPushButton* b : s->modes->modeButtons) {
         auto* panel = b->parentWidget();
         QVERIFY2(panel->rect().contains(b->geometry()), qPrintable(b->objectName()));
         for (QLabel* heading : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
             QVERIFY2(!heading->geometry().intersects(b->geometry()), qPrintable(b->objectName()));
-        for (QPushButton* other : s->modeButtons)
+        for (QPushButton* other : s->modes->modeButtons)
             if (other != b && other->parentWidget() == panel)
                 QVERIFY2(!other->geometry().intersects(b->geometry()), qPrintable(b->objectName()));
     }
@@ -225,7 +225,7 @@ void LauncherScreenTest::catalogueLaunch()
     world.clearRecords();
 
     QTest::mouseClick(modeButton(s, button), Qt::LeftButton);
-    QVERIFY(s->BtnGeduld->isVisible());
+    QVERIFY(s->frames->BtnGeduld->isVisible());
     world.advance(9);
     QVERIFY(opened().empty());
     world.advance(1);
@@ -247,8 +247,8 @@ void LauncherScreenTest::catalogueLaunch()
     QVERIFY(!s->isVisible());
     if (!bannerAfter.isEmpty()) QCOMPARE(o.state.Spielmodus, QStringLiteral("Üben"));
     // The hand-over's refresh hides the banner and restores its caption.
-    QVERIFY(s->BtnGeduld->isHidden());
-    QCOMPARE(s->BtnGeduld->text(), QStringLiteral("Das Spiel wird geladen! Bitte einen Moment Geduld!"));
+    QVERIFY(s->frames->BtnGeduld->isHidden());
+    QCOMPARE(s->frames->BtnGeduld->text(), QStringLiteral("Das Spiel wird geladen! Bitte einen Moment Geduld!"));
     QVERIFY(!s->timer("TmrGeduld")->isEnabled());
 }
 
@@ -309,7 +309,7 @@ void LauncherScreenTest::emptyNameReactionsOpenNothing()
     const GameState before = state();
 
     QTest::mouseClick(modeButton(s, button), Qt::LeftButton);
-    QVERIFY(s->BtnGeduld->isHidden());  // no first name: no banner
+    QVERIFY(s->frames->BtnGeduld->isHidden());  // no first name: no banner
     world.advance(10);
 
     QVERIFY(opened().empty());
@@ -319,9 +319,9 @@ void LauncherScreenTest::emptyNameReactionsOpenNothing()
     QCOMPARE(asked.buttons, MessageBox::Buttons::Ok);
     QCOMPARE(heardAtBox, soundsBeforeBox);
     QCOMPARE(world.sounds(), soundsAfter);
-    QCOMPARE(s->txtVorname->text(), first);
-    QCOMPARE(s->txtFamilienname->text(), family);
-    QCOMPARE(s->txtKlasse->text(), QStringLiteral("3a"));
+    QCOMPARE(s->names->txtVorname->text(), first);
+    QCOMPARE(s->names->txtFamilienname->text(), family);
+    QCOMPARE(s->names->txtKlasse->text(), QStringLiteral("3a"));
     QCOMPARE(state().Vorname, before.Vorname);
     QCOMPARE(state().Titel, before.Titel);
     QCOMPARE(state().Spieldauer, before.Spieldauer);
@@ -338,7 +338,7 @@ void LauncherScreenTest::modeWithoutItsScreenStays()
     world.advance(10);
     QVERIFY(opened().empty());
     QVERIFY(s->isVisible());
-    QVERIFY(s->BtnGeduld->isHidden());
+    QVERIFY(s->frames->BtnGeduld->isHidden());
     // The launch's state is written all the same.
     QCOMPARE(state().Titel, QStringLiteral("Pelma 99: Ida Ott 1a"));
     QCOMPARE(int(state().PunkteProRechnung), 5);
@@ -356,9 +356,9 @@ void LauncherScreenTest::bannerClickHidesItGameStillStarts()
     QVERIFY(s);
     typeNames(s, "Ida", "", "");
     QTest::mouseClick(modeButton(s, "BtnRechnungsart"), Qt::LeftButton);
-    QCOMPARE(s->BtnGeduld->text(), QStringLiteral("Wähle die Rechenart aus, die du üben willst!"));
-    QTest::mouseClick(s->BtnGeduld, Qt::LeftButton);
-    QVERIFY(s->BtnGeduld->isHidden());
+    QCOMPARE(s->frames->BtnGeduld->text(), QStringLiteral("Wähle die Rechenart aus, die du üben willst!"));
+    QTest::mouseClick(s->frames->BtnGeduld, Qt::LeftButton);
+    QVERIFY(s->frames->BtnGeduld->isHidden());
     world.advance(10);
     QCOMPARE(int(opened().size()), 1);
     QCOMPARE(opened().front().screen, QStringLiteral("FrmRechnungsart"));
@@ -461,10 +461,10 @@ void LauncherScreenTest::personalButtonOpensTheTimesTableChooser()
     QVERIFY(s);
     state().Spielmodus = "Kelt98";
     state().PunkteProRechnung = 4;
-    s->btnMultiplizieren->hide();
-    s->BtnPZspecial->show();
+    s->modes->btnMultiplizieren->hide();
+    s->modes->BtnPZspecial->show();
     typeNames(s, "", "", "");
-    QTest::mouseClick(s->BtnPZspecial, Qt::LeftButton);
+    QTest::mouseClick(s->modes->BtnPZspecial, Qt::LeftButton);
     QCOMPARE(int(opened().size()), 1);
     const Opened& o = opened().front();
     QCOMPARE(o.screen, QStringLiteral("FrmEinmaleins"));
@@ -476,13 +476,13 @@ void LauncherScreenTest::personalButtonOpensTheTimesTableChooser()
     QCOMPARE(int(o.state.PunkteProRechnung), 4);
     QVERIFY(world.boxes().isEmpty());
     QVERIFY(world.sounds().isEmpty());
-    QVERIFY(!s->btnMultiplizieren->isHidden());
+    QVERIFY(!s->modes->btnMultiplizieren->isHidden());
     QVERIFY(!s->isVisible());
 
     ScreenRegistry::find("FrmEinmaleins")->closeScreen();
     ScreenRegistry::show("Begrüßung");
     typeNames(s, "Unbekannte", "", "");
-    QTest::mouseClick(s->BtnPZspecial, Qt::LeftButton);
+    QTest::mouseClick(s->modes->BtnPZspecial, Qt::LeftButton);
     QCOMPARE(int(state().Spieldauer), 20);
 }
 
@@ -573,18 +573,18 @@ void LauncherScreenTest::hoverExplanations()
     mouseMove(modeButton(s, button));
     world.advance(199);
     QVERIFY(world.sounds().isEmpty());
-    QVERIFY(s->FraErklärungMouseMove->isHidden());
+    QVERIFY(s->frames->FraErklärungMouseMove->isHidden());
     world.advance(1);
     QCOMPARE(world.sounds(), QStringList{"click.wav"});
-    QVERIFY(s->FraErklärungMouseMove->isVisible());
+    QVERIFY(s->frames->FraErklärungMouseMove->isVisible());
     QCOMPARE(state().Farbe, farbe);
-    QCOMPARE(QStringList({s->LblErklärungMouseMove->text(), s->LblErklärungMouseMove3->text(),
-                          s->LblErklärungMouseMove1->text(), s->LblErklärungMouseMove2->text()}),
+    QCOMPARE(QStringList({s->frames->LblErklärungMouseMove->text(), s->frames->LblErklärungMouseMove3->text(),
+                          s->frames->LblErklärungMouseMove1->text(), s->frames->LblErklärungMouseMove2->text()}),
              lines);
     const QColor colour = Ui::colour(farbe);
-    for (QWidget* w : {static_cast<QWidget*>(s->LblErklärungMouseMove), static_cast<QWidget*>(s->LblErklärungMouseMove1),
-                       static_cast<QWidget*>(s->LblErklärungMouseMove2), static_cast<QWidget*>(s->LblErklärungMouseMove3),
-                       static_cast<QWidget*>(s->LblErklärungMouseMoveHintergrund)})
+    for (QWidget* w : {static_cast<QWidget*>(s->frames->LblErklärungMouseMove), static_cast<QWidget*>(s->frames->LblErklärungMouseMove1),
+                       static_cast<QWidget*>(s->frames->LblErklärungMouseMove2), static_cast<QWidget*>(s->frames->LblErklärungMouseMove3),
+                       static_cast<QWidget*>(s->frames->LblErklärungMouseMoveHintergrund)})
         QCOMPARE(background(w), colour);
     // The explanation starts nothing.
     QVERIFY(!s->timer("TmrGeduld")->isEnabled());
@@ -600,7 +600,7 @@ void LauncherScreenTest::hoverArmingRules()
     mouseMove(s->FmeMorla[1]);
     world.advance(200);
     QCOMPARE(world.sounds(), QStringList{"click.wav"});
-    QVERIFY(s->FraErklärungMouseMove->isHidden());
+    QVERIFY(s->frames->FraErklärungMouseMove->isHidden());
 
     // Moving within one button arms once.
     world.clearRecords();
@@ -610,17 +610,17 @@ void LauncherScreenTest::hoverArmingRules()
     }
     world.advance(1000);
     QCOMPARE(world.sounds(), QStringList{"click.wav"});
-    QVERIFY(s->FraErklärungMouseMove->isVisible());
+    QVERIFY(s->frames->FraErklärungMouseMove->isVisible());
 
     // A line of the strip hides it at once and leaves the key: the same button arms nothing then.
     world.clearRecords();
-    mouseMove(s->LblErklärungMouseMove1);
-    QVERIFY(s->FraErklärungMouseMove->isHidden());
-    QCOMPARE(s->Mausmodus, QStringLiteral("solt"));
+    mouseMove(s->frames->LblErklärungMouseMove1);
+    QVERIFY(s->frames->FraErklärungMouseMove->isHidden());
+    QCOMPARE(s->modes->Mausmodus, QStringLiteral("solt"));
     mouseMove(modeButton(s, "BtnSolt"));
     world.advance(500);
     QVERIFY(world.sounds().isEmpty());
-    QVERIFY(s->FraErklärungMouseMove->isHidden());
+    QVERIFY(s->frames->FraErklärungMouseMove->isHidden());
 
     // Crossing several buttons within 200 ms: one click, the last button's explanation.
     mouseMove(modeButton(s, "BtnNobe99"));
@@ -630,35 +630,35 @@ void LauncherScreenTest::hoverArmingRules()
     mouseMove(modeButton(s, "BtnPelma99"));
     world.advance(300);
     QCOMPARE(world.sounds(), QStringList{"click.wav"});
-    QCOMPARE(s->LblErklärungMouseMove->text(), QStringLiteral("Pelma 99, Additionen und Subtraktionen mit Dezimalzahlen"));
+    QCOMPARE(s->frames->LblErklärungMouseMove->text(), QStringLiteral("Pelma 99, Additionen und Subtraktionen mit Dezimalzahlen"));
 
     // Labels inside a panel are not the panel: they change nothing either.
     mouseMove(s->LblMorla);
-    mouseMove(s->lblVorname);
+    mouseMove(s->names->lblVorname);
     world.advance(300);
-    QVERIFY(s->FraErklärungMouseMove->isVisible());
-    QCOMPARE(s->Mausmodus, QStringLiteral("pelma"));
+    QVERIFY(s->frames->FraErklärungMouseMove->isVisible());
+    QCOMPARE(s->modes->Mausmodus, QStringLiteral("pelma"));
 
     // The strip's back plane changes nothing; a panel hides the strip after the tick.
     world.clearRecords();
-    mouseMove(s->LblErklärungMouseMoveHintergrund);
+    mouseMove(s->frames->LblErklärungMouseMoveHintergrund);
     world.advance(300);
-    QVERIFY(s->FraErklärungMouseMove->isVisible());
+    QVERIFY(s->frames->FraErklärungMouseMove->isVisible());
     mouseMove(s->FmeMorla[0]);
     world.advance(199);
-    QVERIFY(s->FraErklärungMouseMove->isVisible());
+    QVERIFY(s->frames->FraErklärungMouseMove->isVisible());
     world.advance(1);
-    QVERIFY(s->FraErklärungMouseMove->isHidden());
+    QVERIFY(s->frames->FraErklärungMouseMove->isHidden());
     QCOMPARE(world.sounds(), QStringList{"click.wav"});
 
     // The personal button and the description's button explain nothing.
     world.clearRecords();
-    s->BtnPZspecial->show();
-    mouseMove(s->BtnPZspecial);
-    mouseMove(s->BtnAuswertung);
+    s->modes->BtnPZspecial->show();
+    mouseMove(s->modes->BtnPZspecial);
+    mouseMove(s->frames->BtnAuswertung);
     world.advance(300);
     QVERIFY(world.sounds().isEmpty());
-    QCOMPARE(s->Mausmodus, QStringLiteral("nichts"));
+    QCOMPARE(s->modes->Mausmodus, QStringLiteral("nichts"));
 }
 
 void LauncherScreenTest::rightClickDescriptions_data()
@@ -720,7 +720,7 @@ void LauncherScreenTest::rightClickDescriptions()
     state().Punkte = 42;  // a finished game's score: a view must never store it
 
     release(modeButton(s, button), Qt::LeftButton);  // a left release is the click's business, not this
-    QVERIFY(s->FmeErklärung->isHidden());
+    QVERIFY(s->frames->FmeErklärung->isHidden());
     QCOMPARE(state().Liste, QStringLiteral("sieger"));
 
     release(modeButton(s, button), Qt::RightButton);
@@ -729,7 +729,7 @@ void LauncherScreenTest::rightClickDescriptions()
     QCOMPARE(state().Farbe, farbe);
     QCOMPARE(int(state().Punkte), 0);
     QCOMPARE(state().Klasse, QString());
-    QVERIFY(s->BtnGeduld->isHidden());
+    QVERIFY(s->frames->BtnGeduld->isHidden());
     QVERIFY(!s->timer("TmrGeduld")->isEnabled());
     QVERIFY(world.sounds().isEmpty());
     if (description.isEmpty()) {
@@ -739,13 +739,13 @@ void LauncherScreenTest::rightClickDescriptions()
         return;
     }
     QVERIFY(opened().empty());
-    QVERIFY(s->FmeErklärung->isVisible());
-    QCOMPARE(s->LblErklärung->text(), description);
-    QCOMPARE(background(s->LblErklärung), Ui::colour(farbe));
-    QCOMPARE(background(s->LblErklärungHintergrund0), Ui::colour(farbe));
+    QVERIFY(s->frames->FmeErklärung->isVisible());
+    QCOMPARE(s->frames->LblErklärung->text(), description);
+    QCOMPARE(background(s->frames->LblErklärung), Ui::colour(farbe));
+    QCOMPARE(background(s->frames->LblErklärungHintergrund0), Ui::colour(farbe));
 
-    QTest::mouseClick(s->BtnAuswertung, Qt::LeftButton);
-    QVERIFY(s->FmeErklärung->isHidden());
+    QTest::mouseClick(s->frames->BtnAuswertung, Qt::LeftButton);
+    QVERIFY(s->frames->FmeErklärung->isHidden());
     QCOMPARE(int(opened().size()), 1);
     QCOMPARE(opened().front().screen, QStringLiteral("Auswert"));
     QCOMPARE(opened().front().state.Titel, titel);
@@ -763,25 +763,25 @@ void LauncherScreenTest::descriptionButtonsAndInfoFrame()
     release(modeButton(s, "BtnSolt"), Qt::RightButton);
     QCOMPARE(state().Spielmodus, QStringLiteral("Solt99"));
     QCOMPARE(state().Titel, QStringLiteral("Auswertung Solt99:   "));  // empty names: the prefix and one blank
-    s->BtnAuswertung->hide();  // as the credits leave it
-    QTest::mouseClick(s->Command1, Qt::LeftButton);
-    QVERIFY(s->FmeErklärung->isHidden());
-    QVERIFY(!s->BtnAuswertung->isHidden());
+    s->frames->BtnAuswertung->hide();  // as the credits leave it
+    QTest::mouseClick(s->frames->Command1, Qt::LeftButton);
+    QVERIFY(s->frames->FmeErklärung->isHidden());
+    QVERIFY(!s->frames->BtnAuswertung->isHidden());
     QCOMPARE(state().Liste, QStringLiteral("solt"));
     QCOMPARE(int(state().Punkte), 0);
 
     // No right-click reaction on these.
     for (const char* name : {"BtnEinsetzen", "btnMultiplizieren", "BtnPZspecial", "BtnAuswertung"})
         release(s->findChild<QWidget*>(name), Qt::RightButton);
-    QVERIFY(s->FmeErklärung->isHidden());
+    QVERIFY(s->frames->FmeErklärung->isHidden());
     QVERIFY(opened().empty());
     QCOMPARE(state().Liste, QStringLiteral("solt"));
 
     // A click on the information frame's text closes it and puts the subtitle back.
-    s->FmeLiga->show();
+    s->frames->FmeLiga->show();
     s->lblbegrü2->setText("etwas anderes");
-    QTest::mouseClick(s->lblErklärung1, Qt::LeftButton);
-    QVERIFY(s->FmeLiga->isHidden());
+    QTest::mouseClick(s->frames->lblErklärung1, Qt::LeftButton);
+    QVERIFY(s->frames->FmeLiga->isHidden());
     QCOMPARE(s->lblbegrü2->text(), s->subtitle());
     QVERIFY(s->lblbegrü2->text().startsWith(QStringLiteral("Morla99, der Rechentrainer für Hauptschüler von ")));
 }
@@ -886,7 +886,7 @@ void LauncherScreenTest::greenListEntries()
     // F4 and the menu's own entry keep MitNamen and play nothing.
     typeNames(s, "Eva", "", "");
     s->activateWindow();
-    QTest::keyClick(s->txtVorname, Qt::Key_F4);
+    QTest::keyClick(s->names->txtVorname, Qt::Key_F4);
     QCOMPARE(int(opened().size()), 1);
     QCOMPARE(opened().front().state.Titel,
              QStringLiteral("Die Plusliste: Klicke auf das PLUS-Menü, um herauszufinden, ob du ein Plus verdient hast!"));
@@ -896,7 +896,7 @@ void LauncherScreenTest::greenListEntries()
 
     // The two labels open it on the right button only.
     state().MitNamen = 1;
-    for (QLabel* label : {s->LblMorla, s->lblVorname}) {
+    for (QLabel* label : {s->LblMorla, s->names->lblVorname}) {
         release(label, Qt::LeftButton);
         release(label, Qt::MiddleButton);
         QVERIFY(opened().empty());

@@ -450,21 +450,21 @@ void LoeschenTest::onlyTheTeacherOpensIt()
     auto* start = dynamic_cast<Begrüßung*>(ScreenRegistry::show(QStringLiteral("Begrüßung")));
     QVERIFY(start);
     world.advance(1500);  // the access code is read
-    start->txtVorname->clear();
-    QTest::keyClicks(start->txtVorname, vorname);
-    start->txtFamilienname->clear();
-    QTest::keyClicks(start->txtFamilienname, code == QLatin1String("*") ? AccessCode::builtInDefault() : code);
+    start->names->txtVorname->clear();
+    QTest::keyClicks(start->names->txtVorname, vorname);
+    start->names->txtFamilienname->clear();
+    QTest::keyClicks(start->names->txtFamilienname, code == QLatin1String("*") ? AccessCode::builtInDefault() : code);
     if (viaCredits) {
         start->mnuCredits->trigger();
-        QTest::mouseClick(start->lblCredits2[0], Qt::LeftButton);
+        QTest::mouseClick(start->credits->lblCredits2[0], Qt::LeftButton);
     } else {
-        start->MnuListenlöschen->trigger();
+        start->teacher->MnuListenlöschen->trigger();
     }
     QCOMPARE(dialog() != nullptr, opens);
     QCOMPARE(start->isHidden(), opens);
     if (!opens) {
         QVERIFY(!start->MnuLehrer->menuAction()->isVisible());  // the teacher menu stays hidden too
-        if (!viaCredits) QCOMPARE(start->txtVorname->text(), QStringLiteral("Passwort ausfüllen"));
+        if (!viaCredits) QCOMPARE(start->names->txtVorname->text(), QStringLiteral("Passwort ausfüllen"));
         QCOMPARE(storedPunkte(sieger), QStringLiteral("70,71"));
         return;
     }

@@ -69,9 +69,9 @@ void typeText(QWidget* w, const QString& text)
 
 void setBoxes(Begrüßung* s, const NameBoxes& b)
 {
-    s->txtVorname->setText(b.vorname);
-    s->txtFamilienname->setText(b.familienname);
-    s->txtKlasse->setText(b.klasse);
+    s->names->txtVorname->setText(b.vorname);
+    s->names->txtFamilienname->setText(b.familienname);
+    s->names->txtKlasse->setText(b.klasse);
 }
 
 const char* const kTable = "1;#fb;;Fritzi;Beispiel;Lehrer\r\n"
@@ -146,16 +146,16 @@ void NamesScreenTest::typingUmlautsAndLongNames()
 {
     TestWorld world;
     Begrüßung* s = openStartScreen(world);
-    typeText(s->txtVorname, QStringLiteral("Jürgen Weiß"));
-    QCOMPARE(s->txtVorname->text(), QStringLiteral("JürgenWeiß"));
+    typeText(s->names->txtVorname, QStringLiteral("Jürgen Weiß"));
+    QCOMPARE(s->names->txtVorname->text(), QStringLiteral("JürgenWeiß"));
     QCOMPARE(world.sounds().count(QStringLiteral("typerror.wav")), 1);
     QCOMPARE(world.sounds().count(QStringLiteral("klick.wav")), 10);
 
     // A very long name is kept whole and stored whole.
     const QString longName = QString(3000, u'ä') + QStringLiteral("ß");
-    s->txtFamilienname->setText(longName);
-    s->txtFamilienname->setFocus();
-    QTest::keyClick(s->txtFamilienname, Qt::Key_F5, Qt::ControlModifier);
+    s->names->txtFamilienname->setText(longName);
+    s->names->txtFamilienname->setFocus();
+    QTest::keyClick(s->names->txtFamilienname, Qt::Key_F5, Qt::ControlModifier);
     QCOMPARE(world.readWorkFile(QStringLiteral("Famname5.txt")), QByteArray(3000, '\xe4') + "\xdf\r\n");
     QCOMPARE(world.readWorkFile(QStringLiteral("Vorname5.txt")), QByteArray("J\xfcrgenWei\xdf\r\n"));
 }
@@ -165,33 +165,33 @@ void NamesScreenTest::enterWalksThroughTheBoxes()
     TestWorld world;
     Begrüßung* s = openStartScreen(world);
     QPushButton* huppa = ensureButton(s, QStringLiteral("BtnDromo98"));
-    s->txtVorname->setFocus();
-    QTest::keyClick(s->txtVorname, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), s->txtFamilienname);
+    s->names->txtVorname->setFocus();
+    QTest::keyClick(s->names->txtVorname, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), s->names->txtFamilienname);
     QCOMPARE(world.sounds(), QStringList{QStringLiteral("carriage.wav")});  // an empty first name has no leave sound
 
     world.clearRecords();
-    QTest::keyClick(s->txtFamilienname, Qt::Key_Enter);
-    QCOMPARE(QApplication::focusWidget(), s->txtKlasse);
+    QTest::keyClick(s->names->txtFamilienname, Qt::Key_Enter);
+    QCOMPARE(QApplication::focusWidget(), s->names->txtKlasse);
     QCOMPARE(world.sounds(), QStringList({QStringLiteral("carriage.wav"), QStringLiteral("carriage.wav")}));
 
     // Enter in the class box moves on to "Huppa 98" and brings the class to its short form.
-    s->txtKlasse->setText(QStringLiteral("1.A."));
+    s->names->txtKlasse->setText(QStringLiteral("1.A."));
     world.clearRecords();
-    QTest::keyClick(s->txtKlasse, Qt::Key_Return);
+    QTest::keyClick(s->names->txtKlasse, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), huppa);
-    QCOMPARE(s->txtKlasse->text(), QStringLiteral("1a"));
+    QCOMPARE(s->names->txtKlasse->text(), QStringLiteral("1a"));
     QCOMPARE(world.sounds(), QStringList({QStringLiteral("carriage.wav"), QStringLiteral("carriage.wav")}));
 
     // Tab out of the class box: the shortcuts of the class box.
     setBoxes(s, boxes("sello", "lxxqn", "x"));
-    s->txtKlasse->setFocus();
-    QTest::keyClick(s->txtKlasse, Qt::Key_Tab);
-    QCOMPARE(s->nameBoxes(), boxes("Palt", "Trautner", "Lehrer"));
+    s->names->txtKlasse->setFocus();
+    QTest::keyClick(s->names->txtKlasse, Qt::Key_Tab);
+    QCOMPARE(s->names->nameBoxes(), boxes("Palt", "Trautner", "Lehrer"));
     setBoxes(s, boxes("wer", "", "2.B"));
-    s->txtKlasse->setFocus();
-    QTest::keyClick(s->txtKlasse, Qt::Key_Backtab);
-    QCOMPARE(s->nameBoxes(), boxes("Sello", "Kiesgrantler", ""));
+    s->names->txtKlasse->setFocus();
+    QTest::keyClick(s->names->txtKlasse, Qt::Key_Backtab);
+    QCOMPARE(s->names->nameBoxes(), boxes("Sello", "Kiesgrantler", ""));
 }
 
 void NamesScreenTest::typingInTheFirstSecondLeavesTheHolidayDateUnread()
@@ -199,7 +199,7 @@ void NamesScreenTest::typingInTheFirstSecondLeavesTheHolidayDateUnread()
     TestWorld world;
     world.writeWorkFile(QStringLiteral("Ferien.txt"), "24.12.2026\r\n");
     Begrüßung* s = openStartScreen(world);
-    QTest::keyClick(s->txtVorname, Qt::Key_M);
+    QTest::keyClick(s->names->txtVorname, Qt::Key_M);
     world.advance(2000);
     QVERIFY(s->Feriendatum.isEmpty());
 }
@@ -210,14 +210,14 @@ void NamesScreenTest::changeResetsLeagueAndFrame()
     Begrüßung* s = openStartScreen(world);
     world.advance(2000);
     state().PunkteFuerPlus = 150;
-    s->FmeLiga->show();
-    QTest::keyClick(s->txtFamilienname, Qt::Key_B);
+    s->frames->FmeLiga->show();
+    QTest::keyClick(s->names->txtFamilienname, Qt::Key_B);
     QCOMPARE(int(state().PunkteFuerPlus), 60);
-    QVERIFY(s->FmeLiga->isVisible());  // the family name leaves the frame
+    QVERIFY(s->frames->FmeLiga->isVisible());  // the family name leaves the frame
     state().PunkteFuerPlus = 150;
-    QTest::keyClick(s->txtVorname, Qt::Key_A);
+    QTest::keyClick(s->names->txtVorname, Qt::Key_A);
     QCOMPARE(int(state().PunkteFuerPlus), 60);
-    QVERIFY(!s->FmeLiga->isVisible());
+    QVERIFY(!s->frames->FmeLiga->isVisible());
 }
 
 void NamesScreenTest::doubleClickRecallsTheCurrentPlayer()
@@ -225,18 +225,18 @@ void NamesScreenTest::doubleClickRecallsTheCurrentPlayer()
     TestWorld world;
     Begrüßung* s = openStartScreen(world);
     setBoxes(s, boxes("Anna", "Ast", "1a"));
-    doubleClick(s->txtVorname);
-    QCOMPARE(s->nameBoxes(), boxes("", "", ""));  // before the first game all three are empty
+    doubleClick(s->names->txtVorname);
+    QCOMPARE(s->names->nameBoxes(), boxes("", "", ""));  // before the first game all three are empty
 
     // After a game of "g": the launcher copied the boxes, the special codes rewrote them.
     setBoxes(s, boxes("g"));
     state().Vorname = QStringLiteral("g");
     state().Familienname = QStringLiteral("Schüler");
     state().Klasse = QStringLiteral("xy");
-    s->Alle_Namen_richtig();
+    s->names->Alle_Namen_richtig();
     setBoxes(s, boxes("Udo"));
-    doubleClick(s->txtVorname);
-    QCOMPARE(s->nameBoxes(), boxes("Gast", "Gastspieler", "guest"));
+    doubleClick(s->names->txtVorname);
+    QCOMPARE(s->names->nameBoxes(), boxes("Gast", "Gastspieler", "guest"));
 }
 
 void NamesScreenTest::focusMovesExpand_data()
@@ -254,13 +254,13 @@ void NamesScreenTest::focusMovesExpand()
     TestWorld world;
     world.writeWorkFile(QStringLiteral("Kuerzelliste.txt"), kTable);
     Begrüßung* s = openStartScreen(world);
-    s->txtVorname->setText(QStringLiteral("#jm"));
-    s->txtVorname->setFocus();
-    if (how == u"tab") QTest::keyClick(s->txtVorname, Qt::Key_Tab);
-    else if (how == u"backtab") QTest::keyClick(s->txtVorname, Qt::Key_Backtab);
-    else if (how == u"enter") QTest::keyClick(s->txtVorname, Qt::Key_Return);
-    else QTest::mouseClick(s->txtFamilienname, Qt::LeftButton);
-    QCOMPARE(s->nameBoxes(), boxes("Jörg", "Möhrenbeißer", "4b"));
+    s->names->txtVorname->setText(QStringLiteral("#jm"));
+    s->names->txtVorname->setFocus();
+    if (how == u"tab") QTest::keyClick(s->names->txtVorname, Qt::Key_Tab);
+    else if (how == u"backtab") QTest::keyClick(s->names->txtVorname, Qt::Key_Backtab);
+    else if (how == u"enter") QTest::keyClick(s->names->txtVorname, Qt::Key_Return);
+    else QTest::mouseClick(s->names->txtFamilienname, Qt::LeftButton);
+    QCOMPARE(s->names->nameBoxes(), boxes("Jörg", "Möhrenbeißer", "4b"));
     QVERIFY(world.sounds().startsWith(QStringLiteral("carriage.wav")));
 }
 
@@ -269,15 +269,15 @@ void NamesScreenTest::menuOrWindowSwitchDoesNotExpand()
     TestWorld world;
     world.writeWorkFile(QStringLiteral("Kuerzelliste.txt"), kTable);
     Begrüßung* s = openStartScreen(world);
-    s->txtVorname->setText(QStringLiteral("#jm"));
-    s->txtKlasse->setText(QString());
-    s->txtVorname->setFocus();
+    s->names->txtVorname->setText(QStringLiteral("#jm"));
+    s->names->txtKlasse->setText(QString());
+    s->names->txtVorname->setFocus();
 
     // A menu opens and closes.
     s->MnuEinstellungen->popup(s->mapToGlobal(QPoint(10, 10)));
     QTRY_VERIFY(s->MnuEinstellungen->isVisible());
     s->MnuEinstellungen->close();
-    QCOMPARE(s->txtVorname->text(), QStringLiteral("#jm"));
+    QCOMPARE(s->names->txtVorname->text(), QStringLiteral("#jm"));
 
     // Another window takes over and gives the focus back.
     QWidget other;
@@ -288,19 +288,19 @@ void NamesScreenTest::menuOrWindowSwitchDoesNotExpand()
     other.close();
     s->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(s));
-    QCOMPARE(s->nameBoxes(), boxes("#jm"));
+    QCOMPARE(s->names->nameBoxes(), boxes("#jm"));
     QVERIFY(!world.sounds().contains(QStringLiteral("carriage.wav")));
 
     // A class box with a long form stays as it is in the same situations.
-    s->txtKlasse->setText(QStringLiteral("1.A."));
-    s->txtKlasse->setFocus();
+    s->names->txtKlasse->setText(QStringLiteral("1.A."));
+    s->names->txtKlasse->setFocus();
     s->MnuEinstellungen->popup(s->mapToGlobal(QPoint(10, 10)));
     QTRY_VERIFY(s->MnuEinstellungen->isVisible());
     s->MnuEinstellungen->close();
-    QCOMPARE(s->txtKlasse->text(), QStringLiteral("1.A."));
+    QCOMPARE(s->names->txtKlasse->text(), QStringLiteral("1.A."));
     // The next real move expands.
-    QTest::keyClick(s->txtKlasse, Qt::Key_Tab);
-    QCOMPARE(s->txtKlasse->text(), QStringLiteral("1a"));
+    QTest::keyClick(s->names->txtKlasse, Qt::Key_Tab);
+    QCOMPARE(s->names->txtKlasse->text(), QStringLiteral("1a"));
 }
 
 void NamesScreenTest::clickOnAModeButtonExpandsFirst()
@@ -310,20 +310,20 @@ void NamesScreenTest::clickOnAModeButtonExpandsFirst()
     Begrüßung* s = openStartScreen(world);
     QPushButton* mode = ensureButton(s, QStringLiteral("TestModus"));
     NameBoxes seenByTheClick;
-    QObject::connect(mode, &QPushButton::clicked, s, [&] { seenByTheClick = s->nameBoxes(); });
-    s->txtVorname->setText(QStringLiteral("#fb"));
-    s->txtKlasse->setText(QStringLiteral("3c"));
-    s->txtVorname->setFocus();
+    QObject::connect(mode, &QPushButton::clicked, s, [&] { seenByTheClick = s->names->nameBoxes(); });
+    s->names->txtVorname->setText(QStringLiteral("#fb"));
+    s->names->txtKlasse->setText(QStringLiteral("3c"));
+    s->names->txtVorname->setFocus();
     QTest::mouseClick(mode, Qt::LeftButton);
     QCOMPARE(seenByTheClick, boxes("Fritzi", "Beispiel", "Lehrer"));
 
     // A click on a label takes no focus and expands nothing (the motto: a label without a click of its own).
-    s->txtVorname->setText(QStringLiteral("#jm"));
-    s->txtKlasse->clear();
-    s->txtFamilienname->clear();
-    s->txtVorname->setFocus();
+    s->names->txtVorname->setText(QStringLiteral("#jm"));
+    s->names->txtKlasse->clear();
+    s->names->txtFamilienname->clear();
+    s->names->txtVorname->setFocus();
     QTest::mouseClick(s->findChild<QLabel*>(QStringLiteral("lblMotto")), Qt::LeftButton);
-    QCOMPARE(s->nameBoxes(), boxes("#jm"));
+    QCOMPARE(s->names->nameBoxes(), boxes("#jm"));
 }
 
 void NamesScreenTest::personalRowSwapsTheButtons()
@@ -334,10 +334,10 @@ void NamesScreenTest::personalRowSwapsTheButtons()
     QPushButton* personal = ensureButton(s, QStringLiteral("BtnPZspecial"));
     QPushButton* timesTable = ensureButton(s, QStringLiteral("btnMultiplizieren"));
     personal->hide();
-    s->txtVorname->setText(QStringLiteral("#pz"));
-    s->txtVorname->setFocus();
-    QTest::keyClick(s->txtVorname, Qt::Key_Tab);
-    QCOMPARE(s->nameBoxes(), boxes("Paula", "Zahlenfee", "2a"));
+    s->names->txtVorname->setText(QStringLiteral("#pz"));
+    s->names->txtVorname->setFocus();
+    QTest::keyClick(s->names->txtVorname, Qt::Key_Tab);
+    QCOMPARE(s->names->nameBoxes(), boxes("Paula", "Zahlenfee", "2a"));
     QVERIFY(personal->isVisible());
     QVERIFY(!timesTable->isVisible());
     QCOMPARE(personal->text(), QStringLiteral("Paulas && Reihen"));
@@ -353,66 +353,66 @@ void NamesScreenTest::teacherLabelGestures()
 
     // Before the code has been read nobody logs in.
     setBoxes(s, boxes("Lehrer", "Kugelbahn"));
-    QTest::mouseClick(s->lblVorname, Qt::LeftButton);
+    QTest::mouseClick(s->names->lblVorname, Qt::LeftButton);
     QVERIFY(!teacherMenu->isVisible());
-    QCOMPARE(s->nameBoxes(), boxes("", "", ""));
+    QCOMPARE(s->names->nameBoxes(), boxes("", "", ""));
     world.advance(1500);
 
     // A pupil's names: any of the three labels empties the boxes and puts the focus first.
-    for (QLabel* label : {s->lblVorname, s->lblFamilienname, s->lblKlasse}) {
+    for (QLabel* label : {s->names->lblVorname, s->names->lblFamilienname, s->names->lblKlasse}) {
         setBoxes(s, boxes("Anna", "Ast", "1a"));
-        s->txtKlasse->setFocus();
+        s->names->txtKlasse->setFocus();
         QTest::mouseClick(label, Qt::LeftButton);
-        QCOMPARE(s->nameBoxes(), boxes("", "", ""));
-        QCOMPARE(QApplication::focusWidget(), s->txtVorname);
+        QCOMPARE(s->names->nameBoxes(), boxes("", "", ""));
+        QCOMPARE(QApplication::focusWidget(), s->names->txtVorname);
     }
 
     // The masked login: a double click on "Klasse:", the code typed, a click on "Vorname:".
-    doubleClick(s->lblKlasse);
-    QCOMPARE(s->nameBoxes(), boxes("Lehrer", "", ""));
-    QCOMPARE(s->passwordChar(s->txtVorname), QStringLiteral("x"));
-    QCOMPARE(s->passwordChar(s->txtFamilienname), QStringLiteral("y"));
-    QCOMPARE(s->txtVorname->echoMode(), QLineEdit::Password);
-    QCOMPARE(s->txtVorname->displayText(), QStringLiteral("xxxxxx"));
-    QCOMPARE(QApplication::focusWidget(), s->txtFamilienname);
-    QTest::keyClicks(s->txtFamilienname, QStringLiteral("Zauberwort"));
-    QCOMPARE(s->txtFamilienname->displayText(), QString(10, u'y'));
-    QTest::mouseClick(s->lblVorname, Qt::LeftButton);
+    doubleClick(s->names->lblKlasse);
+    QCOMPARE(s->names->nameBoxes(), boxes("Lehrer", "", ""));
+    QCOMPARE(s->names->passwordChar(s->names->txtVorname), QStringLiteral("x"));
+    QCOMPARE(s->names->passwordChar(s->names->txtFamilienname), QStringLiteral("y"));
+    QCOMPARE(s->names->txtVorname->echoMode(), QLineEdit::Password);
+    QCOMPARE(s->names->txtVorname->displayText(), QStringLiteral("xxxxxx"));
+    QCOMPARE(QApplication::focusWidget(), s->names->txtFamilienname);
+    QTest::keyClicks(s->names->txtFamilienname, QStringLiteral("Zauberwort"));
+    QCOMPARE(s->names->txtFamilienname->displayText(), QString(10, u'y'));
+    QTest::mouseClick(s->names->lblVorname, Qt::LeftButton);
     QVERIFY(teacherMenu->isVisible());
-    QCOMPARE(s->nameBoxes(), boxes("Lehrer", "Zauberwort", ""));
-    QCOMPARE(s->passwordChar(s->txtVorname), QStringLiteral("x"));  // the masks stay on
+    QCOMPARE(s->names->nameBoxes(), boxes("Lehrer", "Zauberwort", ""));
+    QCOMPARE(s->names->passwordChar(s->names->txtVorname), QStringLiteral("x"));  // the masks stay on
 
     // A class typed, or the code in another case: the check fails, the menu stays as it was.
-    s->txtKlasse->setText(QStringLiteral("4b"));
-    QTest::mouseClick(s->lblFamilienname, Qt::LeftButton);
-    QCOMPARE(s->nameBoxes(), boxes("", "", ""));
+    s->names->txtKlasse->setText(QStringLiteral("4b"));
+    QTest::mouseClick(s->names->lblFamilienname, Qt::LeftButton);
+    QCOMPARE(s->names->nameBoxes(), boxes("", "", ""));
     QVERIFY(teacherMenu->isVisible());
-    QVERIFY(s->passwordChar(s->txtVorname).isEmpty());
-    QCOMPARE(s->txtVorname->echoMode(), QLineEdit::Normal);
+    QVERIFY(s->names->passwordChar(s->names->txtVorname).isEmpty());
+    QCOMPARE(s->names->txtVorname->echoMode(), QLineEdit::Normal);
 
     // A right click on "Klasse:" masks the first-name box with "X"; a failing check unmasks it.
     setBoxes(s, boxes("Anna", "Ast", "1a"));
-    QTest::mouseClick(s->lblKlasse, Qt::RightButton);
-    QCOMPARE(s->nameBoxes(), boxes("", "", ""));
-    QCOMPARE(s->passwordChar(s->txtVorname), QStringLiteral("X"));
-    QTest::keyClicks(s->txtVorname, QStringLiteral("Geheim"));
-    QCOMPARE(s->txtVorname->displayText(), QStringLiteral("XXXXXX"));
-    QTest::mouseClick(s->lblVorname, Qt::LeftButton);
-    QVERIFY(s->passwordChar(s->txtVorname).isEmpty());
+    QTest::mouseClick(s->names->lblKlasse, Qt::RightButton);
+    QCOMPARE(s->names->nameBoxes(), boxes("", "", ""));
+    QCOMPARE(s->names->passwordChar(s->names->txtVorname), QStringLiteral("X"));
+    QTest::keyClicks(s->names->txtVorname, QStringLiteral("Geheim"));
+    QCOMPARE(s->names->txtVorname->displayText(), QStringLiteral("XXXXXX"));
+    QTest::mouseClick(s->names->lblVorname, Qt::LeftButton);
+    QVERIFY(s->names->passwordChar(s->names->txtVorname).isEmpty());
 }
 
 void NamesScreenTest::familyBoxMaskedWhileLehrer()
 {
     TestWorld world;
     Begrüßung* s = openStartScreen(world);
-    QTest::keyClicks(s->txtVorname, QStringLiteral("Lehrer"));
-    QCOMPARE(s->txtFamilienname->echoMode(), QLineEdit::Password);
-    QTest::keyClicks(s->txtFamilienname, QStringLiteral("Kugelbahn"));
-    QVERIFY(!s->txtFamilienname->displayText().contains(QStringLiteral("Kugel")));
-    s->txtVorname->setFocus();
-    QTest::keyClick(s->txtVorname, Qt::Key_Backspace);  // "Lehre": the family name shows again
-    QCOMPARE(s->txtFamilienname->echoMode(), QLineEdit::Normal);
-    QCOMPARE(s->txtFamilienname->displayText(), QStringLiteral("Kugelbahn"));
+    QTest::keyClicks(s->names->txtVorname, QStringLiteral("Lehrer"));
+    QCOMPARE(s->names->txtFamilienname->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(s->names->txtFamilienname, QStringLiteral("Kugelbahn"));
+    QVERIFY(!s->names->txtFamilienname->displayText().contains(QStringLiteral("Kugel")));
+    s->names->txtVorname->setFocus();
+    QTest::keyClick(s->names->txtVorname, Qt::Key_Backspace);  // "Lehre": the family name shows again
+    QCOMPARE(s->names->txtFamilienname->echoMode(), QLineEdit::Normal);
+    QCOMPARE(s->names->txtFamilienname->displayText(), QStringLiteral("Kugelbahn"));
 }
 
 void NamesScreenTest::headingShortcuts()
@@ -420,27 +420,27 @@ void NamesScreenTest::headingShortcuts()
     TestWorld world;
     Begrüßung* s = openStartScreen(world);
     setBoxes(s, boxes("Anna", "Ast", "1a"));
-    s->txtFamilienname->setFocus();
+    s->names->txtFamilienname->setFocus();
     QTest::mouseClick(s->LblMorla, Qt::LeftButton);
-    QCOMPARE(s->nameBoxes(), boxes("Morla"));
-    QCOMPARE(QApplication::focusWidget(), s->txtFamilienname);
+    QCOMPARE(s->names->nameBoxes(), boxes("Morla"));
+    QCOMPARE(QApplication::focusWidget(), s->names->txtFamilienname);
     doubleClick(s->LblMorla);
-    QCOMPARE(s->nameBoxes(), boxes("Virud", "Testschüler", "Test"));
+    QCOMPARE(s->names->nameBoxes(), boxes("Virud", "Testschüler", "Test"));
     // The headings of the practice and fill-in groups, made by the mode area.
     for (const char* name : {"lblÜbungen", "LblFortgeschrittene"})
         if (!s->findChild<QLabel*>(QString::fromUtf8(name))) Ui::label(s->FmeMorla[4], QString::fromUtf8(name), QStringLiteral("x"))->show();
-    s->hookHeadingShortcuts();
-    s->hookHeadingShortcuts();
+    s->names->hookHeadingShortcuts();
+    s->names->hookHeadingShortcuts();
     QTest::mouseClick(s->findChild<QLabel*>(QStringLiteral("LblFortgeschrittene")), Qt::LeftButton);
-    QCOMPARE(s->nameBoxes(), boxes("sm"));
-    QCOMPARE(QApplication::focusWidget(), s->txtFamilienname);
+    QCOMPARE(s->names->nameBoxes(), boxes("sm"));
+    QCOMPARE(QApplication::focusWidget(), s->names->txtFamilienname);
     QTest::mouseClick(s->findChild<QLabel*>(QStringLiteral("lblÜbungen")), Qt::LeftButton);
-    QCOMPARE(s->nameBoxes(), boxes("Morla"));
+    QCOMPARE(s->names->nameBoxes(), boxes("Morla"));
     doubleClick(s->LblMorla);
     // The next game: "Virud" with 30 points per answer for 10 seconds, class "Test".
     state().PunkteProRechnung = 7;
     state().Spieldauer = 60;
-    s->Alle_Namen_richtig();
+    s->names->Alle_Namen_richtig();
     QCOMPARE(int(state().PunkteProRechnung), 30);
     QCOMPARE(int(state().Spieldauer), 10);
 }
@@ -450,40 +450,40 @@ void NamesScreenTest::slotKeysWithTheFocusInABox()
     TestWorld world;
     Begrüßung* s = openStartScreen(world);
     setBoxes(s, boxes("Bert", "Berg", "2b"));
-    s->txtFamilienname->setFocus();
-    QTest::keyClick(s->txtFamilienname, Qt::Key_T, Qt::ControlModifier);
+    s->names->txtFamilienname->setFocus();
+    QTest::keyClick(s->names->txtFamilienname, Qt::Key_T, Qt::ControlModifier);
     QCOMPARE(world.readWorkFile(QStringLiteral("Vornamet.txt")), QByteArray("Bert\r\n"));
     QCOMPARE(world.readWorkFile(QStringLiteral("Famnamet.txt")), QByteArray("Berg\r\n"));
     QCOMPARE(world.readWorkFile(QStringLiteral("Klasset.txt")), QByteArray("2b\r\n"));
-    QCOMPARE(s->nameBoxes(), boxes("Bert", "Berg", "2b"));
+    QCOMPARE(s->names->nameBoxes(), boxes("Bert", "Berg", "2b"));
 
     // Taken: the hints, F1 puts the names back, a second F1 empties and focuses the first box.
     setBoxes(s, boxes("Cora", "Cey", "3c"));
-    QTest::keyClick(s->txtFamilienname, Qt::Key_T, Qt::ControlModifier);
-    QCOMPARE(s->nameBoxes(), boxes("schon vergeben!", "F1 drücken!", "3c"));
+    QTest::keyClick(s->names->txtFamilienname, Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(s->names->nameBoxes(), boxes("schon vergeben!", "F1 drücken!", "3c"));
     QCOMPARE(world.readWorkFile(QStringLiteral("Vornamet.txt")), QByteArray("Bert\r\n"));
-    QTest::keyClick(s->txtFamilienname, Qt::Key_F1);
-    QCOMPARE(s->nameBoxes(), boxes("Cora", "Cey", "3c"));
-    QCOMPARE(QApplication::focusWidget(), s->txtFamilienname);
-    QTest::keyClick(s->txtFamilienname, Qt::Key_F1);
-    QCOMPARE(s->nameBoxes(), boxes("", "", ""));
-    QCOMPARE(QApplication::focusWidget(), s->txtVorname);
+    QTest::keyClick(s->names->txtFamilienname, Qt::Key_F1);
+    QCOMPARE(s->names->nameBoxes(), boxes("Cora", "Cey", "3c"));
+    QCOMPARE(QApplication::focusWidget(), s->names->txtFamilienname);
+    QTest::keyClick(s->names->txtFamilienname, Qt::Key_F1);
+    QCOMPARE(s->names->nameBoxes(), boxes("", "", ""));
+    QCOMPARE(QApplication::focusWidget(), s->names->txtVorname);
 
     // Ctrl+F3 saves into slot "2", F3 fills the boxes from it.
     setBoxes(s, boxes("Dora", "Dach", "4a"));
-    QTest::keyClick(s->txtVorname, Qt::Key_F3, Qt::ControlModifier);
+    QTest::keyClick(s->names->txtVorname, Qt::Key_F3, Qt::ControlModifier);
     QCOMPARE(world.readWorkFile(QStringLiteral("Vorname2.txt")), QByteArray("Dora\r\n"));
     setBoxes(s, boxes(""));
-    QTest::keyClick(s->txtVorname, Qt::Key_F3);
-    QCOMPARE(s->nameBoxes(), boxes("Dora", "Dach", "4a"));
+    QTest::keyClick(s->names->txtVorname, Qt::Key_F3);
+    QCOMPARE(s->names->nameBoxes(), boxes("Dora", "Dach", "4a"));
 
     // Ctrl+F2 is never available; "t" typed alone recalls the letter slot when the box is left.
-    QTest::keyClick(s->txtVorname, Qt::Key_F2, Qt::ControlModifier);
+    QTest::keyClick(s->names->txtVorname, Qt::Key_F2, Qt::ControlModifier);
     QVERIFY(!QFile::exists(world.workFile(QStringLiteral("Vorname1.txt"))));
     setBoxes(s, boxes("t"));
-    s->txtVorname->setFocus();
-    QTest::keyClick(s->txtVorname, Qt::Key_Tab);
-    QCOMPARE(s->nameBoxes(), boxes("Bert", "Berg", "2b"));
+    s->names->txtVorname->setFocus();
+    QTest::keyClick(s->names->txtVorname, Qt::Key_Tab);
+    QCOMPARE(s->names->nameBoxes(), boxes("Bert", "Berg", "2b"));
 
     // The menu names and captions.
     auto* letterMenu = s->findChild<QMenu*>(QStringLiteral("MnuBuchstabenfestlegen"));
@@ -505,18 +505,18 @@ void NamesScreenTest::ctrlLettersLeaveTheClipboardAlone()
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("Zwischenablage"));
     setBoxes(s, boxes("Eva", "Berg", "1a"));
-    s->txtVorname->setFocus();
-    s->txtVorname->selectAll();
+    s->names->txtVorname->setFocus();
+    s->names->txtVorname->selectAll();
     for (Qt::Key key : {Qt::Key_C, Qt::Key_X, Qt::Key_V, Qt::Key_A, Qt::Key_Z}) {
-        QTest::keyClick(s->txtVorname, key, Qt::ControlModifier);
+        QTest::keyClick(s->names->txtVorname, key, Qt::ControlModifier);
         QCOMPARE(clipboard->text(), QStringLiteral("Zwischenablage"));
     }
     // Each key saved its slot; nothing was cut, pasted, selected or undone.
     for (const char* f : {"Vornamec.txt", "Vornamex.txt", "Vornamev.txt", "Vornamea.txt", "Vornamez.txt"})
         QCOMPARE(world.readWorkFile(QString::fromLatin1(f)), QByteArray("Eva\r\n"));
-    QCOMPARE(s->nameBoxes(), boxes("Eva", "Berg", "1a"));
-    QCOMPARE(s->txtVorname->selectedText(), QStringLiteral("Eva"));
-    QVERIFY(!s->txtVorname->text().contains(QStringLiteral("Zwischenablage")));
+    QCOMPARE(s->names->nameBoxes(), boxes("Eva", "Berg", "1a"));
+    QCOMPARE(s->names->txtVorname->selectedText(), QStringLiteral("Eva"));
+    QVERIFY(!s->names->txtVorname->text().contains(QStringLiteral("Zwischenablage")));
 }
 
 void NamesScreenTest::teacherEmptiesASlotAndNeverStoresTheCode()
@@ -529,27 +529,27 @@ void NamesScreenTest::teacherEmptiesASlotAndNeverStoresTheCode()
     Begrüßung* s = openStartScreen(world);
     world.advance(1500);
     setBoxes(s, boxes("Lehrer", "Zauberwort"));
-    s->txtFamilienname->setFocus();
-    QTest::keyClick(s->txtFamilienname, Qt::Key_A, Qt::ControlModifier);
+    s->names->txtFamilienname->setFocus();
+    QTest::keyClick(s->names->txtFamilienname, Qt::Key_A, Qt::ControlModifier);
     for (const char* f : {"Vornamea.txt", "Famnamea.txt", "Klassea.txt"})
         QCOMPARE(world.readWorkFile(QString::fromLatin1(f)), QByteArray("\r\n"));
-    QCOMPARE(s->nameBoxes(), boxes("", "", ""));
+    QCOMPARE(s->names->nameBoxes(), boxes("", "", ""));
 
     // Into a free slot: the teacher's login empties it as well, a mistyped code is not stored.
     setBoxes(s, boxes("Lehrer", "Zauberwort", ""));
-    QTest::keyClick(s->txtFamilienname, Qt::Key_F6, Qt::ControlModifier);
+    QTest::keyClick(s->names->txtFamilienname, Qt::Key_F6, Qt::ControlModifier);
     QCOMPARE(world.readWorkFile(QStringLiteral("Famname6.txt")), QByteArray("\r\n"));
     setBoxes(s, boxes("Lehrer", "Zauberwirt", ""));
-    QTest::keyClick(s->txtFamilienname, Qt::Key_F7, Qt::ControlModifier);
+    QTest::keyClick(s->names->txtFamilienname, Qt::Key_F7, Qt::ControlModifier);
     QCOMPARE(world.readWorkFile(QStringLiteral("Vorname7.txt")), QByteArray("Lehrer\r\n"));
     QCOMPARE(world.readWorkFile(QStringLiteral("Famname7.txt")), QByteArray("\r\n"));
 
     // The teacher's settings view: its boxes hold the folder and the new code; no save at all.
     setBoxes(s, boxes("/srv/rechnen/", "NeuesWort"));
-    s->btnZurück->show();
-    QTest::keyClick(s->txtFamilienname, Qt::Key_N, Qt::ControlModifier);
+    s->teacher->btnZurück->show();
+    QTest::keyClick(s->names->txtFamilienname, Qt::Key_N, Qt::ControlModifier);
     QVERIFY(!QFile::exists(world.workFile(QStringLiteral("Vornamen.txt"))));
-    s->btnZurück->hide();
+    s->teacher->btnZurück->hide();
 }
 
 void NamesScreenTest::f2AndF3RecallClearMasks()
@@ -557,26 +557,26 @@ void NamesScreenTest::f2AndF3RecallClearMasks()
     TestWorld world;
     Begrüßung* s = openStartScreen(world);
     // No slot files: F3 only clears the masks; F2 right after the start does the same.
-    QTest::mouseClick(s->lblKlasse, Qt::RightButton);
+    QTest::mouseClick(s->names->lblKlasse, Qt::RightButton);
     setBoxes(s, boxes("Anna"));
-    QTest::keyClick(s->txtVorname, Qt::Key_F3);
-    QCOMPARE(s->nameBoxes(), boxes("Anna"));
-    QVERIFY(s->passwordChar(s->txtVorname).isEmpty());
-    QTest::mouseClick(s->lblKlasse, Qt::RightButton);
-    QTest::keyClick(s->txtVorname, Qt::Key_F2);
-    QVERIFY(s->passwordChar(s->txtVorname).isEmpty());
+    QTest::keyClick(s->names->txtVorname, Qt::Key_F3);
+    QCOMPARE(s->names->nameBoxes(), boxes("Anna"));
+    QVERIFY(s->names->passwordChar(s->names->txtVorname).isEmpty());
+    QTest::mouseClick(s->names->lblKlasse, Qt::RightButton);
+    QTest::keyClick(s->names->txtVorname, Qt::Key_F2);
+    QVERIFY(s->names->passwordChar(s->names->txtVorname).isEmpty());
 
     // F2 with slot "1" on disk, then with a player in the game state.
     world.writeWorkFile(QStringLiteral("Vorname1.txt"), "Lena\r\n");
     world.writeWorkFile(QStringLiteral("Famname1.txt"), "Lind\r\n");
     world.writeWorkFile(QStringLiteral("Klasse1.txt"), "4a\r\n");
-    QTest::keyClick(s->txtVorname, Qt::Key_F2);
-    QCOMPARE(s->nameBoxes(), boxes("Lena", "Lind", "4a"));
+    QTest::keyClick(s->names->txtVorname, Qt::Key_F2);
+    QCOMPARE(s->names->nameBoxes(), boxes("Lena", "Lind", "4a"));
     state().Vorname = QStringLiteral("Max");
     state().Familienname = QStringLiteral("Schüler");
     state().Klasse = QStringLiteral("xy");
-    QTest::keyClick(s->txtVorname, Qt::Key_F2);
-    QCOMPARE(s->nameBoxes(), boxes("Max", "Schüler", "xy"));
+    QTest::keyClick(s->names->txtVorname, Qt::Key_F2);
+    QCOMPARE(s->names->nameBoxes(), boxes("Max", "Schüler", "xy"));
 }
 
 void NamesScreenTest::unwritableWorkingFolderIsSilent()
@@ -585,14 +585,14 @@ void NamesScreenTest::unwritableWorkingFolderIsSilent()
     Begrüßung* s = openStartScreen(world);
     Paths::setWorkingFolder(world.workFile(QStringLiteral("nicht/da")));
     setBoxes(s, boxes("Eva", "Berg", "1a"));
-    s->txtVorname->setFocus();
-    QTest::keyClick(s->txtVorname, Qt::Key_B, Qt::ControlModifier);
-    QTest::keyClick(s->txtVorname, Qt::Key_F5, Qt::ControlModifier);
-    QTest::keyClick(s->txtVorname, Qt::Key_F5);
-    QCOMPARE(s->nameBoxes(), boxes("Eva", "Berg", "1a"));
-    s->txtVorname->setText(QStringLiteral("b"));
-    QTest::keyClick(s->txtVorname, Qt::Key_Tab);
-    QCOMPARE(s->txtVorname->text(), QStringLiteral("b"));
+    s->names->txtVorname->setFocus();
+    QTest::keyClick(s->names->txtVorname, Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(s->names->txtVorname, Qt::Key_F5, Qt::ControlModifier);
+    QTest::keyClick(s->names->txtVorname, Qt::Key_F5);
+    QCOMPARE(s->names->nameBoxes(), boxes("Eva", "Berg", "1a"));
+    s->names->txtVorname->setText(QStringLiteral("b"));
+    QTest::keyClick(s->names->txtVorname, Qt::Key_Tab);
+    QCOMPARE(s->names->txtVorname->text(), QStringLiteral("b"));
     QVERIFY(world.boxes().isEmpty());
     Paths::setWorkingFolder(world.workDir());
 }
@@ -607,13 +607,13 @@ void NamesScreenTest::specialCodesEntryPoint()
     state().Familienname = QStringLiteral("Schüler");
     state().Klasse = QStringLiteral("xy");
     state().PunkteFuerPlus = 120;
-    s->FmeLiga->show();
-    s->Alle_Namen_richtig();
-    QCOMPARE(s->txtVorname->text(), QStringLiteral("Gast 3"));
+    s->frames->FmeLiga->show();
+    s->names->Alle_Namen_richtig();
+    QCOMPARE(s->names->txtVorname->text(), QStringLiteral("Gast 3"));
     QCOMPARE(state().Vorname, QStringLiteral("Gast 3"));
     QCOMPARE(state().Klasse, QStringLiteral("guest"));
     QCOMPARE(int(state().PunkteFuerPlus), 60);  // the box's change handler ran
-    QVERIFY(!s->FmeLiga->isVisible());
+    QVERIFY(!s->frames->FmeLiga->isVisible());
 }
 
 QTEST_MAIN(NamesScreenTest)

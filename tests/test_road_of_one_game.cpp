@@ -115,23 +115,23 @@ void RoadOfOneGameTest::noppFromTheStartScreenToTheListsAndBack()
     Begrüßung* s = startProgram(world);
     QVERIFY(s);
     QCOMPARE(visibleScreens(), QStringList{"Begrüßung"});
-    QVERIFY(s->txtVorname->hasFocus());
+    QVERIFY(s->names->txtVorname->hasFocus());
 
     // 1. The names, Enter moving on; the class takes its short form when the box is left.
-    typeAndEnter(s->txtVorname, QStringLiteral("Anna"));
-    QVERIFY(s->txtFamilienname->hasFocus());
-    typeAndEnter(s->txtFamilienname, QStringLiteral("Berger"));
-    QVERIFY(s->txtKlasse->hasFocus());
-    typeAndEnter(s->txtKlasse, QStringLiteral("4.B."));
-    QCOMPARE(s->txtKlasse->text(), QStringLiteral("4b"));
+    typeAndEnter(s->names->txtVorname, QStringLiteral("Anna"));
+    QVERIFY(s->names->txtFamilienname->hasFocus());
+    typeAndEnter(s->names->txtFamilienname, QStringLiteral("Berger"));
+    QVERIFY(s->names->txtKlasse->hasFocus());
+    typeAndEnter(s->names->txtKlasse, QStringLiteral("4.B."));
+    QCOMPARE(s->names->txtKlasse->text(), QStringLiteral("4b"));
 
     // 2. The mode button shows the banner; the launcher hands over to the quiz 10 ms later.
     QTest::mouseClick(s->findChild<QPushButton*>(QStringLiteral("BtnEinmaleins")), Qt::LeftButton);
-    QVERIFY(s->BtnGeduld->isVisible());
-    QCOMPARE(s->BtnGeduld->text(), QStringLiteral("Das Spiel wird geladen! Bitte einen Moment Geduld!"));
+    QVERIFY(s->frames->BtnGeduld->isVisible());
+    QCOMPARE(s->frames->BtnGeduld->text(), QStringLiteral("Das Spiel wird geladen! Bitte einen Moment Geduld!"));
     world.advance(10);
     QCOMPARE(visibleScreens(), QStringList{"frmRechnen"});
-    QVERIFY(s->BtnGeduld->isHidden());
+    QVERIFY(s->frames->BtnGeduld->isHidden());
     Screen* quiz = ScreenRegistry::find(QStringLiteral("frmRechnen"));
     QCOMPARE(quiz->windowTitle(), QStringLiteral("NOPP: Das kleine 1 X 1 Anna Berger :   (Zeit: 240)"));
     QCOMPARE(state().Liste, QStringLiteral("nopp"));
@@ -183,7 +183,7 @@ void RoadOfOneGameTest::noppFromTheStartScreenToTheListsAndBack()
     QTest::mouseClick(a->BtnEnde, Qt::LeftButton);
     QCOMPARE(visibleScreens(), QStringList{"Begrüßung"});
     QVERIFY(!ScreenRegistry::find(QStringLiteral("Auswert")));
-    QCOMPARE(s->nameBoxes(), (NameBoxes{"Anna", "Berger", "4b"}));
+    QCOMPARE(s->names->nameBoxes(), (NameBoxes{"Anna", "Berger", "4b"}));
     launchNopp(world, s);
     QCOMPARE(visibleScreens(), QStringList{"frmRechnen"});
     QCOMPARE(state().Punkte, qint16(0));
@@ -197,8 +197,8 @@ void RoadOfOneGameTest::teacherFromTheLoginThroughAListToTheDeletion()
     TestWorld world(kMorning);
     Begrüßung* s = startProgram(world);
     QVERIFY(s);
-    s->txtVorname->setText(QStringLiteral("Ida"));
-    s->txtFamilienname->setText(QStringLiteral("Ott"));
+    s->names->txtVorname->setText(QStringLiteral("Ida"));
+    s->names->txtFamilienname->setText(QStringLiteral("Ott"));
     launchNopp(world, s);
     playNopp(world, 3);
     click(QStringLiteral("frmRechnen"), QStringLiteral("BtnAuswertung"));
@@ -208,12 +208,12 @@ void RoadOfOneGameTest::teacherFromTheLoginThroughAListToTheDeletion()
     QCOMPARE(visibleScreens(), QStringList{"Begrüßung"});
 
     // The login: the code is masked, the teacher menu waits for the next hand-over.
-    s->txtVorname->clear();
-    s->txtFamilienname->clear();
-    s->txtKlasse->clear();
-    QTest::keyClicks(s->txtVorname, QStringLiteral("Lehrer"));
-    QTest::keyClicks(s->txtFamilienname, AccessCode::builtInDefault());
-    QVERIFY(s->txtFamilienname->echoMode() != QLineEdit::Normal);
+    s->names->txtVorname->clear();
+    s->names->txtFamilienname->clear();
+    s->names->txtKlasse->clear();
+    QTest::keyClicks(s->names->txtVorname, QStringLiteral("Lehrer"));
+    QTest::keyClicks(s->names->txtFamilienname, AccessCode::builtInDefault());
+    QVERIFY(s->names->txtFamilienname->echoMode() != QLineEdit::Normal);
     QVERIFY(!s->MnuLehrer->menuAction()->isVisible());
 
     // "Die Liste der Besten" > Nopp: the evaluation for viewing, never with the code.
@@ -231,7 +231,7 @@ void RoadOfOneGameTest::teacherFromTheLoginThroughAListToTheDeletion()
     QVERIFY(s->MnuLehrer->menuAction()->isVisible());
 
     // "Listen löschen oder bearbeiten": the list last looked at, its current row deleted by Enter.
-    s->MnuListenlöschen->trigger();
+    s->teacher->MnuListenlöschen->trigger();
     if (!ScreenRegistry::has(QStringLiteral("frmLöschen"))) QSKIP("frmLöschen is not part of the program yet");
     QCOMPARE(visibleScreens(), QStringList{"frmLöschen"});
     Screen* loeschen = ScreenRegistry::find(QStringLiteral("frmLöschen"));

@@ -101,13 +101,13 @@ void ScreensLookTest::startScreen()
     look.moment(QStringLiteral("start"), kStart);
     mouseMove(s->findChild<QPushButton*>(QStringLiteral("BtnEinmaleins")));
     world.advance(200);
-    QVERIFY(s->FraErklärungMouseMove->isVisible());
+    QVERIFY(s->frames->FraErklärungMouseMove->isVisible());
     look.moment(QStringLiteral("start-erklaerung"), kStart, Look::Covers::InFrontOnPurpose);
     mouseMove(s->findChild<QPushButton*>(QStringLiteral("BtnRechnungsart")));
     world.advance(200);
     look.moment(QStringLiteral("start-erklaerung-uebung"), kStart, Look::Covers::InFrontOnPurpose);
     rightClick(s->findChild<QPushButton*>(QStringLiteral("BtnEinmaleins")));
-    QVERIFY(s->FmeErklärung->isVisible());
+    QVERIFY(s->frames->FmeErklärung->isVisible());
     look.moment(QStringLiteral("start-beschreibung"), kStart, Look::Covers::InFrontOnPurpose);
     s->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     s->MnuPlus->trigger();
@@ -117,19 +117,19 @@ void ScreensLookTest::startScreen()
     s->findChild<QPushButton*>(QStringLiteral("BtnOK"))->click();
     // The banner shows between the click on a mode and the launch.
     QTest::mouseClick(s->findChild<QPushButton*>(QStringLiteral("BtnEinmaleins")), Qt::LeftButton);
-    QVERIFY(s->BtnGeduld->isVisible());
+    QVERIFY(s->frames->BtnGeduld->isVisible());
     look.moment(QStringLiteral("start-geduld"), kStart);
     world.advance(10);
     ScreenRegistry::find(QStringLiteral("frmRechnen"))->closeScreen();
     ScreenRegistry::show(kStart);
 
     // The teacher's settings view.
-    s->txtVorname->setText(QStringLiteral("Lehrer"));
-    s->txtFamilienname->setText(AccessCode::builtInDefault());
-    s->txtKlasse->clear();
-    QTest::mouseClick(s->lblVorname, Qt::LeftButton);
+    s->names->txtVorname->setText(QStringLiteral("Lehrer"));
+    s->names->txtFamilienname->setText(AccessCode::builtInDefault());
+    s->names->txtKlasse->clear();
+    QTest::mouseClick(s->names->lblVorname, Qt::LeftButton);
     QVERIFY(s->MnuLehrer->menuAction()->isVisible());
-    s->MnuPasswort->trigger();
+    s->teacher->MnuPasswort->trigger();
     look.moment(QStringLiteral("start-lehrer"), kStart);
 }
 

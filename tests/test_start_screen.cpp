@@ -148,7 +148,7 @@ void StartScreenTest::startUpTimersRunOnceInOrder()
     QVERIFY(QStringList({QStringLiteral("mbegrü.wav"), QStringLiteral("mbegrü1.wav"), QStringLiteral("mbegrü2.wav"),
                          QStringLiteral("mbegrü3.wav")})
                 .contains(world.sounds().first()));
-    QCOMPARE(s->focusWidget(), s->txtVorname);
+    QCOMPARE(s->focusWidget(), s->names->txtVorname);
 
     world.advance(949);
     QVERIFY(s->Feriendatum.isEmpty());
@@ -223,13 +223,13 @@ void StartScreenTest::hashedAccessCodeIsRead()
     world.writeWorkFile(QStringLiteral("allgem.txt"), line(AccessCode::hashLine(QStringLiteral("Geheim 42")).toLatin1()));
     Begrüßung* s = openStartScreen();
     world.advance(1500);
-    s->txtVorname->setText(QStringLiteral("Lehrer"));
-    s->txtFamilienname->setText(QStringLiteral("Geheim 42"));
-    QVERIFY(s->Lehrer_erkennen());
-    s->txtFamilienname->setText(AccessCode::builtInDefault());
-    QVERIFY(!s->Lehrer_erkennen());
-    s->txtFamilienname->setText(state().Geheimcode);  // the stored line itself is no code
-    QVERIFY(!s->Lehrer_erkennen());
+    s->names->txtVorname->setText(QStringLiteral("Lehrer"));
+    s->names->txtFamilienname->setText(QStringLiteral("Geheim 42"));
+    QVERIFY(s->names->Lehrer_erkennen());
+    s->names->txtFamilienname->setText(AccessCode::builtInDefault());
+    QVERIFY(!s->names->Lehrer_erkennen());
+    s->names->txtFamilienname->setText(state().Geheimcode);  // the stored line itself is no code
+    QVERIFY(!s->names->Lehrer_erkennen());
 }
 
 void StartScreenTest::holidayFile_data()
@@ -284,17 +284,17 @@ void StartScreenTest::teacherMenuFollowsTheTeacherCheck()
     world.writeWorkFile(QStringLiteral("allgem.txt"), line("Zauberwort"));
     Begrüßung* s = openStartScreen();
     world.advance(1500);
-    s->txtVorname->setText(vorname);
-    s->txtFamilienname->setText(familienname);
-    s->txtKlasse->setText(klasse);
-    QCOMPARE(s->Lehrer_erkennen(), teacher);
+    s->names->txtVorname->setText(vorname);
+    s->names->txtFamilienname->setText(familienname);
+    s->names->txtKlasse->setText(klasse);
+    QCOMPARE(s->names->Lehrer_erkennen(), teacher);
     QVERIFY(!s->MnuLehrer->menuAction()->isVisible());  // only the hand-over shows it
     handOver(s);
     QCOMPARE(s->MnuLehrer->menuAction()->isVisible(), teacher);
 
     // Back on the start screen with other names: the next hand-over hides the menu again.
     ScreenRegistry::show(QStringLiteral("Begrüßung"));
-    s->txtVorname->setText(QStringLiteral("Anna"));
+    s->names->txtVorname->setText(QStringLiteral("Anna"));
     ScreenRegistry::find(QStringLiteral("TestNachfolger"))->closeScreen();
     handOver(s);
     QVERIFY(!s->MnuLehrer->menuAction()->isVisible());
@@ -304,14 +304,14 @@ void StartScreenTest::handOverHidesBannerAndLeagueFrame()
 {
     TestWorld world;
     Begrüßung* s = openStartScreen();
-    s->BtnGeduld->setText(QStringLiteral("Wähle die Rechenart aus, die du üben willst!"));
-    s->BtnGeduld->show();
-    s->FmeLiga->show();
+    s->frames->BtnGeduld->setText(QStringLiteral("Wähle die Rechenart aus, die du üben willst!"));
+    s->frames->BtnGeduld->show();
+    s->frames->FmeLiga->show();
     state().PunkteFuerPlus = 150;
     handOver(s);
-    QVERIFY(s->BtnGeduld->isHidden());
-    QCOMPARE(s->BtnGeduld->text(), QStringLiteral("Das Spiel wird geladen! Bitte einen Moment Geduld!"));
-    QVERIFY(s->FmeLiga->isHidden());
+    QVERIFY(s->frames->BtnGeduld->isHidden());
+    QCOMPARE(s->frames->BtnGeduld->text(), QStringLiteral("Das Spiel wird geladen! Bitte einen Moment Geduld!"));
+    QVERIFY(s->frames->FmeLiga->isHidden());
     QVERIFY(s->isHidden());
     QVERIFY(ScreenRegistry::find(QStringLiteral("Begrüßung")));  // hidden, never closed
 }
@@ -320,12 +320,12 @@ void StartScreenTest::creditsPanel()
 {
     TestWorld world;
     Begrüßung* s = openStartScreen();
-    s->FmeLiga->show();
-    s->FraErklärungMouseMove->show();
+    s->frames->FmeLiga->show();
+    s->frames->FraErklärungMouseMove->show();
     s->mnuCredits->trigger();
-    QVERIFY(s->fmeCredits->isVisible());
-    QVERIFY(s->FmeLiga->isHidden());
-    QVERIFY(s->FraErklärungMouseMove->isHidden());
+    QVERIFY(s->credits->fmeCredits->isVisible());
+    QVERIFY(s->frames->FmeLiga->isHidden());
+    QVERIFY(s->frames->FraErklärungMouseMove->isHidden());
     QCOMPARE(s->findChild<QLabel*>(QStringLiteral("lblCredits1"))->text(),
              QStringLiteral("Bei folgenden Personen, die am Zustandekommen dieses Programms wesentlich beteiligt waren, "
                             "möchte ich mich besonders bedanken:"));
@@ -337,13 +337,13 @@ void StartScreenTest::creditsPanel()
         QVERIFY(!label->text().isEmpty());
     }
     // Choosing it again changes nothing but hiding the two frames once more.
-    s->FmeLiga->show();
+    s->frames->FmeLiga->show();
     s->mnuCredits->trigger();
-    QVERIFY(s->fmeCredits->isVisible());
-    QVERIFY(s->FmeLiga->isHidden());
+    QVERIFY(s->credits->fmeCredits->isVisible());
+    QVERIFY(s->frames->FmeLiga->isHidden());
 
     QTest::mouseClick(s->findChild<QPushButton*>(QStringLiteral("BtnOK")), Qt::LeftButton);
-    QVERIFY(s->fmeCredits->isHidden());
+    QVERIFY(s->credits->fmeCredits->isHidden());
 }
 
 void StartScreenTest::creditsFromTheSchoolsFile()
@@ -353,13 +353,13 @@ void StartScreenTest::creditsFromTheSchoolsFile()
     file += QByteArray(600, 'x') + "\r\n";
     world.writeWorkFile(QStringLiteral("credits.txt"), file);
     Begrüßung* s = openStartScreen();
-    QCOMPARE(s->lblCredits2[0]->text(), QStringLiteral("Frau Grüßer"));
-    QCOMPARE(s->credits[0].acknowledgement, QStringLiteral("Sie hat \"alles\" getestet."));
-    QCOMPARE(s->lblCredits2[1]->text(), QStringLiteral("Herr <b>O'Brien</b>"));
-    QCOMPARE(s->lblCredits2[1]->textFormat(), Qt::PlainText);
-    QCOMPARE(s->lblCredits2[2]->text(), QString(600, u'x'));
-    QVERIFY(s->lblCredits2[3]->text().isEmpty());
-    QVERIFY(s->lblCredits2[12]->text().isEmpty());
+    QCOMPARE(s->credits->lblCredits2[0]->text(), QStringLiteral("Frau Grüßer"));
+    QCOMPARE(s->credits->entries[0].acknowledgement, QStringLiteral("Sie hat \"alles\" getestet."));
+    QCOMPARE(s->credits->lblCredits2[1]->text(), QStringLiteral("Herr <b>O'Brien</b>"));
+    QCOMPARE(s->credits->lblCredits2[1]->textFormat(), Qt::PlainText);
+    QCOMPARE(s->credits->lblCredits2[2]->text(), QString(600, u'x'));
+    QVERIFY(s->credits->lblCredits2[3]->text().isEmpty());
+    QVERIFY(s->credits->lblCredits2[12]->text().isEmpty());
 }
 
 void StartScreenTest::informationBox()
@@ -392,7 +392,7 @@ void StartScreenTest::soundSwitch()
     world.advance(50);  // the greeting
     world.clearRecords();
 
-    QTest::keyClick(s->txtVorname, Qt::Key_F12);
+    QTest::keyClick(s->names->txtVorname, Qt::Key_F12);
     QCOMPARE(state().SoundBefehl, QStringLiteral("stop"));
     QCOMPARE(SoundPlayer::recorded().size(), 1);
     QVERIFY(SoundPlayer::recorded().first().endsWith(QStringLiteral("|stop")));  // the greeting stops at once
@@ -404,7 +404,7 @@ void StartScreenTest::soundSwitch()
     QVERIFY(SoundPlayer::recorded().last().endsWith(QStringLiteral("|stop")));
     QVERIFY(world.sounds().isEmpty());
 
-    QTest::keyClick(s->txtVorname, Qt::Key_F11);
+    QTest::keyClick(s->names->txtVorname, Qt::Key_F11);
     QCOMPARE(state().SoundBefehl, QStringLiteral("play"));
     QCOMPARE(SoundPlayer::recorded().size(), 2);  // "Ein" sends nothing now
     s->BtnEnde->click();
@@ -447,9 +447,9 @@ void StartScreenTest::exitWritesTheLastPlayerSlot()
     TestWorld world;
     world.writeWorkFile(QStringLiteral("Vorname1.txt"), QByteArray(1000, 'a'));  // an old, longer slot
     Begrüßung* s = openStartScreen();
-    s->txtVorname->setText(vorname);
-    s->txtFamilienname->setText(familienname);
-    s->txtKlasse->setText(klasse);
+    s->names->txtVorname->setText(vorname);
+    s->names->txtFamilienname->setText(familienname);
+    s->names->txtKlasse->setText(klasse);
     world.answerBoxesWith(static_cast<int>(MessageBox::Answer::Cancel));
     QTest::mouseClick(s->BtnEnde, Qt::LeftButton);
     QCOMPARE(world.readWorkFile(QStringLiteral("Vorname1.txt")), vornameFile);
@@ -472,25 +472,25 @@ void StartScreenTest::exitNeverStoresTheTeacherLogin()
     };
     const QStringList empty{QStringLiteral("\r\n"), QStringLiteral("\r\n"), QStringLiteral("\r\n")};
 
-    s->txtVorname->setText(QStringLiteral("Lehrer"));
-    s->txtFamilienname->setText(QStringLiteral("Zauberwort"));
-    s->txtKlasse->setText(QStringLiteral("4b"));
+    s->names->txtVorname->setText(QStringLiteral("Lehrer"));
+    s->names->txtFamilienname->setText(QStringLiteral("Zauberwort"));
+    s->names->txtKlasse->setText(QStringLiteral("4b"));
     s->BtnEnde->click();
     QCOMPARE(slot(), empty);
 
-    s->txtFamilienname->setText(QStringLiteral("Zauberwirt"));  // a mistyped code is nearly the code
+    s->names->txtFamilienname->setText(QStringLiteral("Zauberwirt"));  // a mistyped code is nearly the code
     s->BtnEnde->click();
     QCOMPARE(slot(), (QStringList{QStringLiteral("Lehrer\r\n"), QStringLiteral("\r\n"), QStringLiteral("4b\r\n")}));
 
     // The teacher's settings view holds the folder and the code in the boxes.
-    s->txtVorname->setText(QStringLiteral("/srv/rechnen/"));
-    s->btnZurück->show();
+    s->names->txtVorname->setText(QStringLiteral("/srv/rechnen/"));
+    s->teacher->btnZurück->show();
     s->BtnEnde->click();
     QCOMPARE(slot(), empty);
 
-    s->btnZurück->hide();
-    s->txtVorname->setText(QStringLiteral("Anna"));
-    s->txtFamilienname->setText(QStringLiteral("Muster"));
+    s->teacher->btnZurück->hide();
+    s->names->txtVorname->setText(QStringLiteral("Anna"));
+    s->names->txtFamilienname->setText(QStringLiteral("Muster"));
     s->BtnEnde->click();
     QCOMPARE(slot(), (QStringList{QStringLiteral("Anna\r\n"), QStringLiteral("Muster\r\n"), QStringLiteral("4b\r\n")}));
 }
@@ -501,9 +501,9 @@ void StartScreenTest::exitWithAFailedSlotWriteStillSaysGoodBye()
     world.writeWorkFile(QStringLiteral("Klasse1.txt"), line("alt"));
     blockFile(world, QStringLiteral("Famname1.txt"));
     Begrüßung* s = openStartScreen();
-    s->txtVorname->setText(QStringLiteral("Anna"));
-    s->txtFamilienname->setText(QStringLiteral("Muster"));
-    s->txtKlasse->setText(QStringLiteral("3a"));
+    s->names->txtVorname->setText(QStringLiteral("Anna"));
+    s->names->txtFamilienname->setText(QStringLiteral("Muster"));
+    s->names->txtKlasse->setText(QStringLiteral("3a"));
     world.answerBoxesWith(static_cast<int>(MessageBox::Answer::Cancel));
     s->BtnEnde->click();
     // The slot stays wholly old: the first name written before the failure is taken back.
@@ -536,7 +536,7 @@ void StartScreenTest::titleBarCloseAndMenuAreTheExit()
 {
     TestWorld world;
     Begrüßung* s = openStartScreen();
-    s->txtVorname->setText(QStringLiteral("Ben"));
+    s->names->txtVorname->setText(QStringLiteral("Ben"));
     world.answerBoxesWith(static_cast<int>(MessageBox::Answer::Cancel));
     s->close();
     QCOMPARE(world.boxes(), QStringList{QStringLiteral("Auf Wiedersehen, Ben! Bis zum nächsten Mal!")});

@@ -58,8 +58,8 @@ void type(QLineEdit* box, const QString& text)
 
 void logIn(Begrüßung* s, const QString& code)
 {
-    type(s->txtVorname, QStringLiteral("Lehrer"));
-    type(s->txtFamilienname, code);
+    type(s->names->txtVorname, QStringLiteral("Lehrer"));
+    type(s->names->txtFamilienname, code);
 }
 
 // A hand-over and the way back: the deactivation decides on the teacher menu.
@@ -86,7 +86,7 @@ void blockFile(const TestWorld& world, const QString& name) { QVERIFY(QDir(world
 
 QList<QWidget*> viewControls(Begrüßung* s)
 {
-    return {s->btnZurück, s->RichTextBoxDatenbankpfad, s->LblBegrüßung, s->LblGeheimcode, s->BtnÄnderung2, s->BtnÄnderungDaten};
+    return {s->teacher->btnZurück, s->teacher->RichTextBoxDatenbankpfad, s->teacher->LblBegrüßung, s->teacher->LblGeheimcode, s->teacher->BtnÄnderung2, s->teacher->BtnÄnderungDaten};
 }
 
 bool masked(QLineEdit* box) { return box->echoMode() != QLineEdit::Normal; }
@@ -124,7 +124,7 @@ void TeacherScreenTest::teacherMenuEntries()
     QVERIFY(s);
     QCOMPARE(s->MnuLehrer->title(), QStringLiteral("Lehrereinstellungen"));
     QCOMPARE(s->MnuLehrer->actions(),
-             QList<QAction*>({s->MnuPasswort, s->MnuListenlöschen, s->MnuFerien, s->MnuHilfeFerien}));
+             QList<QAction*>({s->teacher->MnuPasswort, s->teacher->MnuListenlöschen, s->teacher->MnuFerien, s->teacher->MnuHilfeFerien}));
     QStringList captions;
     for (QAction* a : s->MnuLehrer->actions()) {
         captions << a->text();
@@ -160,8 +160,8 @@ void TeacherScreenTest::pupilReachesNothing()
     state().Klasse = QStringLiteral("6b");
     // Written, not typed: the first-name box refuses a typed blank.
     const auto write = [s, vorname, familienname] {
-        s->txtVorname->setText(vorname);
-        s->txtFamilienname->setText(familienname);
+        s->names->txtVorname->setText(vorname);
+        s->names->txtFamilienname->setText(familienname);
     };
     write();
     handOverAndBack(s);
@@ -169,24 +169,24 @@ void TeacherScreenTest::pupilReachesNothing()
 
     // The subtitle and the password entry give the current player's names back, nothing more.
     for (auto way : {std::function<void()>([s] { QTest::mouseClick(s->lblbegrü2, Qt::LeftButton); }),
-                     std::function<void()>([s] { s->MnuPasswort->trigger(); })}) {
+                     std::function<void()>([s] { s->teacher->MnuPasswort->trigger(); })}) {
         write();
         way();
-        QCOMPARE(s->nameBoxes(), NameBoxes({"Zuletzt", "Gespielt", "6b"}));
+        QCOMPARE(s->names->nameBoxes(), NameBoxes({"Zuletzt", "Gespielt", "6b"}));
         for (QWidget* w : viewControls(s)) QVERIFY(w->isHidden());
-        QVERIFY(s->lblVorname->isVisible() && s->txtKlasse->isVisible());
+        QVERIFY(s->names->lblVorname->isVisible() && s->names->txtKlasse->isVisible());
     }
     // The list deletion gives the login hint, with plain boxes.
     write();
-    s->MnuListenlöschen->trigger();
+    s->teacher->MnuListenlöschen->trigger();
     QVERIFY(s->isVisible());
-    QCOMPARE(s->txtVorname->text(), QStringLiteral("Passwort ausfüllen"));
-    QCOMPARE(s->txtFamilienname->text(), QStringLiteral("nicht vergessen!! (drücke F1)"));
-    QVERIFY(!masked(s->txtVorname) && !masked(s->txtFamilienname));
+    QCOMPARE(s->names->txtVorname->text(), QStringLiteral("Passwort ausfüllen"));
+    QCOMPARE(s->names->txtFamilienname->text(), QStringLiteral("nicht vergessen!! (drücke F1)"));
+    QVERIFY(!masked(s->names->txtVorname) && !masked(s->names->txtFamilienname));
     // A right click on the subtitle gives its hint.
     QTest::mouseClick(s->lblbegrü2, Qt::RightButton);
-    QCOMPARE(s->txtVorname->text(), QStringLiteral("Hier können Lehrer"));
-    QCOMPARE(s->txtFamilienname->text(), QStringLiteral("den Datenbankpfad ändern"));
+    QCOMPARE(s->names->txtVorname->text(), QStringLiteral("Hier können Lehrer"));
+    QCOMPARE(s->names->txtFamilienname->text(), QStringLiteral("den Datenbankpfad ändern"));
     QVERIFY(!QFile::exists(world.workFile("allgem.txt")) && !QFile::exists(world.workFile("pfad.txt")));
 }
 
@@ -196,35 +196,35 @@ void TeacherScreenTest::settingsViewShowsFolderNeverTheCode()
     world.writeWorkFile(QStringLiteral("pfad.txt"), "/srv/schule/\r\n");
     Begrüßung* s = start(world);
     QVERIFY(s);
-    const QRect normalBox = s->txtVorname->geometry();
+    const QRect normalBox = s->names->txtVorname->geometry();
     logIn(s, AccessCode::builtInDefault());
-    type(s->txtKlasse, QStringLiteral("5a"));  // the teacher check ignores the class box
+    type(s->names->txtKlasse, QStringLiteral("5a"));  // the teacher check ignores the class box
     QTest::mouseClick(s->lblbegrü2, Qt::LeftButton);
 
     for (QWidget* w : viewControls(s)) QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
-    for (QWidget* w : {static_cast<QWidget*>(s->lblVorname), static_cast<QWidget*>(s->lblFamilienname),
-                       static_cast<QWidget*>(s->lblKlasse), static_cast<QWidget*>(s->txtKlasse)})
+    for (QWidget* w : {static_cast<QWidget*>(s->names->lblVorname), static_cast<QWidget*>(s->names->lblFamilienname),
+                       static_cast<QWidget*>(s->names->lblKlasse), static_cast<QWidget*>(s->names->txtKlasse)})
         QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
-    QCOMPARE(s->LblBegrüßung->text(), QStringLiteral("Hier kann man den Pfad der Datenbank ändern!"));
-    QCOMPARE(s->LblBegrüßung->font().pointSizeF(), 9.0);
-    QCOMPARE(s->LblGeheimcode->text(), QStringLiteral("Hier kann man den Geheimcode ändern:"));
-    QCOMPARE(s->BtnÄnderungDaten->text(), QStringLiteral("PERMANENTE ÄNDERUNG: Datenbankpfad "));
-    QCOMPARE(s->BtnÄnderung2->text(), QStringLiteral("PERMANENTE ÄNDERUNG:  Geheimcode ändern"));
-    QCOMPARE(s->btnZurück->text(), QStringLiteral("Zurück zum Spiel"));
-    QCOMPARE(s->txtVorname->text(), QStringLiteral("/srv/schule/"));
-    QCOMPARE(s->txtFamilienname->text(), QString());  // an empty field: the code is never shown
-    QVERIFY(!masked(s->txtVorname));
-    QVERIFY(s->RichTextBoxDatenbankpfad->toPlainText().isEmpty());
+    QCOMPARE(s->teacher->LblBegrüßung->text(), QStringLiteral("Hier kann man den Pfad der Datenbank ändern!"));
+    QCOMPARE(s->teacher->LblBegrüßung->font().pointSizeF(), 9.0);
+    QCOMPARE(s->teacher->LblGeheimcode->text(), QStringLiteral("Hier kann man den Geheimcode ändern:"));
+    QCOMPARE(s->teacher->BtnÄnderungDaten->text(), QStringLiteral("PERMANENTE ÄNDERUNG: Datenbankpfad "));
+    QCOMPARE(s->teacher->BtnÄnderung2->text(), QStringLiteral("PERMANENTE ÄNDERUNG:  Geheimcode ändern"));
+    QCOMPARE(s->teacher->btnZurück->text(), QStringLiteral("Zurück zum Spiel"));
+    QCOMPARE(s->names->txtVorname->text(), QStringLiteral("/srv/schule/"));
+    QCOMPARE(s->names->txtFamilienname->text(), QString());  // an empty field: the code is never shown
+    QVERIFY(!masked(s->names->txtVorname));
+    QVERIFY(s->teacher->RichTextBoxDatenbankpfad->toPlainText().isEmpty());
     // The view's controls lie inside the name panel without covering each other.
     QList<QWidget*> laidOut = viewControls(s);
-    laidOut << s->txtVorname << s->txtFamilienname;
+    laidOut << s->names->txtVorname << s->names->txtFamilienname;
     for (QWidget* a : laidOut) {
         QVERIFY(s->FmeMorla[0]->rect().contains(a->geometry()));
         for (QWidget* b : laidOut)
             if (a != b) QVERIFY2(!a->geometry().intersects(b->geometry()), qPrintable(a->objectName() + " / " + b->objectName()));
     }
-    s->btnZurück->click();
-    QCOMPARE(s->txtVorname->geometry(), normalBox);
+    s->teacher->btnZurück->click();
+    QCOMPARE(s->names->txtVorname->geometry(), normalBox);
 }
 
 void TeacherScreenTest::secondClickInTheViewDoesNothing()
@@ -237,18 +237,18 @@ void TeacherScreenTest::secondClickInTheViewDoesNothing()
     logIn(s, AccessCode::builtInDefault());
     handOverAndBack(s);
     QVERIFY(s->MnuLehrer->menuAction()->isVisible());
-    s->MnuPasswort->trigger();
+    s->teacher->MnuPasswort->trigger();
     const QString folder = world.workDir();
-    type(s->txtVorname, folder);
-    type(s->txtFamilienname, QStringLiteral("Neu"));
+    type(s->names->txtVorname, folder);
+    type(s->names->txtFamilienname, QStringLiteral("Neu"));
     QTest::mouseClick(s->lblbegrü2, Qt::LeftButton);
-    s->MnuPasswort->trigger();
+    s->teacher->MnuPasswort->trigger();
     QTest::mouseClick(s->lblbegrü2, Qt::RightButton);
     // The boxes keep the folder and the new code: no pupil's name can become either.
-    QCOMPARE(s->txtVorname->text(), folder);
-    QCOMPARE(s->txtFamilienname->text(), QStringLiteral("Neu"));
+    QCOMPARE(s->names->txtVorname->text(), folder);
+    QCOMPARE(s->names->txtFamilienname->text(), QStringLiteral("Neu"));
     for (QWidget* w : viewControls(s)) QVERIFY(w->isVisible());
-    s->BtnÄnderungDaten->click();
+    s->teacher->BtnÄnderungDaten->click();
     QCOMPARE(state().Datenbankpfad, folder);
 }
 
@@ -259,22 +259,22 @@ void TeacherScreenTest::changeCodeEndToEnd()
     QVERIFY(s);
     const QString oldCode = AccessCode::builtInDefault();
     logIn(s, oldCode);
-    QVERIFY(masked(s->txtFamilienname));
+    QVERIFY(masked(s->names->txtFamilienname));
     QTest::mouseClick(s->lblbegrü2, Qt::LeftButton);
-    QVERIFY(!masked(s->txtFamilienname));
-    QTest::keyClicks(s->txtFamilienname, QStringLiteral("Tafelkreide"));
-    QVERIFY(masked(s->txtFamilienname));  // the new code is masked while it is typed
-    s->BtnÄnderung2->click();
-    QCOMPARE(s->txtFamilienname->text(), kOk);
-    QVERIFY(!masked(s->txtFamilienname));
+    QVERIFY(!masked(s->names->txtFamilienname));
+    QTest::keyClicks(s->names->txtFamilienname, QStringLiteral("Tafelkreide"));
+    QVERIFY(masked(s->names->txtFamilienname));  // the new code is masked while it is typed
+    s->teacher->BtnÄnderung2->click();
+    QCOMPARE(s->names->txtFamilienname->text(), kOk);
+    QVERIFY(!masked(s->names->txtFamilienname));
     QVERIFY(world.boxes().isEmpty());
     const QByteArray file = world.readWorkFile(QStringLiteral("allgem.txt"));
     QVERIFY(!file.contains("Tafelkreide"));
     QVERIFY(AccessCode::isHashLine(QString::fromLatin1(file.trimmed())));
     // A second click with "Änderung OK!" in the box changes nothing.
-    s->BtnÄnderung2->click();
+    s->teacher->BtnÄnderung2->click();
     QCOMPARE(world.readWorkFile(QStringLiteral("allgem.txt")), file);
-    s->btnZurück->click();
+    s->teacher->btnZurück->click();
 
     // At once the old code no longer opens anything, the new one does.
     logIn(s, oldCode);
@@ -289,11 +289,11 @@ void TeacherScreenTest::changeCodeEndToEnd()
     QVERIFY(s);
     logIn(s, oldCode);
     QTest::mouseClick(s->lblbegrü2, Qt::LeftButton);
-    QVERIFY(s->btnZurück->isHidden());
+    QVERIFY(s->teacher->btnZurück->isHidden());
     logIn(s, QStringLiteral("Tafelkreide"));
     QTest::mouseClick(s->lblbegrü2, Qt::LeftButton);
-    QVERIFY(s->btnZurück->isVisible());
-    QCOMPARE(s->txtFamilienname->text(), QString());
+    QVERIFY(s->teacher->btnZurück->isVisible());
+    QCOMPARE(s->names->txtFamilienname->text(), QString());
 }
 
 void TeacherScreenTest::emptyCodeNeverShowsTheBuiltInCode()
@@ -304,14 +304,14 @@ void TeacherScreenTest::emptyCodeNeverShowsTheBuiltInCode()
     QVERIFY(s);
     logIn(s, QStringLiteral("Altcode"));
     QTest::mouseClick(s->lblbegrü2, Qt::LeftButton);
-    s->BtnÄnderung2->click();  // the box is empty
-    QCOMPARE(s->txtFamilienname->text(), QStringLiteral("Änderung geht nicht!"));
+    s->teacher->BtnÄnderung2->click();  // the box is empty
+    QCOMPARE(s->names->txtFamilienname->text(), QStringLiteral("Änderung geht nicht!"));
     QCOMPARE(world.readWorkFile(QStringLiteral("allgem.txt")), QByteArray("\r\n"));
-    s->BtnÄnderung2->click();
-    QCOMPARE(s->txtFamilienname->text(), QString());
+    s->teacher->BtnÄnderung2->click();
+    QCOMPARE(s->names->txtFamilienname->text(), QString());
     for (QLineEdit* box : s->findChildren<QLineEdit*>()) QVERIFY(!box->text().contains(AccessCode::builtInDefault()));
     // The built-in code is in force now, and the old plain code is gone from the file.
-    s->btnZurück->click();
+    s->teacher->btnZurück->click();
     logIn(s, AccessCode::builtInDefault());
     handOverAndBack(s);
     QVERIFY(s->MnuLehrer->menuAction()->isVisible());
@@ -325,14 +325,14 @@ void TeacherScreenTest::changeFolderEndToEnd()
     Begrüßung* s = start(world);
     QVERIFY(s);
     logIn(s, AccessCode::builtInDefault());
-    s->MnuPasswort->trigger();  // the menu is not visible before a hand-over, but the check is the same
-    QVERIFY(s->btnZurück->isVisible());
-    type(s->txtVorname, folder);
-    s->BtnÄnderungDaten->click();
-    QCOMPARE(s->txtVorname->text(), kOk);
+    s->teacher->MnuPasswort->trigger();  // the menu is not visible before a hand-over, but the check is the same
+    QVERIFY(s->teacher->btnZurück->isVisible());
+    type(s->names->txtVorname, folder);
+    s->teacher->BtnÄnderungDaten->click();
+    QCOMPARE(s->names->txtVorname->text(), kOk);
     QCOMPARE(state().Datenbankpfad, folder);
     QCOMPARE(world.readWorkFile(QStringLiteral("pfad.txt")), folder.toUtf8() + "\r\n");
-    s->BtnÄnderungDaten->click();  // "Änderung OK!" is not a folder
+    s->teacher->BtnÄnderungDaten->click();  // "Änderung OK!" is not a folder
     QCOMPARE(state().Datenbankpfad, folder);
     QVERIFY(world.boxes().isEmpty());
 
@@ -354,19 +354,19 @@ void TeacherScreenTest::missingFolderIsReportedAndNotStored()
     auto asked = recordBoxes();
     logIn(s, AccessCode::builtInDefault());
     QTest::mouseClick(s->lblbegrü2, Qt::LeftButton);
-    type(s->txtVorname, QStringLiteral("K:\\Schule\\Daten\\"));
-    s->BtnÄnderungDaten->click();
+    type(s->names->txtVorname, QStringLiteral("K:\\Schule\\Daten\\"));
+    s->teacher->BtnÄnderungDaten->click();
     QCOMPARE(asked->size(), 1);
     QCOMPARE(asked->first().text, QStringLiteral("Den Ordner 'K:\\Schule\\Daten\\' gibt es nicht. Der Datenbankpfad wurde "
                                                  "nicht geändert. Bitte geben Sie einen Ordner ein, den es schon gibt!"));
     QCOMPARE(asked->first().kind, MessageBox::Kind::Exclamation);
-    QCOMPARE(s->txtVorname->text(), QStringLiteral("K:\\Schule\\Daten\\"));  // kept, to be mended
+    QCOMPARE(s->names->txtVorname->text(), QStringLiteral("K:\\Schule\\Daten\\"));  // kept, to be mended
     QCOMPARE(state().Datenbankpfad, QString());
     QCOMPARE(world.readWorkFile(QStringLiteral("pfad.txt")), QByteArray("\r\n"));
     // An empty folder is the working folder: stored as an empty line.
-    type(s->txtVorname, QString());
-    s->BtnÄnderungDaten->click();
-    QCOMPARE(s->txtVorname->text(), kOk);
+    type(s->names->txtVorname, QString());
+    s->teacher->BtnÄnderungDaten->click();
+    QCOMPARE(s->names->txtVorname->text(), kOk);
     QCOMPARE(asked->size(), 1);
 }
 
@@ -379,8 +379,8 @@ void TeacherScreenTest::readOnlyCodeFile()
     auto asked = recordBoxes();
     logIn(s, AccessCode::builtInDefault());
     QTest::mouseClick(s->lblbegrü2, Qt::LeftButton);
-    QTest::keyClicks(s->txtFamilienname, QStringLiteral("Tafelkreide"));
-    s->BtnÄnderung2->click();
+    QTest::keyClicks(s->names->txtFamilienname, QStringLiteral("Tafelkreide"));
+    s->teacher->BtnÄnderung2->click();
     QCOMPARE(asked->size(), 2);
     QCOMPARE(asked->at(0).text,
              QStringLiteral("Der Geheimcode kann nicht kann nicht PERMANENT geändert werden, da die Datei 'Allgem.txt' auf "
@@ -389,10 +389,10 @@ void TeacherScreenTest::readOnlyCodeFile()
     QCOMPARE(asked->at(1).text, QStringLiteral("Der Geheimcode wurde nur VORÜBERGEHEND geändert! Wenn Sie das Spiel erneut "
                                                "starten, gilt wieder der alte Geheimcode!"));
     for (const auto& r : *asked) QVERIFY(r.kind == MessageBox::Kind::Plain && r.buttons == MessageBox::Buttons::Ok);
-    QCOMPARE(s->txtFamilienname->text(), QStringLiteral("Tafelkreide"));
-    QVERIFY(masked(s->txtFamilienname));
+    QCOMPARE(s->names->txtFamilienname->text(), QStringLiteral("Tafelkreide"));
+    QVERIFY(masked(s->names->txtFamilienname));
     // The new code works for this run; after a restart the old one applies again.
-    s->btnZurück->click();
+    s->teacher->btnZurück->click();
     logIn(s, QStringLiteral("Tafelkreide"));
     handOverAndBack(s);
     QVERIFY(s->MnuLehrer->menuAction()->isVisible());
@@ -414,14 +414,14 @@ void TeacherScreenTest::readOnlyFolderFile()
     auto asked = recordBoxes();
     logIn(s, AccessCode::builtInDefault());
     QTest::mouseClick(s->lblbegrü2, Qt::LeftButton);
-    type(s->txtVorname, world.workDir());
-    s->BtnÄnderungDaten->click();
+    type(s->names->txtVorname, world.workDir());
+    s->teacher->BtnÄnderungDaten->click();
     QCOMPARE(asked->size(), 1);
     QCOMPARE(asked->first().text,
              QStringLiteral("Der Datenbankpfad kann nicht permanent geändert werden, da die Datei 'Pfad.txt' auf einem "
                             "schreibgeschützten Laufwerk liegt, oder die Datei selber schreibgeschützt ist. Ändern Sie den "
                             "Schreibschutz der Datei, dann können Sie den Inhalt der Datei ändern!"));
-    QCOMPARE(s->txtVorname->text(), world.workDir());
+    QCOMPARE(s->names->txtVorname->text(), world.workDir());
     QCOMPARE(state().Datenbankpfad, world.workDir());  // for this run
 }
 
@@ -431,17 +431,17 @@ void TeacherScreenTest::holidayDateEndToEnd()
     world.writeWorkFile(QStringLiteral("Ferien.txt"), "1.7.2026\r\n");
     Begrüßung* s = start(world);
     QVERIFY(s);
-    s->MnuHilfeFerien->trigger();
+    s->teacher->MnuHilfeFerien->trigger();
     QCOMPARE(world.boxes().size(), 1);
-    type(s->txtVorname, QStringLiteral("24.12.2026"));
-    s->MnuFerien->trigger();
+    type(s->names->txtVorname, QStringLiteral("24.12.2026"));
+    s->teacher->MnuFerien->trigger();
     QCOMPARE(world.readWorkFile(QStringLiteral("Ferien.txt")), QByteArray("24.12.2026\r\n"));
     QCOMPARE(s->Feriendatum, QStringLiteral("24.12.2026"));
-    s->MnuWannFerien->trigger();
-    QCOMPARE(s->lblErklärung1->text(), QString(20, u' ') + "Noch 7 Tage bis zu den Sommerferien!!");
+    s->info->MnuWannFerien->trigger();
+    QCOMPARE(s->frames->lblErklärung1->text(), QString(20, u' ') + "Noch 7 Tage bis zu den Sommerferien!!");
     // The first-name box holds the date now: the list deletion gives the login hint.
-    s->MnuListenlöschen->trigger();
-    QCOMPARE(s->txtVorname->text(), QStringLiteral("Passwort ausfüllen"));
+    s->teacher->MnuListenlöschen->trigger();
+    QCOMPARE(s->names->txtVorname->text(), QStringLiteral("Passwort ausfüllen"));
     // A new start reads the date back.
     s = restart(world);
     QCOMPARE(s->Feriendatum, QStringLiteral("24.12.2026"));
@@ -455,13 +455,13 @@ void TeacherScreenTest::readOnlyHolidayFile()
     QVERIFY(s);
     QFile::remove(world.workFile(QStringLiteral("Ferien.txt")));
     blockFile(world, QStringLiteral("Ferien.txt"));
-    type(s->txtVorname, QStringLiteral("1.8.2027"));
-    s->MnuFerien->trigger();
-    QCOMPARE(s->txtFamilienname->text(), QStringLiteral("Fehler!!!"));
+    type(s->names->txtVorname, QStringLiteral("1.8.2027"));
+    s->teacher->MnuFerien->trigger();
+    QCOMPARE(s->names->txtFamilienname->text(), QStringLiteral("Fehler!!!"));
     QVERIFY(world.boxes().isEmpty());
     QCOMPARE(s->Feriendatum, QStringLiteral("24.12.2026"));
-    s->MnuWannFerien->trigger();
-    QCOMPARE(s->lblErklärung1->text(), QString(20, u' ') + "Noch 7 Tage bis zu den Sommerferien!!");
+    s->info->MnuWannFerien->trigger();
+    QCOMPARE(s->frames->lblErklärung1->text(), QString(20, u' ') + "Noch 7 Tage bis zu den Sommerferien!!");
 }
 
 void TeacherScreenTest::backToTheGameAlwaysEmptiesTheBoxes()
@@ -471,20 +471,20 @@ void TeacherScreenTest::backToTheGameAlwaysEmptiesTheBoxes()
     QVERIFY(s);
     logIn(s, AccessCode::builtInDefault());
     handOverAndBack(s);
-    s->MnuPasswort->trigger();
-    QTest::keyClicks(s->txtFamilienname, QStringLiteral("geheim"));
-    s->btnZurück->click();
-    QCOMPARE(s->nameBoxes(), NameBoxes{});
+    s->teacher->MnuPasswort->trigger();
+    QTest::keyClicks(s->names->txtFamilienname, QStringLiteral("geheim"));
+    s->teacher->btnZurück->click();
+    QCOMPARE(s->names->nameBoxes(), NameBoxes{});
     QVERIFY(!s->MnuLehrer->menuAction()->isVisible());
     for (QWidget* w : viewControls(s)) QVERIFY(w->isHidden());
-    QVERIFY(s->LblBegrüßung->text().isEmpty());
-    for (QWidget* w : {static_cast<QWidget*>(s->lblVorname), static_cast<QWidget*>(s->lblFamilienname),
-                       static_cast<QWidget*>(s->lblKlasse), static_cast<QWidget*>(s->txtVorname),
-                       static_cast<QWidget*>(s->txtFamilienname), static_cast<QWidget*>(s->txtKlasse)})
+    QVERIFY(s->teacher->LblBegrüßung->text().isEmpty());
+    for (QWidget* w : {static_cast<QWidget*>(s->names->lblVorname), static_cast<QWidget*>(s->names->lblFamilienname),
+                       static_cast<QWidget*>(s->names->lblKlasse), static_cast<QWidget*>(s->names->txtVorname),
+                       static_cast<QWidget*>(s->names->txtFamilienname), static_cast<QWidget*>(s->names->txtKlasse)})
         QVERIFY(w->isVisible());
     // The next child's name is not masked.
-    QTest::keyClicks(s->txtFamilienname, QStringLiteral("Ober"));
-    QVERIFY(!masked(s->txtFamilienname));
+    QTest::keyClicks(s->names->txtFamilienname, QStringLiteral("Ober"));
+    QVERIFY(!masked(s->names->txtFamilienname));
 }
 
 void TeacherScreenTest::aGameFromTheViewNeverTakesTheCode()
@@ -494,10 +494,10 @@ void TeacherScreenTest::aGameFromTheViewNeverTakesTheCode()
     QVERIFY(s);
     logIn(s, AccessCode::builtInDefault());
     QTest::mouseClick(s->lblbegrü2, Qt::LeftButton);
-    type(s->txtVorname, world.workDir());
-    QTest::keyClicks(s->txtFamilienname, QStringLiteral("Tafelkreide"));
-    QVERIFY(!s->modeButtons.empty());
-    s->modeButtons.front()->click();
+    type(s->names->txtVorname, world.workDir());
+    QTest::keyClicks(s->names->txtFamilienname, QStringLiteral("Tafelkreide"));
+    QVERIFY(!s->modes->modeButtons.empty());
+    s->modes->modeButtons.front()->click();
     world.advance(10);
     QCOMPARE(state().Familienname, QStringLiteral("Schüler"));
     QVERIFY(!state().Titel.contains(QStringLiteral("Tafelkreide")));
@@ -509,13 +509,13 @@ void TeacherScreenTest::listDeletion()
     Begrüßung* s = start(world);
     QVERIFY(s);
     logIn(s, AccessCode::builtInDefault());
-    s->MnuListenlöschen->trigger();
+    s->teacher->MnuListenlöschen->trigger();
     if (ScreenRegistry::has(QStringLiteral("frmLöschen"))) {
         QVERIFY(ScreenRegistry::find(QStringLiteral("frmLöschen")));
         QVERIFY(s->isHidden());
     } else {
         QVERIFY(s->isVisible());  // nothing to hand over to: the start screen stays
-        QCOMPARE(s->txtVorname->text(), QStringLiteral("Lehrer"));
+        QCOMPARE(s->names->txtVorname->text(), QStringLiteral("Lehrer"));
     }
 }
 
@@ -525,25 +525,25 @@ void TeacherScreenTest::creditsLabels()
     Begrüßung* s = start(world);
     QVERIFY(s);
     s->mnuCredits->trigger();
-    s->BtnAuswertung->show();
+    s->frames->BtnAuswertung->show();
     // Labels without a text, and the first label for anybody but the teacher: only the button goes.
     for (int index : {0, 8, 9, 12}) {
-        QTest::mouseClick(s->lblCredits2[index], Qt::LeftButton);
-        QVERIFY(s->BtnAuswertung->isHidden());
-        QVERIFY(s->fmeCredits->isVisible());
-        QVERIFY(s->FmeErklärung->isHidden());
-        s->BtnAuswertung->show();
+        QTest::mouseClick(s->credits->lblCredits2[index], Qt::LeftButton);
+        QVERIFY(s->frames->BtnAuswertung->isHidden());
+        QVERIFY(s->credits->fmeCredits->isVisible());
+        QVERIFY(s->frames->FmeErklärung->isHidden());
+        s->frames->BtnAuswertung->show();
     }
-    QTest::mouseClick(s->lblCredits2[3], Qt::LeftButton);
-    QVERIFY(s->fmeCredits->isHidden());
-    QVERIFY(s->FmeErklärung->isVisible());
-    QVERIFY(s->BtnAuswertung->isHidden());
-    QCOMPARE(s->LblErklärung->text(), s->credits[3].acknowledgement);
-    QVERIFY(!s->credits[3].acknowledgement.isEmpty());
+    QTest::mouseClick(s->credits->lblCredits2[3], Qt::LeftButton);
+    QVERIFY(s->credits->fmeCredits->isHidden());
+    QVERIFY(s->frames->FmeErklärung->isVisible());
+    QVERIFY(s->frames->BtnAuswertung->isHidden());
+    QCOMPARE(s->frames->LblErklärung->text(), s->credits->entries[3].acknowledgement);
+    QVERIFY(!s->credits->entries[3].acknowledgement.isEmpty());
     // The first label is the teacher's way to the list deletion.
     s->mnuCredits->trigger();
     logIn(s, AccessCode::builtInDefault());
-    QTest::mouseClick(s->lblCredits2[0], Qt::LeftButton);
+    QTest::mouseClick(s->credits->lblCredits2[0], Qt::LeftButton);
     QCOMPARE(s->isHidden(), ScreenRegistry::has(QStringLiteral("frmLöschen")));
 }
 

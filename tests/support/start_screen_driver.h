@@ -15,9 +15,9 @@ inline Begrüßung* openStartScreen(TestWorld& world, const QString& vorname, co
     auto* start = dynamic_cast<Begrüßung*>(ScreenRegistry::show(QStringLiteral("Begrüßung")));
     if (!start || !QTest::qWaitForWindowExposed(start)) return nullptr;
     world.advance(2000);  // past the greeting and the settings read at start-up
-    start->txtVorname->setText(vorname);
-    start->txtFamilienname->setText(familienname);
-    start->txtKlasse->setText(klasse);
+    start->names->txtVorname->setText(vorname);
+    start->names->txtFamilienname->setText(familienname);
+    start->names->txtKlasse->setText(klasse);
     return start;
 }
 

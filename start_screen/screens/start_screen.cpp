@@ -1,0 +1,81 @@
+#include "start_screen/screens/start_screen.h"
+
+#include "common/rules/game_state.h"
+#include "common/rules/random_source.h"
+#include "common/screens/message_box.h"
+#include "common/screens/screen_registry.h"
+#include "common/screens/ui.h"
+#include "start_screen/rules/name_slots.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+
+StartScreen::StartScreen(const QString& registryName) : Screen(registryName) {}
+
+StartScreen::~StartScreen() = default;
+
+void StartScreen::buildSettingsMenu()
+{
+    QMenuBar* bar = menuBar();
+    bar->setFont(Ui::comicFont(10));
+    MnuEinstellungen = bar->addMenu(QStringLiteral("Einstellungen"));
+    MnuEinstellungen->setObjectName(QStringLiteral("MnuEinstellungen"));
+    MnuLehrer = MnuEinstellungen->addMenu(QStringLiteral("Lehrereinstellungen"));
+    MnuLehrer->setObjectName(QStringLiteral("MnuLehrer"));
+    MnuLehrer->menuAction()->setObjectName(QStringLiteral("MnuLehrer_Eintrag"));
+    MnuEinstellungen->addSeparator();
+    MnuBeenden = addMenuAction(MnuEinstellungen, QStringLiteral("MnuBeenden"), QStringLiteral("Beenden"), {},
+                               [this] { MnuBeenden_Click(); });
+}
+
+QAction* StartScreen::insertSettingsEntry(QAction* before, const QString& objectName, const QString& caption,
+                                          const QKeySequence& shortcut, std::function<void()> handler)
+{
+    QAction* action = addMenuAction(MnuEinstellungen, objectName, caption, shortcut, std::move(handler));
+    MnuEinstellungen->removeAction(action);
+    MnuEinstellungen->insertAction(before, action);
+    return action;
+}
+
+void StartScreen::whenTriggered(QAction* entry, std::function<void()> handler)
+{
+    connect(entry, &QAction::triggered, this, [this, handler = std::move(handler)] {
+        if (!isClosing()) handler();
+    });
+}
+
+bool StartScreen::handOverTo(const QString& screenName)
+{
+    // A screen that is not part of the program yet opens nothing: the start screen stays.
+    if (!ScreenRegistry::show(screenName)) return false;
+    hideScreen();
+    return true;
+}
+
+void StartScreen::MnuSoundEin_Click() { state().SoundBefehl = QStringLiteral("play"); }
+
+void StartScreen::MnuSoundAus_Click()
+{
+    state().SoundBefehl = QStringLiteral("stop");
+    MCISound.stop();
+}
+
+void StartScreen::BtnEnde_Click()
+{
+    // Remember the player in the last-player slot; a failed write is silent. The slot never
+    // receives the teacher's login, nor the folder and code of the open settings view.
+    NameSlots::write(QStringLiteral("1"), names->showsSettings() ? NameBoxes{} : names->nameBoxes(), state().Geheimcode);
+
+    static const char* const farewells[4] = {"Fyawn.wav", "bye.wav", "Jewsharp.wav", "Glcrash.wav"};
+    Random::reseed();
+    MCISound.play(QString::fromLatin1(farewells[Random::draw(4, 1) - 1]));
+
+    const auto answer = MessageBox::show(
+        this, QStringLiteral("Auf Wiedersehen, ") + names->txtVorname->text() + QStringLiteral("! Bis zum nächsten Mal!"),
+        MessageBox::Kind::Plain, MessageBox::Buttons::OkCancel);
+    if (answer == MessageBox::Answer::Ok) ScreenRegistry::quitProgram();
+}
+
+void StartScreen::MnuBeenden_Click() { BtnEnde_Click(); }

@@ -1,0 +1,62 @@
+#pragma once
+// The teacher's settings view of a start screen and the teacher's menu "Lehrereinstellungen":
+// the view turns the name panel into the database folder and a new access code, with two
+// buttons that store them and a way back. Also the holiday date, the way to the list deletion
+// and the subtitle's gestures. What each click decides lies in TeacherSettings::View; this area
+// shows it.
+#include "start_screen/rules/teacher_settings.h"
+
+#include <QFont>
+#include <QRect>
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QTextEdit;
+class QWidget;
+class NameArea;
+class StartScreen;
+
+class TeacherSettingsView {
+public:
+    // Fills "Lehrereinstellungen", builds the view's controls (hidden) on the name panel `panel`
+    // and hooks the subtitle label, where the screen has one whose click opens the view.
+    TeacherSettingsView(StartScreen& screen, NameArea& names, QWidget* panel, QLabel* subtitle);
+
+    QAction* MnuPasswort = nullptr;       // "Passwort und Datenbankpfad ändern"
+    QAction* MnuListenlöschen = nullptr;  // "Listen löschen oder bearbeiten"
+    QAction* MnuFerien = nullptr;         // "Ferientermin übernehmen"
+    QAction* MnuHilfeFerien = nullptr;    // "Hilfe: Einstellen des Ferientermins"
+    QPushButton* btnZurück = nullptr;     // "Zurück zum Spiel"
+    QTextEdit* RichTextBoxDatenbankpfad = nullptr;
+    QLabel* LblBegrüßung = nullptr;           // the folder caption of the view
+    QLabel* LblGeheimcode = nullptr;          // "Hier kann man den Geheimcode ändern:"
+    QPushButton* BtnÄnderungDaten = nullptr;  // "PERMANENTE ÄNDERUNG: Datenbankpfad "
+    QPushButton* BtnÄnderung2 = nullptr;      // "PERMANENTE ÄNDERUNG:  Geheimcode ändern"
+    TeacherSettings::View teacherView;
+    // The view is on screen (its way back is shown): the name boxes hold the folder and the code.
+    bool settingsViewOpen() const;
+
+    void Lehrerzugang();
+    void MnuPasswort_Click();
+    void MnuListenlöschen_Click();
+    void MnuFerien_Click();
+    void MnuHilfeFerien_Click();
+    void BtnÄnderung2_Click();
+    void BtnÄnderungDaten_Click();
+    void btnZurück_Click();
+    void lblbegrü2_Click();
+    void lblbegrü2_MouseUp(int button);
+
+private:
+    void buildControls(QWidget* panel);
+    void showSettingsView(bool open);
+    void applyTeacherOutcome(const TeacherSettings::Outcome& out);
+
+    StartScreen& screen_;
+    NameArea& names_;
+    struct NameAreaLayout {
+        QRect vorname, familienname, zurück;
+        QFont boxFont;
+    } normalNameArea_;
+};
