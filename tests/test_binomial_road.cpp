@@ -129,7 +129,7 @@ void BinomialRoadTest::fromTheStartScreenToTheLists()
     // The way back: the start screen with the child's names.
     QTest::mouseClick(a->BtnEnde, Qt::LeftButton);
     QCOMPARE(visibleScreens(), QStringList{"Begrüßung"});
-    QCOMPARE(s->txtVorname->text(), QStringLiteral("Lena"));
+    QCOMPARE(s->names->txtVorname->text(), QStringLiteral("Lena"));
     QVERIFY(world.boxes().isEmpty());
 }
 
