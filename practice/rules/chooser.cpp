@@ -124,6 +124,12 @@ QString targetFor(const Targets& targets, qint16 uebungsart)
     return targets[static_cast<size_t>(uebungsart)];
 }
 
+ChooserButton backButton(ChooserPlace place, double fontSize, const QString& toolTip, std::optional<qint16> uebungsart)
+{
+    return {.name = "BtnEnde", .caption = "Zurück zum Hauptmenü", .place = place, .colour = "&HFF", .fontSize = fontSize,
+            .toolTip = toolTip, .action = ChooserAction::Back, .uebungsart = uebungsart};
+}
+
 const ChooserButton* ChooserTable::button(const QString& name) const
 {
     for (const auto& b : buttons)

@@ -85,25 +85,6 @@ struct ChooserButton {
     std::optional<qint16> uebungsart{};         // FillIn: the kind set; Back: the reset value
     QString captionAfterFillIn{};               // the caption a fill-in click gives this button
 };
-    std::optional<QString> rechenart{};
-    std::optional<qint16> zahlenraum{};
-    Duration duration = Duration::Kept;
-    std::optional<qint16> punkteProRechnung{};  // set
-    qint16 morePunkteProRechnung = 0;         // added to what it holds
-    qint16 morePunkte = 0;                    // added to Punkte (the decimal levels)
-    ColourRef farbe{};                          // unset: kept
-    std::optional<QString> liste{};
-    std::optional<qint16> einmaleinsreihe{};
-    TitleKind titleKind = TitleKind::Kept;
-    QString title{};
-    bool bareWordTitle = false;               // see rangeTitle
-    bool testIdentities = false;              // the large times table's player adjustments
-    QString sound{};                            // played before the next screen shows; empty: none
-    Targets targets{};                          // Choice
-
-    std::optional<qint16> uebungsart{};         // FillIn: the kind set; Back: the reset value
-    QString captionAfterFillIn{};               // the caption a fill-in click gives this button
-};
 
 struct ChooserTable {
     QString screen;      // the registry name
@@ -119,6 +100,10 @@ struct ChooserTable {
 
     const ChooserButton* button(const QString& name) const;
 };
+
+// "Zurück zum Hauptmenü", the red button back to the start screen; `uebungsart` is the practice
+// kind it leaves (none: the kind stays).
+ChooserButton backButton(ChooserPlace place, double fontSize, const QString& toolTip, std::optional<qint16> uebungsart);
 
 // What a click decided, for the screen to carry out in this order: sound, relabelling, the next
 // screen (the start screen for `toStartScreen`), then the chooser closes when `closes`.

@@ -57,12 +57,6 @@ ChooserButton fillIn(const QString& name, const QString& caption, ChooserPlace p
             .action = A::FillIn, .sound = kSilencer, .uebungsart = uebungsart, .captionAfterFillIn = after};
 }
 
-ChooserButton back(ChooserPlace place)
-{
-    return {.name = "BtnEnde", .caption = "Zurück zum Hauptmenü", .place = place, .colour = "&HFF", .fontSize = 18,
-            .action = A::Back, .uebungsart = 0};
-}
-
 // The large times table: a game of its own with its own list; test players get their own points and time.
 ChooserButton largeTimesTable(const QString& name, const QString& caption, ChooserPlace place, qint16 zahlenraum,
                               qint16 punkte, const QString& liste, const QString& title)
@@ -102,7 +96,7 @@ ChooserTable morla()
          .colour = "&HFFC0FF", .fontSize = 13.8,
          .toolTip = "Einmaleinsreihen zum Üben. Jede Schwierigkeitsstufe wählbar!",
          .targets = always(ChooserScreens::row)});
-    t.buttons.push_back(back({120, 5400, 7092, 900}));
+    t.buttons.push_back(backButton({120, 5400, 7092, 900}, 18, {}, 0));
     return t;
 }
 
@@ -120,7 +114,7 @@ ChooserTable tibo()
                                         3, "vsgroßes1x1", "Das große 1 X 1 (bis 100): {V} {F}"));
     t.buttons.push_back(largeTimesTable("BtnGroßes1x1Nr2", "Das große Einmaleins (bis 200)", {3720, 3720, 3492, 900},
                                         200, 4, "vsgroßes1x1", "Das große 1 X 1 (bis 200): {V} {F}"));
-    t.buttons.push_back(back({120, 4800, 7092, 900}));
+    t.buttons.push_back(backButton({120, 4800, 7092, 900}, 18, {}, 0));
     t.headingName = QStringLiteral("LblRechnungsart");
     t.headingText = QStringLiteral("Wähle die Rechnungsart, die du üben möchtest!");
     t.headingColour = QStringLiteral("&HC0FFC0");

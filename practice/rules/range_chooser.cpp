@@ -51,8 +51,7 @@ ChooserButton fillIn(const QString& name, const QString& caption, ChooserPlace p
 
 ChooserButton back(ChooserPlace place)
 {
-    return {.name = "BtnEnde", .caption = "Zurück zum Hauptmenü", .place = place, .colour = "&HFF", .fontSize = 18,
-            .toolTip = " Hier klicken, wenn du nicht mehr weiter rechnen willst! ", .action = A::Back, .uebungsart = 0};
+    return backButton(place, 18, QStringLiteral(" Hier klicken, wenn du nicht mehr weiter rechnen willst! "), 0);
 }
 
 // Morla99's design: the fill-in layouts on top, below them three columns: the ranges from 1, the

@@ -36,12 +36,8 @@ ChooserTable frame()
     return t;
 }
 
-// The back button keeps Uebungsart.
-ChooserButton back()
-{
-    return {.name = "BtnEnde", .caption = "Zurück zum Hauptmenü", .place = {120, 6000, 8172, 1000}, .colour = "&HFF",
-            .fontSize = 24, .action = ChooserAction::Back};
-}
+// The way back keeps Uebungsart.
+ChooserButton back() { return backButton({120, 6000, 8172, 1000}, 24, {}, std::nullopt); }
 
 const QString kRows = QStringLiteral("Einmaleinsreihen");
 const QString kLight = QStringLiteral("&HFFC0C0");
