@@ -23,6 +23,7 @@ struct EvaluationLook {
 // The edition's tables are written in the floors that read them; here they are only named.
 struct ModeCatalogueTable;             // start_screen/rules/mode_catalogue.h
 namespace PlayerCodes { struct Row; }  // start_screen/rules/player_codes.h
+enum class ChooserEdition;             // practice/rules/chooser_tables.h
 
 // Which stored games may go on to the green list, beside the league threshold.
 struct GreenListRule {
@@ -56,6 +57,7 @@ struct Edition {
     const ModeCatalogueTable& (*modeCatalogue)() = nullptr;    // the mode buttons; none: no modes
     const QList<PlayerCodes::Row>& (*playerCodes)() = nullptr;  // Alle_Namen_richtig's codes; none: no codes
     QString shortcutFile;  // the school's first-name shortcuts in the working folder; empty: none
+    ChooserEdition chooserTables{};  // which tables the practice choosers show (0: Morla99's)
 
     // The timed quizzes: the end-of-game comment routine called at time-out, the child greeted
     // at the top scores, and the evaluation title and colour of the reference quiz's hand-over.

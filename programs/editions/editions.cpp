@@ -2,6 +2,7 @@
 
 #include "common/rules/kommentar.h"
 #include "programs/editions/morla_quiz_hand_over.h"
+#include "practice/rules/chooser_tables.h"
 #include "programs/editions/edition_tables.h"
 
 namespace {
@@ -86,5 +87,6 @@ Edition tiboEdition()
     e.greenListRule.dailyLimit = 15;
     // No number-range test; the beginners' practice list and Pimsel's list never go on.
     e.greenListRule.excludedTables = {QStringLiteral("vsanfänger"), QStringLiteral("vspimsel")};
+    e.chooserTables = ChooserEdition::Tibo99;
     return e;
 }

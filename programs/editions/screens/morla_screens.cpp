@@ -17,6 +17,9 @@ const ScreenTable& morlaScreens()
         {"frmAlle",       "frmAlle"},
         {"frmLöschen",    "frmLöschen"},
         {"FrmBinomische", "FrmBinomische"},
+        {"FrmRechnungsart", "FrmRechnungsart"},
+        {"FrmZahlenraum", "FrmZahlenraum"},
+        {"FrmEinmaleins", "FrmEinmaleins"},
     };
     return rows;
 }

@@ -11,6 +11,9 @@ const ScreenTable& tiboScreens()
         {"frmEnde",       "frmEnde"},
         {"Auswert",       "Auswert"},
         {"frmAlle",       "frmAlle"},
+        {"FrmRechnungsart", "FrmRechnungsart"},
+        {"FrmZahlenraum", "FrmZahlenraum"},
+        {"FrmEinmaleins", "FrmEinmaleins"},
     };
     return rows;
 }
