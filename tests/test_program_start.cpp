@@ -6,13 +6,12 @@
 #include "common/screens/program.h"
 #include "common/screens/screen.h"
 #include "common/screens/screen_registry.h"
+#include "tests/support/standard_error.h"
 
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <QtTest>
-#include <unistd.h>
 
 namespace {
 // runProgram() as main() calls it; the program makes its own QApplication.
@@ -21,22 +20,6 @@ int runAsProgram(const Edition& edition, const QString& startScreen)
     static char name[] = "Tibo99";
     static char* argv[] = {name, nullptr};
     return runProgram(1, argv, edition, startScreen);
-}
-
-// What `run` writes to standard error.
-QByteArray standardErrorOf(const std::function<void()>& run)
-{
-    QTemporaryFile file;
-    if (!file.open()) return "cannot capture";
-    std::fflush(stderr);
-    const int saved = dup(STDERR_FILENO);
-    dup2(file.handle(), STDERR_FILENO);
-    run();
-    std::fflush(stderr);
-    dup2(saved, STDERR_FILENO);
-    close(saved);
-    file.seek(0);
-    return file.readAll();
 }
 }
 
