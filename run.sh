@@ -5,7 +5,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 program="${1:-Morla99}"
 case "$program" in Morla99|Tibo99) ;; *) echo "Unbekanntes Programm: $program (Morla99 oder Tibo99)" >&2; exit 2;; esac
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+# Only what it starts: the program, its sound module and its sounds and pictures (no tests).
+"$root/scripts/build.sh" "$program" morla_sound program_assets
 # Settings files, comment texts and name slots live in the working folder.
 workdir="${MORLA_WORKDIR:-$HOME/.local/share/morla99}"
 mkdir -p "$workdir"

@@ -22,6 +22,9 @@ private slots:
     void settingsRead();
     void settingsReadMissingAndEmptyKeepTarget();
     void settingsWriteIsWindows1252WithCrLf();
+    void settingsWriteKeepsToTheCodePage_data();
+    void settingsWriteKeepsToTheCodePage();
+    void settingsWriteReadsBackEveryCharacterOrOneQuestionMark();
     void settingsWriteToReadOnlyFolderFails();
     void germanNumber_data();
     void germanNumber();
@@ -49,6 +52,12 @@ void CommonRulesTest::settingsRead_data()
     QTest::newRow("only first line") << QByteArray("eins\r\nzwei\r\n") << QStringLiteral("eins");
     QTest::newRow("no line end") << QByteArray("ohne") << QStringLiteral("ohne");
     QTest::newRow("empty first item") << QByteArray(",x\r\n") << QString();
+    QTest::newRow("utf-8 after a byte-order mark") << QByteArray("\xEF\xBB\xBFJ\xC3\xBCrgen \xE2\x82\xAC\r\n")
+                                                  << QStringLiteral("Jürgen €");
+    QTest::newRow("byte-order mark before a folder") << QByteArray("\xEF\xBB\xBF\\\\server\\Mathe\r\n")
+                                                    << QStringLiteral("\\\\server\\Mathe");
+    QTest::newRow("byte-order mark before a code line") << QByteArray("\xEF\xBB\xBFPBKDF2-SHA256$1$00$ff\r\n")
+                                                       << QStringLiteral("PBKDF2-SHA256$1$00$ff");
 }
 
 void CommonRulesTest::settingsRead()
@@ -83,6 +92,43 @@ void CommonRulesTest::settingsWriteIsWindows1252WithCrLf()
     QCOMPARE(world.readWorkFile(QStringLiteral("Vorname1.txt")), QByteArray("J\xf6rg \x80\r\n"));
     QVERIFY(SettingsFile::write(world.workFile(QStringLiteral("leer.txt")), QString()));
     QCOMPARE(world.readWorkFile(QStringLiteral("leer.txt")), QByteArray("\r\n"));
+}
+
+void CommonRulesTest::settingsWriteKeepsToTheCodePage_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("typographic quotes") << QStringLiteral("\u201EJa\u201C \u2019") << QByteArray("\x84Ja\x93 \x92");
+    QTest::newRow("C1 controls are not the code page's bytes") << QStringLiteral("a\u0080b\u0092c\u009F") << QByteArray("a?b?c?");
+    QTest::newRow("unassigned C1 too") << QStringLiteral("\u0081\u008D\u008F\u0090\u009D") << QByteArray("?????");
+    QTest::newRow("outside the BMP: one question mark") << QString::fromUtf8("Tim \xF0\x9F\x98\x80!") << QByteArray("Tim ?!");
+    QTest::newRow("two outside the BMP") << QString::fromUtf8("\xF0\x9D\x84\x9E\xF0\x9F\x98\x80") << QByteArray("??");
+    QTest::newRow("a lone half") << QString(QChar(0xD83D)) + u'x' << QByteArray("?x");
+    QTest::newRow("not in the code page") << QStringLiteral("\u03C0\u4E2D") << QByteArray("??");
+}
+
+void CommonRulesTest::settingsWriteKeepsToTheCodePage()
+{
+    QFETCH(QString, value);
+    QFETCH(QByteArray, bytes);
+    TestWorld world;
+    QVERIFY(SettingsFile::write(world.workFile(QStringLiteral("x.txt")), value));
+    QCOMPARE(world.readWorkFile(QStringLiteral("x.txt")), bytes + "\r\n");
+}
+
+// What is written reads back as itself, or as one '?' when the code page cannot hold it.
+void CommonRulesTest::settingsWriteReadsBackEveryCharacterOrOneQuestionMark()
+{
+    int heldByTheCodePage = 0;
+    for (char32_t c = 0x21; c < 0x20000; ++c) {
+        if (c == u',' || c == u'"' || (c >= 0xD800 && c <= 0xDFFF)) continue;  // the item rule's own characters, halves
+        const QString value = QChar::requiresSurrogates(c) ? QString(QChar(QChar::highSurrogate(c))) + QChar(QChar::lowSurrogate(c))
+                                                           : QString(QChar(char16_t(c)));
+        const QString back = SettingsFile::firstItem(SettingsFile::fromWindows1252(SettingsFile::toWindows1252(value)));
+        if (back == value) ++heldByTheCodePage;
+        else if (back != QStringLiteral("?")) QFAIL(qPrintable(QStringLiteral("U+%1 reads back as %2").arg(quint32(c), 4, 16, QChar(u'0')).arg(back)));
+    }
+    QCOMPARE(heldByTheCodePage, 93 + 96 + 27);  // ASCII from '!', Latin-1 from U+00A0, the 27 others of 0x80..0x9F
 }
 
 void CommonRulesTest::settingsWriteToReadOnlyFolderFails()

@@ -576,9 +576,9 @@ void PrimaryNamesRulesTest::badInputNeverCrashes()
 
     QVERIFY(PrimaryNameSlots::save(2, boxes(longName, "Weiß", "3b"), {}));
     const QByteArray stored = world.readWorkFile("Vorvs2.txt");
-    QCOMPARE(stored, QByteArray(4990, '\xdf') + "\xc4\xe4\x80???\r\n");  // the emoji is two UTF-16 units
+    QCOMPARE(stored, QByteArray(4990, '\xdf') + "\xc4\xe4\x80??\r\n");  // one "?" for each character the code page lacks
     const auto recalled = PrimaryNameSlots::recall(2, state());
-    QCOMPARE(recalled.boxes.value_or(boxes("?")).vorname, QString(4990, u'ß') + QString::fromUtf8("Ää€???"));
+    QCOMPARE(recalled.boxes.value_or(boxes("?")).vorname, QString(4990, u'ß') + QString::fromUtf8("Ää€??"));
 
     // Junk files: binary shortcut table, test players and letter slot.
     QByteArray junk;

@@ -34,6 +34,7 @@ private slots:
     void pupilGetsTheirNamesBack();
     void secondEnterDoesNothing();
     void changeCodeStoresOnlyAHash();
+    void olderLineIsReplacedAtTheNextChange();
     void emptyCodeMeansTheBuiltInCode();
     void codeWriteFails();
     void codeWriteFailsReadOnlyFolder();
@@ -125,6 +126,22 @@ void TeacherRulesTest::changeCodeStoresOnlyAHash()
     const auto again = view.changeCode(QStringLiteral("Änderung OK!"));
     QVERIFY(!again.familyBox && again.messages.isEmpty());
     QCOMPARE(world.readWorkFile(QStringLiteral("allgem.txt")), file);
+}
+
+// A line with the count of an older version opens, and the next change stores today's count.
+void TeacherRulesTest::olderLineIsReplacedAtTheNextChange()
+{
+    TestWorld world;
+    const QString older = QStringLiteral("PBKDF2-SHA256$20000$30303131323233333434353536363737$"
+                                         "60ce42a3dcf419865a881b07971ced7f65a4cda8baf800e8592a859bec66548d");
+    state().Geheimcode = older;
+    QVERIFY(AccessCode::matches(state().Geheimcode, QStringLiteral("Grüße 42")));
+    TeacherSettings::View view = openView();
+    QCOMPARE(view.changeCode(QStringLiteral("Grüße 42")).familyBox.value(), QStringLiteral("Änderung OK!"));
+    QString stored;
+    QCOMPARE(SettingsFile::read(world.workFile(QStringLiteral("allgem.txt")), stored), SettingsFile::ReadResult::Value);
+    QCOMPARE(stored.section(u'$', 1, 1), QString::number(AccessCode::kIterations));
+    QVERIFY(AccessCode::matches(stored, QStringLiteral("Grüße 42")));
 }
 
 void TeacherRulesTest::emptyCodeMeansTheBuiltInCode()

@@ -1,29 +1,16 @@
 #include "common/rules/access_code.h"
 
-#include <QCryptographicHash>
-#include <QMessageAuthenticationCode>
+#include "common/rules/pbkdf2_sha256.h"
+
 #include <QRandomGenerator>
 #include <QStringList>
 
 namespace {
 const QString kMarker = QStringLiteral("PBKDF2-SHA256$");
-constexpr int kIterations = 20000;
 
-// PBKDF2 with HMAC-SHA-256 (RFC 8018), one block of 32 bytes.
 QByteArray derive(const QString& code, const QByteArray& salt, int iterations)
 {
-    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, code.toUtf8());
-    mac.addData(salt);
-    mac.addData(QByteArray("\x00\x00\x00\x01", 4));
-    QByteArray u = mac.result();
-    QByteArray key = u;
-    for (int i = 1; i < iterations; ++i) {
-        mac.reset();
-        mac.addData(u);
-        u = mac.result();
-        for (int b = 0; b < key.size(); ++b) key[b] = static_cast<char>(key[b] ^ u[b]);
-    }
-    return key;
+    return pbkdf2Sha256(code.toUtf8(), salt, iterations);
 }
 }
 
@@ -47,7 +34,7 @@ bool matches(const QString& stored, const QString& typed)
     if (parts.size() != 3) return false;
     bool ok = false;
     const int iterations = parts[0].toInt(&ok);
-    if (!ok || iterations < 1 || iterations > 10'000'000) return false;
+    if (!ok || iterations < 1 || iterations > kMaxIterations) return false;
     const QByteArray salt = QByteArray::fromHex(parts[1].toLatin1());
     const QByteArray expected = QByteArray::fromHex(parts[2].toLatin1());
     if (expected.isEmpty()) return false;

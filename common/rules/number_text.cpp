@@ -6,47 +6,65 @@
 #include <string>
 
 namespace {
-QString stripZeros(QString s)
+constexpr int kSignificantDigits = 15;
+
+// A value rounded to 15 significant digits, kept as decimal text: never turned back into a
+// double, which could overflow (just below the largest double) or land beside a power of ten.
+struct RoundedDecimal {
+    bool negative = false;
+    std::string digits;  // the significant digits, without trailing zeros; empty for zero
+    int exponent = 0;    // the power of ten of the first digit
+};
+
+// The C library rounds exactly (an exact tie goes to the even digit). Nothing for inf and NaN.
+std::optional<RoundedDecimal> roundedDecimal(double value)
 {
-    if (s.contains(u'.')) {
-        while (s.endsWith(u'0')) s.chop(1);
-        if (s.endsWith(u'.')) s.chop(1);
+    if (!std::isfinite(value)) return std::nullopt;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", kSignificantDigits - 1, value);  // "-d.dddde+ddd"
+    RoundedDecimal r;
+    const char* p = buf;
+    if (*p == '-') {
+        r.negative = true;
+        ++p;
     }
-    return s;
+    for (; *p != 'e' && *p != '\0'; ++p)
+        if (*p != '.') r.digits += *p;
+    if (*p == 'e') r.exponent = static_cast<int>(std::strtol(p + 1, nullptr, 10));
+    while (!r.digits.empty() && r.digits.back() == '0') r.digits.pop_back();
+    return r;
 }
 
-QString plainDigits(double value, int significant)
+// Plain digits with a decimal point and no exponent ("-0.000123", "98765432109876500").
+std::string plainText(const RoundedDecimal& r)
 {
-    if (value == 0.0 || !std::isfinite(value)) return QStringLiteral("0");
-    // Round to the wanted significant digits first, then write without exponent.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, value);
-    const double rounded = std::strtod(buf, nullptr);
-    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(rounded))));
-    const int decimals = std::max(0, significant - 1 - exponent);
-    std::string out(400, '\0');
-    const int n = std::snprintf(out.data(), out.size(), "%.*f", std::min(decimals, 340), rounded);
-    out.resize(static_cast<size_t>(std::max(n, 0)));
-    QString s = stripZeros(QString::fromStdString(out));
-    if (s == QStringLiteral("-0")) s = QStringLiteral("0");
-    return s;
+    if (r.digits.empty()) return "0";
+    const int count = static_cast<int>(r.digits.size());
+    std::string out = r.negative ? "-" : "";
+    if (r.exponent < 0) {
+        out += "0." + std::string(static_cast<size_t>(-r.exponent - 1), '0') + r.digits;
+    } else if (r.exponent + 1 >= count) {
+        out += r.digits + std::string(static_cast<size_t>(r.exponent + 1 - count), '0');
+    } else {
+        out += r.digits.substr(0, static_cast<size_t>(r.exponent + 1)) + '.' + r.digits.substr(static_cast<size_t>(r.exponent + 1));
+    }
+    return out;
 }
 }
 
 QString germanNumber(double value)
 {
-    QString s = plainDigits(value, 15);
+    const auto rounded = roundedDecimal(value);
+    if (!rounded) return QStringLiteral("0");  // inf and NaN: no number a child could have typed
+    QString s = QString::fromStdString(plainText(*rounded));
     s.replace(u'.', u',');
     return s;
 }
 
 QString germanAverage(double value)
 {
-    QString s = QString::number(std::round(value * 100.0) / 100.0, 'f', 2);
-    s = stripZeros(s);
-    if (s == QStringLiteral("-0")) s = QStringLiteral("0");
-    s.replace(u'.', u',');
-    return s;
+    const double hundredths = std::round(value * 100.0) / 100.0;
+    return germanNumber(std::isfinite(hundredths) ? hundredths : value);
 }
 
 std::optional<double> readLeadingNumber(const QString& text, QChar decimalSeparator)
@@ -91,7 +109,10 @@ std::optional<double> readLeadingNumber(const QString& text, QChar decimalSepara
     }
     char* end = nullptr;
     const double value = std::strtod(number.c_str(), &end);
+    // Too large to hold: also a value that the shown 15 digits would round past the largest double.
     if (!std::isfinite(value)) return std::nullopt;
+    const auto rounded = roundedDecimal(value);
+    if (!std::isfinite(std::strtod(plainText(*rounded).c_str(), nullptr))) return std::nullopt;
     return value;
 }
 

@@ -28,18 +28,28 @@ QByteArray toWindows1252(const QString& text)
 {
     QByteArray out;
     out.reserve(text.size());
-    for (QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || (u >= 0x80 && u <= 0x9F)) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        // A character outside the BMP is one character: one '?' for its two halves.
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) ++i;
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
             out.append(static_cast<char>(u));
             continue;
         }
+        // U+0080..U+009F have no place in the code page: their bytes stand for other characters.
         char mapped = '?';
-        for (int i = 0; i < 32; ++i)
-            if (kHigh[i] == u) mapped = static_cast<char>(0x80 + i);
+        for (int b = 0; b < 32; ++b)
+            if (kHigh[b] == u) mapped = static_cast<char>(0x80 + b);
         out.append(mapped);
     }
     return out;
+}
+
+QString decodeFileText(const QByteArray& bytes)
+{
+    static const QByteArray bom("\xEF\xBB\xBF");
+    if (bytes.startsWith(bom)) return QString::fromUtf8(bytes.mid(bom.size()));
+    return fromWindows1252(bytes);
 }
 
 QString firstItem(const QString& line)
@@ -67,7 +77,7 @@ ReadResult read(const QString& path, QString& target)
     const int end = firstLine.indexOf('\n');
     if (end >= 0) firstLine.truncate(end);
     if (firstLine.endsWith('\r')) firstLine.chop(1);
-    target = firstItem(fromWindows1252(firstLine));
+    target = firstItem(decodeFileText(firstLine));
     return ReadResult::Value;
 }
 

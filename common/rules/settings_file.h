@@ -1,6 +1,7 @@
 #pragma once
 // One-value settings files (pfad.txt, allgem.txt, Ferien.txt, comment texts, name slots):
-// Windows-1252 text, the value in the first line ended by CR LF.
+// Windows-1252 text (read as UTF-8 after a UTF-8 byte-order mark), the value in the first line
+// ended by CR LF.
 #include <QByteArray>
 #include <QString>
 
@@ -20,5 +21,9 @@ bool write(const QString& path, const QString& value);
 QString firstItem(const QString& line);
 
 QString fromWindows1252(const QByteArray& bytes);
-QByteArray toWindows1252(const QString& text);  // characters outside the code page become '?'
+// Characters outside the code page (U+0080..U+009F and those beyond the BMP too) become one '?'.
+QByteArray toWindows1252(const QString& text);
+// A file's text: UTF-8 without the mark when it starts with a UTF-8 byte-order mark (an editor
+// saved it so), Windows-1252 otherwise.
+QString decodeFileText(const QByteArray& bytes);
 }

@@ -1,6 +1,9 @@
 #include "common/screens/program.h"
 
 #include "common/rules/paths.h"
+#include "common/screens/german_qt_texts.h"
+#include "common/screens/screen_registry.h"
+#include "common/screens/start_screen_missing.h"
 
 #include <QApplication>
 #include <QDir>
@@ -9,10 +12,11 @@ int runProgram(int argc, char** argv, const Edition& e, const ScreenTable& scree
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(e.programName);
+    installGermanQtTexts(app);
     setEdition(e);
     Paths::setWorkingFolder(QDir::currentPath());
     Paths::setProgramFolder(QApplication::applicationDirPath());
     ScreenRegistry::useTable(screens);
-    if (!ScreenRegistry::showStart()) return 1;
+    if (!ScreenRegistry::showStart()) return reportMissingStartScreen(e.programName);
     return app.exec();
 }
