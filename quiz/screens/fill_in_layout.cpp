@@ -75,7 +75,6 @@ QuizLayout einsetzenLayout(FillInLayout shape)
     p[QStringLiteral("lblSiegerPunkte1")] = {7920, 6960, 972, 372};
     // Wide enough for the start date with its seconds.
     p[QStringLiteral("lblSiegerDatum")] = {8880, 6960, 2772, 372};
-    l.fontSizes[QStringLiteral("BtnStart")] = 24;
     l.fontSizes[QStringLiteral("BtnAuswertung")] = 19.8;
     l.modeColoured << box;
     if (shape != FillInLayout::frmEinsetzen) l.warningColoured.clear();  // only the screen turns yellow
