@@ -87,6 +87,7 @@ private slots:
     void wayBackStopsEverything();
     void eachLayoutLooks_data();
     void eachLayoutLooks();
+    void ratingsLook();
 };
 
 void FillInScreenTest::initTestCase()
@@ -670,9 +671,42 @@ void FillInScreenTest::eachLayoutLooks()
     quiz.click(QStringLiteral("BtnStart"));
     QVERIFY(taskHolds(quiz));
     look.moment(name + QStringLiteral("-start"), name);
+    quiz.answer(quiz.expected());
+    look.moment(name + QStringLiteral("-richtig-gerechnet"), name);
     lookThroughAGame(quiz, look, world, name, quiz.expected());
     quiz.click(QStringLiteral("BtnAuswertung"));
     look.moment(name + QStringLiteral("-geduld"), name);
+}
+
+// The times sign of frmEinsetzen, the smiley row of a small range and the praise of a large one.
+void FillInScreenTest::ratingsLook()
+{
+    TestWorld world;
+    Look look;
+    setContestGame(QStringLiteral("Nobe99"), QStringLiteral("Maximilian"), QStringLiteral("Obermüller-Huber"), QStringLiteral("4c"));
+    state().Spieldauer = 20;
+    QuizDriver quiz = openScreen(world, L::frmEinsetzen);
+    DrawQueue draws;
+    draws.push(product(10, 10));
+    quiz.click(QStringLiteral("BtnStart"));
+    QCOMPARE(taskLineAsRead(quiz), QStringLiteral("10 . [?] = 100"));
+    look.moment(QStringLiteral("frmEinsetzen-mal"), quiz.name());
+    state().Punkte = 298;
+    quiz.answer(quiz.expected());
+    world.advance(21000);
+    QCOMPARE(quiz.text(QStringLiteral("lblKommentar")), QStringLiteral("Du bist ein Nachwuchstalent!!"));
+    look.moment(QStringLiteral("frmEinsetzen-nachwuchstalent"), quiz.name());
+    quiz.key(Qt::Key_Escape);
+    draws.clear();
+    const PracticeRoute pimsel{QStringLiteral("Einsetzen"), QStringLiteral("Plus"), 0, 10, 2, 20, state().Farben[1],
+                               QStringLiteral("pimsel"), QStringLiteral("Pimsel: %1 %2"), 3};
+    setPracticeRoute(pimsel, QStringLiteral("Maximilian"), QStringLiteral("Obermüller-Huber"));
+    quiz = openScreen(world, L::frmEinsetzen3);
+    quiz.click(QStringLiteral("BtnStart"));
+    for (int i = 0; i < 4; ++i) quiz.answer(quiz.expected());
+    world.advance(21000);
+    QCOMPARE(quiz.control<QLabel>(QStringLiteral("LblKommentar1"))->text(), Ui::symbolText(QStringLiteral("JJJJJ JJJJJ JJ")));
+    look.moment(QStringLiteral("frmEinsetzen3-smileys"), quiz.name());
 }
 
 QTEST_MAIN(FillInScreenTest)

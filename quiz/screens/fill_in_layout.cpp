@@ -35,7 +35,8 @@ void placeFillInTaskLine(QuizLayout& l, FillInLayout shape)
 {
     const TaskLine t = taskLineOf(shape);
     auto& p = l.places;
-    p[zahl1] = {t.zahl1Left, lineTop, t.zahl1Width, 1092};
+    // As tall as the other numbers (designed 1092), so that all digits stand on one line.
+    p[zahl1] = {t.zahl1Left, lineTop, t.zahl1Width, numberHeight};
     p[rechnung] = {t.rechnungLeft, lineTop, 612, numberHeight};
     p[mal] = {t.malLeft, t.malTop, t.malWidth, 1692};
     p[box] = {t.boxLeft, lineTop, 1572, 1128};
@@ -45,6 +46,7 @@ void placeFillInTaskLine(QuizLayout& l, FillInLayout shape)
     l.fontSizes[mal] = t.malPointSize;
     l.alignments[zahl1] = t.zahl1Align;
     l.alignments[zahl2] = t.zahl2Align;
+    l.alignments[mal] = Qt::AlignHCenter | Qt::AlignTop;  // the dot stands raised, between the numbers' tops and feet
 }
 
 QuizLayout einsetzenLayout(FillInLayout shape)
@@ -55,8 +57,8 @@ QuizLayout einsetzenLayout(FillInLayout shape)
     if (shape != FillInLayout::frmEinsetzen) l.absent << QStringLiteral("MnuExtras");
     placeFillInTaskLine(l, shape);
     auto& p = l.places;
-    p[QStringLiteral("LblZeit")] = {6840, 360, 612, 492};
-    p[QStringLiteral("LblZeitangabe3")] = {7320, 360, 2532, 492};
+    // The clock and its words, and the mistake button, keep frmRechnen's places: the designed
+    // ones let "180" run into "Sekunden" and the button into the back button.
     p[QStringLiteral("LblPunkte")] = {7800, 840, 852, 492};
     p[QStringLiteral("PctErgebnis")] = {shape == FillInLayout::frmEinsetzen2 ? -120 : 0, 2280, 3972, 2652};
     p[QStringLiteral("LblKommentar3")] = {4440, 2520, 3252, 1572};
@@ -65,7 +67,6 @@ QuizLayout einsetzenLayout(FillInLayout shape)
     p[QStringLiteral("lblKommentar")] = {240, 2280, 10800, 576};
     p[QStringLiteral("LblKommentar1")] = {240, 2760, 9840, 2292};
     p[QStringLiteral("lblNeubeginn")] = {3840, 360, 4932, 1212};
-    p[QStringLiteral("BtnMistake")] = {7200, 5040, 2885, 1692};
     const int geduldLeft = shape == FillInLayout::frmEinsetzen ? 3360 : shape == FillInLayout::frmEinsetzen2 ? 2160 : 2040;
     p[QStringLiteral("BtnGeduld")] = {geduldLeft, 1200, 4188, 3492};
     p[QStringLiteral("lblSiegerVorname")] = {240, 6960, 2772, 372};
