@@ -591,16 +591,10 @@ void FillInScreenTest::ratingSlidesWhileKeysWait()
     QCOMPARE(state().Punkte, qint16(200));
     QCOMPARE(quiz.control<QPushButton>(QStringLiteral("BtnStart"))->text(), QStringLiteral("Morla, du bist super!!"));
     world.advance(180000);
-    QCoreApplication::postEvent(quiz.answerBox(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
-    QCoreApplication::postEvent(quiz.answerBox(), new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
-    QCoreApplication::postEvent(quiz.answerBox(), new QKeyEvent(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5")));
+    pressKeysDuringTheSlides(quiz);
     world.clearRecords();
     world.advance(1000);  // the time-out with the praise that slides
-    QCOMPARE(world.sounds(), QStringList{"Cheer2.wav"});
-    QCOMPARE(quiz.text(QStringLiteral("lblKommentar")), QStringLiteral("Ich glaube, dieses Spiel ist zu leicht für dich:"));
-    QLabel* comment = quiz.control<QLabel>(QStringLiteral("LblKommentar1"));
-    QCOMPARE(comment->text(), QStringLiteral("Morlinde, du bist super! 200 Punkte!!!!"));
-    QCOMPARE(comment->pos(), QPoint(Ui::twips(100), Ui::twips(3000)));
+    checkSlidPraise(quiz, world.sounds(), QStringLiteral("Morlinde, du bist super! 200 Punkte!!!!"));
     QCoreApplication::processEvents();
     QCOMPARE(state().Punkte, qint16(200));
     QCOMPARE(state().AnzahlFehler, qint16(0));
