@@ -66,6 +66,7 @@ private slots:
     void tickOrder();
     void negativeCountRestartsAtTen();
     void penaltyAtMinusElevenNotTen();
+    void speedComputedWideAndSkippedWithoutDivisor();
     void rating_data();
     void rating();
     void handOverTitles_data();
@@ -312,6 +313,25 @@ void FillInQuizTest::penaltyAtMinusElevenNotTen()
     game.engine->tick();
     game.engine->requestHandOver();
     QCOMPARE(game.view.only({"penalty", "evaluation"}), QStringList{"penalty"});
+}
+
+// Points times 60 beyond 16 bits still give the speed; no points per answer skip it.
+void FillInQuizTest::speedComputedWideAndSkippedWithoutDivisor()
+{
+    Game game;
+    game.engine->start();
+    state().Punkte = 600;
+    game.view.log.clear();
+    game.engine->tick();
+    QCOMPARE(game.view.only({"speed"}), QStringList{"speed Super Rechengeschwindigkeit: 18000 Rechnungen pro Minute"});
+    state().PunkteProRechnung = -1;  // an opener's value that the load raises to 0
+    QuizEngine zero(einsetzenProfile(L::frmEinsetzen), game.view);
+    zero.load();
+    QCOMPARE(state().PunkteProRechnung, qint16(0));
+    zero.start();
+    game.view.log.clear();
+    zero.tick();
+    QCOMPARE(game.view.only({"time", "speed"}), QStringList{"time 179"});
 }
 
 void FillInQuizTest::rating_data()

@@ -81,6 +81,7 @@ private slots:
     void lastSecondsTurnYellow_data();
     void lastSecondsTurnYellow();
     void penaltyAtMinusElevenNotTen();
+    void handOverBeforeStartIsViewOnly();
     void keysAtEveryMoment_data();
     void keysAtEveryMoment();
     void ratingSlidesWhileKeysWait();
@@ -523,6 +524,22 @@ void FillInScreenTest::penaltyAtMinusElevenNotTen()
     QVERIFY(ScreenRegistry::find(QStringLiteral("frmEnde")));
     QVERIFY(opened().empty());
     QCOMPARE(state().Punkte, qint16(-11));
+}
+
+// F4 before Start hands over the score the load set to 0: the evaluation only shows the lists.
+void FillInScreenTest::handOverBeforeStartIsViewOnly()
+{
+    TestWorld world;
+    setContestGame(QStringLiteral("Kimpa99"));
+    state().Punkte = 57;  // left by the game before
+    const QuizDriver quiz = openScreen(world, L::frmEinsetzen);
+    quiz.key(Qt::Key_F4);
+    QVERIFY(quiz.visible(QStringLiteral("BtnGeduld")));
+    world.advance(10);
+    QVERIFY(!quiz.screen());
+    QCOMPARE(opened().size(), size_t(1));
+    QCOMPARE(opened().front().state.Punkte, qint16(0));
+    QCOMPARE(opened().front().state.Titel, QStringLiteral("Auswertung: Kimpa 99 : Anna Muster, 2b"));
 }
 
 void FillInScreenTest::keysAtEveryMoment_data()
