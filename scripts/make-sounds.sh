@@ -23,6 +23,8 @@ say mbegrü1.wav "Willkommen! Heute rechnen wir."
 say mbegrü2.wav "Hallo! Los geht es mit dem Rechnen!"
 say mbegrü3.wav "Guten Tag! Viel Spaß!"
 say mbegrü4.wav "Wie heißt du denn?"
+say mbegrü5.wav "Hallo! Heute setzen wir die fehlende Zahl ein."
+say lustig1.wav "Hihi, das wird lustig!" 75
 say Name.wav "Bitte schreib zuerst deinen Namen!"
 say bye.wav "Tschüss, bis bald!"
 say Fyawn.wav "Aaah, ich bin müde. Gute Nacht!" 30

@@ -50,7 +50,8 @@ void QuizEngineTest::loadResetsTheScore()
     QuizEngine engine(referenceQuizProfile(), view);
     engine.load();
     QCOMPARE(state().Punkte, qint16(0));
-    QCOMPARE(view.log, (QStringList{"help off", "loaded", "picture Begr1a.gif", "timer 0 on"}));
+    QCOMPARE(view.log, (QStringList{"help off", "loaded", "title NOPP: Das kleine 1 X 1 Anna Muster :   (Zeit: 240)",
+                                    "picture Begr1a.gif", "timer 0 on"}));
 }
 
 void QuizEngineTest::tickOrderFromStartToTimeOut()

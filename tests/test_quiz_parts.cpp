@@ -6,6 +6,7 @@
 #include "common/rules/edition.h"
 #include "common/rules/game_state.h"
 #include "common/rules/random_source.h"
+#include "quiz/rules/fill_in_quiz.h"
 #include "quiz/rules/nuxel_quiz.h"
 #include "quiz/rules/quiz_engine.h"
 #include "quiz/rules/task_row.h"
@@ -24,8 +25,8 @@ TaskRow rowNamed(const QString& shape)
     const QString equals = QStringLiteral("=");
     const QString none;
     if (shape == "a op b = [?]") return {};
-    if (shape == "a op [?] = c") return {.zahl2 = T::Result, .asked = T::B, .afterZahl2 = none, .equalsSign = equals};
-    if (shape == "[?] op b = c") return {.zahl1 = T::B, .zahl2 = T::Result, .asked = T::A, .afterZahl2 = none, .equalsSign = equals};
+    if (shape == "a op [?] = c") return fillInTaskRow(FillInLayout::frmEinsetzen);  // frmEinsetzen2 reads it from the right
+    if (shape == "[?] op b = c") return fillInTaskRow(FillInLayout::frmEinsetzen3);
     if (shape == "signed a op b = [?]") return {.bracketNegatives = true};
     if (shape == "signed [?] op b = c") return {.zahl1 = T::Result, .zahl2 = T::B, .asked = T::A, .bracketNegatives = true};
     if (shape == "signed c = [?] op b") return {.zahl1 = T::B, .zahl2 = T::Result, .asked = T::A, .bracketNegatives = true};
@@ -116,6 +117,8 @@ void QuizPartsTest::taskRows_data()
     QTest::newRow("frmRechnen 7 . 8") << "a op b = [?]" << L{7, 8, 56} << "." << "7" << "8 =" << "-" << "56" << QStringList{};
     QTest::newRow("fill-in 1 minus 3, 4") << "a op [?] = c" << L{7, 3, 4} << "-" << "7" << "4" << "=" << "3" << QStringList{};
     QTest::newRow("fill-in 2 square 12") << "a op [?] = c" << L{12, 12, 144} << "." << "12" << "144" << "=" << "12" << QStringList{};
+    QTest::newRow("fill-in 1 plus 3, 4") << "a op [?] = c" << L{3, 4, 7} << "+" << "3" << "7" << "=" << "4" << QStringList{};
+    QTest::newRow("fill-in 3 plus 3, 4") << "[?] op b = c" << L{4, 3, 7} << "+" << "3" << "7" << "=" << "4" << QStringList{};
     QTest::newRow("fill-in 3 minus 3, 4") << "[?] op b = c" << L{7, 3, 4} << "-" << "3" << "4" << "=" << "7" << QStringList{};
     QTest::newRow("fill-in 3 division 6, 3") << "[?] op b = c" << L{18, 6, 3} << ":" << "6" << "3" << "=" << "18" << QStringList{};
     QTest::newRow("signed plus -3, 5") << "signed a op b = [?]" << L{-3, 5, 2} << "+" << "(-3)" << "5 =" << "-" << "2" << QStringList{};
@@ -415,15 +418,20 @@ void QuizPartsTest::hooks_data()
     QTest::addColumn<QString>("rangeFrom");  // "" for no title hook
     QTest::addColumn<int>("zahlenraum");
     QTest::addColumn<int>("pointsAfterLoad");
+    QTest::addColumn<QString>("titleAtLoad");  // "reference", "fill-in 2" or "" for none
     QTest::addColumn<QString>("title");      // written at 0, "" for none
-    QTest::newRow("reference") << false << 2 << "" << 50 << 2 << "";
-    QTest::newRow("one point more") << true << 2 << "" << 50 << 3 << "";
-    QTest::newRow("one point more, saturated") << true << 32767 << "" << 50 << 32767 << "";
-    QTest::newRow("title from 1, 50") << false << 2 << "one" << 50 << 2 << "Zahlenraum von 1 bis 50: Anna Muster";
-    QTest::newRow("title from 1, 10") << false << 2 << "one" << 10 << 2 << "Zahlenraum von 1 bis 10: Anna Muster";
-    QTest::newRow("title from -200") << false << 2 << "minus" << 200 << 2 << "Zahlenraum von -200 bis 200: Anna Muster";
-    QTest::newRow("no title at 400") << false << 2 << "one" << 400 << 2 << "";
-    QTest::newRow("no title at 40") << false << 2 << "minus" << 40 << 2 << "";
+    const QString reference = QStringLiteral("reference");
+    QTest::newRow("reference") << false << 2 << "" << 50 << 2 << reference << "";
+    QTest::newRow("one point more") << true << 2 << "" << 50 << 3 << reference << "";
+    QTest::newRow("one point more, saturated") << true << 32767 << "" << 50 << 32767 << reference << "";
+    QTest::newRow("title from 1, 50") << false << 2 << "one" << 50 << 2 << reference << "Zahlenraum von 1 bis 50: Anna Muster";
+    QTest::newRow("title from 1, 10") << false << 2 << "one" << 10 << 2 << reference << "Zahlenraum von 1 bis 10: Anna Muster";
+    QTest::newRow("title from -200") << false << 2 << "minus" << 200 << 2 << reference
+                                     << "Zahlenraum von -200 bis 200: Anna Muster";
+    QTest::newRow("no title at 400") << false << 2 << "one" << 400 << 2 << reference << "";
+    QTest::newRow("no title at 40") << false << 2 << "minus" << 40 << 2 << reference << "";
+    QTest::newRow("fill-in 2 title at load") << false << 2 << "" << 50 << 2 << "fill-in 2" << "";
+    QTest::newRow("no title at load") << false << 2 << "" << 50 << 2 << "" << "";
 }
 
 void QuizPartsTest::hooks()
@@ -433,17 +441,26 @@ void QuizPartsTest::hooks()
     QFETCH(QString, rangeFrom);
     QFETCH(int, zahlenraum);
     QFETCH(int, pointsAfterLoad);
+    QFETCH(QString, titleAtLoad);
     QFETCH(QString, title);
     Game game(
         [&](QuizProfile& p) {
             if (onePointMore) p.hooks.onLoad = oneMorePointPerAnswer;
             if (!rangeFrom.isEmpty()) p.hooks.titleAtZero = rangeTitleAtZero(rangeFrom == "one" ? RangeFrom::One : RangeFrom::MinusN);
+            if (titleAtLoad == "fill-in 2") p.hooks.titleAtLoad = [](const GameState& s) { return fillInTitleAtLoad(FillInLayout::frmEinsetzen2, s); };
+            if (titleAtLoad.isEmpty()) p.hooks.titleAtLoad = nullptr;
         },
         3);
     state().PunkteProRechnung = static_cast<qint16>(punkteProRechnung);
     state().Zahlenraum = static_cast<qint16>(zahlenraum);
     game.engine->load();
     QCOMPARE(state().PunkteProRechnung, qint16(pointsAfterLoad));
+    const QStringList loadTitles{
+        titleAtLoad == "reference"   ? QStringLiteral("title NOPP: Anna Muster (Zeit: 3)")
+        : titleAtLoad == "fill-in 2" ? QStringLiteral("title Einsetzen: NOPP: Anna Muster Zeit: 3")
+                                     : QString()};
+    QCOMPARE(game.view.only({"title"}), titleAtLoad.isEmpty() ? QStringList{} : loadTitles);
+    game.view.log.clear();
     game.engine->start();
     game.engine->tick();
     game.engine->tick();

@@ -415,16 +415,10 @@ void QuizScreenTest::ratingSlidesAndKeysDuringThem()
     QCOMPARE(quiz.control<QPushButton>(QStringLiteral("BtnStart"))->text(), QStringLiteral("Es geht los, Morlinde !"));
     world.advance(239000);
     // Keys pressed while the rating slides wait until it is done, and then change nothing.
-    QCoreApplication::postEvent(quiz.answerBox(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
-    QCoreApplication::postEvent(quiz.answerBox(), new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
-    QCoreApplication::postEvent(quiz.answerBox(), new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7")));
+    pressKeysDuringTheSlides(quiz);
     world.clearRecords();
     world.advance(1000);
-    QCOMPARE(world.sounds(), QStringList{"Cheer2.wav"});
-    QCOMPARE(quiz.text(QStringLiteral("lblKommentar")), QStringLiteral("Ich glaube, dieses Spiel ist zu leicht für dich:"));
-    QLabel* comment = quiz.control<QLabel>(QStringLiteral("LblKommentar1"));
-    QCOMPARE(comment->text(), QStringLiteral("Morlinde, du bist super! 200 Punkte!!!!"));
-    QCOMPARE(comment->pos(), QPoint(Ui::twips(100), Ui::twips(3000)));
+    checkSlidPraise(quiz, world.sounds(), QStringLiteral("Morlinde, du bist super! 200 Punkte!!!!"));
     QCoreApplication::processEvents();
     QCOMPARE(state().Punkte, qint16(200));
     QVERIFY(world.boxes().isEmpty());

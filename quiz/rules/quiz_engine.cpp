@@ -37,6 +37,7 @@ void QuizEngine::load()
     state().Punkte = 0;
     setHelp(false);
     view_.arrangeLoaded();
+    if (profile_.hooks.titleAtLoad) view_.setTitle(profile_.hooks.titleAtLoad(state()));
     view_.showPicture(profile_.feedback.loadPicture);
     view_.setTimer(QuizTimer::LoadSound, true);
 }

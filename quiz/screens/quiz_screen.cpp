@@ -80,7 +80,8 @@ void QuizScreen::buildControls()
     auto makeLabel = [this](const QString& name, const QString& text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
         if (!has(name)) return static_cast<QLabel*>(nullptr);
         QLabel* l = Ui::label(client_, name, text);
-        l->setAlignment(align);
+        const auto own = layout_.alignments.find(name);
+        l->setAlignment(own != layout_.alignments.end() ? own->second : align);
         placeByName(l);
         return l;
     };
@@ -304,11 +305,9 @@ void QuizScreen::arrangeLoaded()
     const GameState& s = state();
     setShown(BtnMistake, false);
     place(BtnEnde, layout_.endButtonAtLoad);
-    setWindowTitle(s.Titel + QStringLiteral(" (Zeit: ") + QString::number(s.Spieldauer) + QStringLiteral(")"));
     const QColor mode = Ui::colour(s.Farbe);
     Ui::setBackground(client_, mode);
-    if (PctErgebnis) Ui::setBackground(PctErgebnis, mode);
-    if (fmeNeubeginn) Ui::setBackground(fmeNeubeginn, mode);
+    colourControls(layout_.modeColoured, mode);
     if (layout_.speedTextAtLoad) place(LblRechengeschwindigkeit, *layout_.speedTextAtLoad);
     for (QWidget* w : std::initializer_list<QWidget*>{lblSiegerFamilienname.data(), lblSiegerKlasse.data(), lblSiegerVorname.data()}) setShown(w, true);
     for (QWidget* w : std::initializer_list<QWidget*>{lblSiegerPunkte.data(), lblSiegerPunkte1.data(), lblSiegerDatum.data(), static_cast<QWidget*>(BtnAuswertung.data())})
@@ -521,8 +520,12 @@ void QuizScreen::setWarningColour(const QString& colourText)
 {
     const QColor c = Ui::colour(colourText);
     Ui::setBackground(client_, c);
-    setBoxBackground(TxtErgebnis, c);
-    if (PctErgebnis) Ui::setBackground(PctErgebnis, c);
+    colourControls(layout_.warningColoured, c);
+}
+
+void QuizScreen::colourControls(const QStringList& names, const QColor& colour)
+{
+    for (const QString& name : names) setBoxBackground(client_->findChild<QWidget*>(name), colour);
 }
 
 void QuizScreen::setTitle(const QString& text) { setWindowTitle(text); }

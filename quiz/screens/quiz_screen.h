@@ -30,6 +30,11 @@ struct QuizLayout {
     int clientWidth = 11724, clientHeight = 8484;
     std::map<QString, TwipsPlace> places;   // design places by control name
     std::map<QString, double> fontSizes;    // point sizes by control name (Comic Sans MS)
+    std::map<QString, Qt::Alignment> alignments;  // labels aligned otherwise than in frmRechnen
+    // The controls that take the mode colour at load along with the screen, and those that turn
+    // yellow with it in the last seconds.
+    QStringList modeColoured{QStringLiteral("PctErgebnis"), QStringLiteral("fmeNeubeginn")};
+    QStringList warningColoured{QStringLiteral("TxtErgebnis"), QStringLiteral("PctErgebnis")};
     TwipsPlace endButtonAtLoad;             // the back button covers the task area until Start
     TwipsPlace endButtonAtStart;
     std::optional<TwipsPlace> speedTextAtLoad;     // where the load handler puts the speed text
@@ -119,6 +124,7 @@ private:
     void answerChanged(const QString& text);
     void checkClicked();
     void setCommentLook(const CommentLook& look);
+    void colourControls(const QStringList& names, const QColor& colour);
     void slide(QLabel* label, bool horizontal, int from, int steps);
     Timer* timerOf(QuizTimer timer) const;
     bool has(const QString& name) const { return !layout_.absent.contains(name); }

@@ -5,6 +5,7 @@
 #include "common/rules/paths.h"
 #include "common/screens/screen.h"
 #include "common/screens/screen_registry.h"
+#include "common/screens/ui.h"
 #include "tests/support/test_support.h"
 
 #include <QAbstractButton>
@@ -71,6 +72,27 @@ public:
 private:
     QString name_;
 };
+
+// Keys a child presses while the time-out's rating slides (Enter, F1, a digit): posted, they wait
+// until the slides are done.
+inline void pressKeysDuringTheSlides(const QuizDriver& quiz)
+{
+    QWidget* box = quiz.answerBox();
+    QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+    QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
+    QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7")));
+}
+
+// The praise of a large range after its slides: the cheer, the headline, and the praise line at
+// the end of its slide up.
+inline void checkSlidPraise(const QuizDriver& quiz, const QStringList& sounds, const QString& praise)
+{
+    QCOMPARE(sounds, QStringList{"Cheer2.wav"});
+    QCOMPARE(quiz.text(QStringLiteral("lblKommentar")), QStringLiteral("Ich glaube, dieses Spiel ist zu leicht für dich:"));
+    auto* comment = quiz.control<QLabel>(QStringLiteral("LblKommentar1"));
+    QCOMPARE(comment->text(), praise);
+    QCOMPARE(comment->pos(), QPoint(Ui::twips(100), Ui::twips(3000)));
+}
 
 // Texts that do not fit their control, as "name: text".
 inline QStringList clippedTexts(QWidget* screen)

@@ -1,0 +1,12 @@
+#pragma once
+// The design of the fill-in screens: the reference quiz's controls, placed for an equation in
+// which the answer box stands in place of a number. The task line of each layout is its own
+// function, so the signed fill-in screens can stand their equations the same way.
+#include "quiz/rules/equation_shapes.h"
+#include "quiz/screens/quiz_screen.h"
+
+// LblZahl1, LblRechnung, LblMal, TxtErgebnis, LblErgebnis and LblZahl2 on line 1080, 36 pt:
+//   frmEinsetzen   1 + [?] = 2     frmEinsetzen2   2 = 1 + [?]     frmEinsetzen3   [?] + 1 = 2
+void placeFillInTaskLine(QuizLayout& layout, FillInLayout shape);
+
+QuizLayout einsetzenLayout(FillInLayout shape);
