@@ -95,7 +95,7 @@ void FillInScreenTest::initTestCase()
 {
     // The evaluation and the start screen are stand-ins here: they record each opening.
     for (const QString name : {QStringLiteral("Auswert"), QStringLiteral("Begrüßung")})
-        ScreenRegistry::add(name, [name] { return static_cast<Screen*>(new RecordingStandIn(name)); });
+        ScreenRegistry::standIn(name, [name] { return static_cast<Screen*>(new RecordingStandIn(name)); });
 }
 
 void FillInScreenTest::cleanup()

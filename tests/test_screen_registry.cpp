@@ -112,9 +112,9 @@ void ScreenRegistryTest::rowOfAnUnknownKindIsRefusedAndSaid()
 void ScreenRegistryTest::missingScreenShowsNothingAndIsSaid()
 {
     TestWorld world;
-    QVERIFY(!ScreenRegistry::has(QStringLiteral("frmEinsetzen")));
-    QTest::ignoreMessage(QtWarningMsg, "No screen \"frmEinsetzen\" in this edition's screen table");
-    QVERIFY(!ScreenRegistry::show(QStringLiteral("frmEinsetzen")));
+    QVERIFY(!ScreenRegistry::has(QStringLiteral("frmNochNichtGebaut")));
+    QTest::ignoreMessage(QtWarningMsg, "No screen \"frmNochNichtGebaut\" in this edition's screen table");
+    QVERIFY(!ScreenRegistry::show(QStringLiteral("frmNochNichtGebaut")));
 }
 
 void ScreenRegistryTest::fixedNameKindUnderAnotherNameIsSaid()

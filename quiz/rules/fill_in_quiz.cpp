@@ -113,3 +113,7 @@ QuizProfile einsetzenProfile(FillInLayout layout)
     p.hooks.titleAtZero = rangeTitleAtZero(RangeFrom::One);
     return p;
 }
+
+QuizProfile frmEinsetzenProfile() { return einsetzenProfile(FillInLayout::frmEinsetzen); }
+QuizProfile frmEinsetzen2Profile() { return einsetzenProfile(FillInLayout::frmEinsetzen2); }
+QuizProfile frmEinsetzen3Profile() { return einsetzenProfile(FillInLayout::frmEinsetzen3); }

@@ -24,3 +24,7 @@ QString fillInTitleAtLoad(FillInLayout layout, const GameState& s);
 EvaluationLook fillInEvaluationLook(FillInLayout layout, const GameState& s);
 
 QuizProfile einsetzenProfile(FillInLayout layout);
+// The three screens' profiles as the screen tables name them.
+QuizProfile frmEinsetzenProfile();
+QuizProfile frmEinsetzen2Profile();
+QuizProfile frmEinsetzen3Profile();

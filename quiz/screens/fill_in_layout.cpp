@@ -81,3 +81,7 @@ QuizLayout einsetzenLayout(FillInLayout shape)
     if (shape != FillInLayout::frmEinsetzen) l.warningColoured.clear();  // only the screen turns yellow
     return l;
 }
+
+QuizLayout frmEinsetzenLayout() { return einsetzenLayout(FillInLayout::frmEinsetzen); }
+QuizLayout frmEinsetzen2Layout() { return einsetzenLayout(FillInLayout::frmEinsetzen2); }
+QuizLayout frmEinsetzen3Layout() { return einsetzenLayout(FillInLayout::frmEinsetzen3); }

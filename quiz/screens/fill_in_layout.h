@@ -10,3 +10,7 @@
 void placeFillInTaskLine(QuizLayout& layout, FillInLayout shape);
 
 QuizLayout einsetzenLayout(FillInLayout shape);
+// The three screens' layouts as the screen tables name them.
+QuizLayout frmEinsetzenLayout();
+QuizLayout frmEinsetzen2Layout();
+QuizLayout frmEinsetzen3Layout();

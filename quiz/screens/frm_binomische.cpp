@@ -322,6 +322,6 @@ void FrmBinomische::leaveForEvaluation()
 
 void FrmBinomische::leaveForStart()
 {
-    ScreenRegistry::show(QStringLiteral("Begrüßung"));
+    ScreenRegistry::showStart();
     closeScreen();
 }

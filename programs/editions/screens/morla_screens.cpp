@@ -2,6 +2,8 @@
 #include "programs/editions/screen_tables.h"
 #include "quiz/rules/decimal_quiz.h"
 #include "quiz/rules/nuxel_quiz.h"
+#include "quiz/rules/fill_in_quiz.h"
+#include "quiz/screens/fill_in_layout.h"
 #include "quiz/screens/quiz_kinds.h"
 
 const ScreenTable& morlaScreens()
@@ -10,6 +12,9 @@ const ScreenTable& morlaScreens()
         // name           kind            profile               layout
         {"Begrüßung",     "Begrüßung"},
         {"frmRechnen",    "QuizScreen",   referenceQuizProfile, referenceQuizLayout},
+        {"frmEinsetzen",  "QuizScreen",   frmEinsetzenProfile,  frmEinsetzenLayout},
+        {"frmEinsetzen2", "QuizScreen",   frmEinsetzen2Profile, frmEinsetzen2Layout},
+        {"frmEinsetzen3", "QuizScreen",   frmEinsetzen3Profile, frmEinsetzen3Layout},
         {"frmDezimalen",  "frmDezimalen", decimalQuizProfile,   frmDezimalenLayout},
         {"Nuxel",         "Nuxel",        nuxelQuizProfile,     nuxelLayout},
         {"frmEnde",       "frmEnde"},
