@@ -2,6 +2,11 @@
 
 #include "quiz/rules/scoring.h"
 
+QString referenceTitleAtLoad(const GameState& s)
+{
+    return s.Titel + QStringLiteral(" (Zeit: ") + QString::number(s.Spieldauer) + QStringLiteral(")");
+}
+
 void oneMorePointPerAnswer(GameState& s) { s.PunkteProRechnung = Scoring::increment(s.PunkteProRechnung); }
 
 std::function<std::optional<QString>(const GameState&)> rangeTitleAtZero(RangeFrom from)

@@ -188,6 +188,10 @@ void QuizScreen::buildControls()
         lblNeubeginn->setWordWrap(true);
         placeByName(lblNeubeginn);
         fmeNeubeginn->hide();
+    } else {
+        // Without the restart frame the restart button lies on the screen itself.
+        BtnNeubeginn = makeButton(client_, QStringLiteral("BtnNeubeginn"), QStringLiteral("Neubeginn"));
+        setShown(BtnNeubeginn, false);
     }
     BtnGeduld = makeButton(client_, QStringLiteral("BtnGeduld"), QStringLiteral("Einen Moment Geduld! Deine Daten werden eingetragen!"));
     setShown(BtnGeduld, false);
@@ -208,6 +212,8 @@ void QuizScreen::buildControls()
 
 void QuizScreen::buildMenus()
 {
+    // A screen without menus has no menu bar at all.
+    if (!has(QStringLiteral("MnuHilfe")) && !has(QStringLiteral("MnuSound")) && !has(QStringLiteral("MnuExtras"))) return;
     QMenuBar* bar = menuBar();
     if (has(QStringLiteral("MnuHilfe"))) {
         auto help = [this] {
@@ -225,12 +231,14 @@ void QuizScreen::buildMenus()
         }
         MnuHilfe->setObjectName(QStringLiteral("MnuHilfe"));
     }
-    QMenu* sound = bar->addMenu(QStringLiteral("Sound"));
-    sound->setObjectName(QStringLiteral("MnuSound"));
-    MnuSoundEin = addMenuAction(sound, QStringLiteral("MnuSoundEin"), QStringLiteral("Ein"), QKeySequence(Qt::Key_F11),
-                                [this] { engine_.soundOn(); });
-    MnuSoundAus = addMenuAction(sound, QStringLiteral("MnuSoundAus"), QStringLiteral("Aus"), QKeySequence(Qt::Key_F12),
-                                [this] { engine_.soundOff(); });
+    if (has(QStringLiteral("MnuSound"))) {
+        QMenu* sound = bar->addMenu(QStringLiteral("Sound"));
+        sound->setObjectName(QStringLiteral("MnuSound"));
+        MnuSoundEin = addMenuAction(sound, QStringLiteral("MnuSoundEin"), QStringLiteral("Ein"), QKeySequence(Qt::Key_F11),
+                                    [this] { engine_.soundOn(); });
+        MnuSoundAus = addMenuAction(sound, QStringLiteral("MnuSoundAus"), QStringLiteral("Aus"), QKeySequence(Qt::Key_F12),
+                                    [this] { engine_.soundOff(); });
+    }
     if (!has(QStringLiteral("MnuExtras"))) return;
     QMenu* extras = bar->addMenu(QStringLiteral("Extras"));
     extras->setObjectName(QStringLiteral("MnuExtras"));
@@ -304,11 +312,12 @@ void QuizScreen::arrangeLoaded()
     const GameState& s = state();
     setShown(BtnMistake, false);
     place(BtnEnde, layout_.endButtonAtLoad);
-    setWindowTitle(s.Titel + QStringLiteral(" (Zeit: ") + QString::number(s.Spieldauer) + QStringLiteral(")"));
+    if (const auto& title = engine_.profile().hooks.titleAtLoad) setWindowTitle(title(s));
     const QColor mode = Ui::colour(s.Farbe);
     Ui::setBackground(client_, mode);
     if (PctErgebnis) Ui::setBackground(PctErgebnis, mode);
     if (fmeNeubeginn) Ui::setBackground(fmeNeubeginn, mode);
+    if (layout_.answerBoxInModeColour) setBoxBackground(TxtErgebnis, mode);
     if (layout_.speedTextAtLoad) place(LblRechengeschwindigkeit, *layout_.speedTextAtLoad);
     for (QWidget* w : std::initializer_list<QWidget*>{lblSiegerFamilienname.data(), lblSiegerKlasse.data(), lblSiegerVorname.data()}) setShown(w, true);
     for (QWidget* w : std::initializer_list<QWidget*>{lblSiegerPunkte.data(), lblSiegerPunkte1.data(), lblSiegerDatum.data(), static_cast<QWidget*>(BtnAuswertung.data())})

@@ -35,7 +35,8 @@ struct QuizLayout {
     std::optional<TwipsPlace> speedTextAtLoad;     // where the load handler puts the speed text
     std::optional<TwipsPlace> speedTextAtTimeOut;  // the strip of the result state
     std::optional<TwipsPlace> speedTextAtRestart;  // where "Neubeginn" puts it back
-    QStringList absent;                     // controls this screen does not have
+    bool answerBoxInModeColour = false;     // the load paints the answer box in Farbe too
+    QStringList absent;                     // controls and menus (MnuHilfe, MnuSound, MnuExtras) this screen does not have
     QString handOverMenuName = QStringLiteral("MnuAuswertung");
     QString handOverMenuCaption = QStringLiteral("Ich möchte das Ergebnis eintragen!");
     QString solutionMenuCaption = QStringLiteral("Die richtige Lösung");
