@@ -369,14 +369,19 @@ void QuizPartsTest::handOver_data()
     QTest::addColumn<QString>("titel");
     QTest::addColumn<QString>("farbe");
     QTest::addColumn<int>("uebungsart");
+    QTest::addColumn<QString>("liste");  // the rule's list ("" none) and the Liste handed on
     const QStringList waiting{"banner", "timer 3 on", "timer 3 off", "evaluation"};
     const QStringList direct{"timer 3 off", "evaluation"};
     QTest::newRow("reference") << true << "edition" << false << waiting << "Auswertung: Nopp, das kleine Einmaleins:  Anna"
-                               << "&H80FF80" << 2;
+                               << "&H80FF80" << 2 << "";
     QTest::newRow("direct, resets the practice kind") << false << "edition" << true << direct
-                                                      << "Auswertung: Nopp, das kleine Einmaleins:  Anna" << "&H80FF80" << 0;
-    QTest::newRow("no look keeps title and colour") << true << "none" << true << waiting << "NOPP: Anna Muster" << "&HFFC0C0" << 0;
-    QTest::newRow("edition without a table") << false << "Tibo99" << false << direct << "NOPP: Anna Muster" << "&HFFC0C0" << 2;
+                                                      << "Auswertung: Nopp, das kleine Einmaleins:  Anna" << "&H80FF80" << 0 << "";
+    QTest::newRow("no look keeps title and colour") << true << "none" << true << waiting << "NOPP: Anna Muster" << "&HFFC0C0" << 0
+                                                    << "";
+    QTest::newRow("edition without a table") << false << "Tibo99" << false << direct << "NOPP: Anna Muster" << "&HFFC0C0" << 2
+                                             << "";
+    QTest::newRow("a list of its own") << true << "edition" << false << waiting << "Auswertung: Nopp, das kleine Einmaleins:  Anna"
+                                       << "&H80FF80" << 2 << "pimsel";
 }
 
 void QuizPartsTest::handOver()
@@ -388,9 +393,11 @@ void QuizPartsTest::handOver()
     QFETCH(QString, titel);
     QFETCH(QString, farbe);
     QFETCH(int, uebungsart);
+    QFETCH(QString, liste);
     Game game([&](QuizProfile& p) {
         p.handOver.waits = waits;
         p.handOver.leavingResetsUebungsart = resets;
+        p.handOver.liste = liste;
         if (look == "none") p.handOver.look = nullptr;
     });
     if (look == "Tibo99") setEdition(tiboEdition());
@@ -404,6 +411,7 @@ void QuizPartsTest::handOver()
     QCOMPARE(state().Titel, titel);
     QCOMPARE(state().Farbe, farbe);
     QCOMPARE(state().Uebungsart, qint16(uebungsart));
+    QCOMPARE(state().Liste, liste.isEmpty() ? QStringLiteral("nopp") : liste);
     game.engine->requestHandOver();
     QCOMPARE(game.view.only({"evaluation"}).size(), 1);  // only one hand-over
 }

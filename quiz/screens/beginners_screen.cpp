@@ -13,6 +13,9 @@ BeginnersQuizScreen::BeginnersQuizScreen(const QString& registryName, QuizProfil
     LblZahl2->clear();
     LblRechnung->setText(QStringLiteral("+"));
     lblKommentar4->setText(QStringLiteral("Weiter so"));  // seen on the waiting screen
+    // The heading stands above the screen's top edge; as a label of the old design its text is at
+    // the label's top, so it stays out of sight.
+    LblPunkteSchrift->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     if (layout.places.count(QStringLiteral("LblRechnung2"))) {
         LblRechnung2 = Ui::label(client(), QStringLiteral("LblRechnung2"), QStringLiteral("+"));
         LblRechnung2->setAlignment(Qt::AlignCenter);
@@ -97,8 +100,8 @@ QuizLayout frmPimselLayout()
         {QStringLiteral("LblRechengeschwindigkeit"), {6739, 1577, 3132, 1346}},
         // After the game: the time-out sentence and the rating between the restart button and
         // the speed summary.
-        {QStringLiteral("lblKommentar"), {120, 2640, 11400, 480}},
-        {QStringLiteral("LblKommentar1"), {120, 3120, 11400, 1560}},
+        {QStringLiteral("lblKommentar"), {120, 2560, 11400, 420}},
+        {QStringLiteral("LblKommentar1"), {0, 2980, 11700, 1720}},
         {QStringLiteral("BtnAuswertung"), {120, 5040, 3971, 1692}},
         {QStringLiteral("BtnEnde"), {750, 970, 4630, 1300}},
         {QStringLiteral("BtnNeubeginn"), {0, 0, 11172, 2532}},
@@ -118,7 +121,8 @@ QuizLayout frmPimselLayout()
         {QStringLiteral("LblPunkte"), 16.2},       {QStringLiteral("LblZahl1"), 36},
         {QStringLiteral("LblRechnung"), 36},       {QStringLiteral("LblZahl2"), 36},
         {QStringLiteral("LblErgebnis"), 36},       {QStringLiteral("TxtErgebnis"), 36},
-        {QStringLiteral("LblSmiley1"), 22.2},      {QStringLiteral("LblSmiley2"), 22.2},
+        // Our faces are a fifth wider than the old symbol font's at the same size.
+        {QStringLiteral("LblSmiley1"), 20},        {QStringLiteral("LblSmiley2"), 20},
         {QStringLiteral("LblKommentar3"), 28.2},   {QStringLiteral("lblKommentar4"), 28.2},
         {QStringLiteral("LblRechengeschwindigkeit"), 12}, {QStringLiteral("lblKommentar"), 16.2},
         {QStringLiteral("LblKommentar1"), 24},     {QStringLiteral("BtnAuswertung"), 19.8},

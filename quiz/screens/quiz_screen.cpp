@@ -131,7 +131,7 @@ void QuizScreen::buildControls()
     // The smiley rows of the beginners' task rows, in the symbol font, where the layout places them.
     auto makeSmileyRow = [&](const QString& name, Qt::Alignment align) -> QLabel* {
         if (!layout_.places.count(name)) return nullptr;
-        QLabel* l = makeLabel(name, {}, align | Qt::AlignVCenter);
+        QLabel* l = makeLabel(name, {}, align | Qt::AlignTop);  // as a label of the old design: text at the top
         const auto size = layout_.fontSizes.find(name);
         l->setFont(symbolFont(size != layout_.fontSizes.end() ? size->second : 22.2));
         l->hide();
