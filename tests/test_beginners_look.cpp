@@ -13,14 +13,6 @@
 #include <QtTest>
 
 namespace {
-const BeginnersOpener& opener(const QString& name)
-{
-    for (const auto& o : beginnersOpeners())
-        if (o.name == name) return o;
-    qFatal("no opener %s", qPrintable(name));
-    return beginnersOpeners().front();
-}
-
 // The rows of faces on view are drawn with the faces of the font they are shown in.
 void checkFacesDrawn(const QuizDriver& quiz)
 {
@@ -56,7 +48,7 @@ void BeginnersLookTest::wholeGame()
 {
     QFETCH(QString, opener);
     QFETCH(double, widest);
-    const BeginnersOpener& o = ::opener(opener);
+    const BeginnersOpener& o = beginnersOpener(opener);
     TestWorld world;
     useTiboBeginnersScreens(o.tibo);
     setBeginnersGame(o, QStringLiteral("Maximilian"), QStringLiteral("Obermüller-Huber"), QStringLiteral("4c"));

@@ -1,5 +1,5 @@
-// The beginners' quizzes (the Pimsel screens) as rules: the smiley rows of every number a task can
-// show, in both styles; the sums each screen draws; the clock with its speed bands, colours and
+// The beginners' quizzes (the Pimsel screens) as rules: the smiley rows beyond the table of -10 to
+// 10 (which tests/test_quiz_parts.cpp holds); the sums each screen draws; the clock with its speed bands, colours and
 // penalty line; the rating in faces; the hand-over of both editions' screens. The engine plays
 // with a recording stand-in for the screen.
 #include "common/rules/game_state.h"
@@ -68,8 +68,6 @@ struct Game {
 class BeginnersRulesTest : public QObject {
     Q_OBJECT
 private slots:
-    void smileyRowsOfTheTable_data();
-    void smileyRowsOfTheTable();
     void smileyRowsByRule();
     void sumsOfEachScreen_data();
     void sumsOfEachScreen();
@@ -93,54 +91,6 @@ private slots:
     void wayBack_data();
     void wayBack();
 };
-
-void BeginnersRulesTest::smileyRowsOfTheTable_data()
-{
-    // The rows of -10 to 10: faces apart below 6 (frmPimsel, PimselMinus) or together (Pimsel1,
-    // PimselMinus1); the right row of 5 ends in a blank; "L" for negative numbers.
-    QTest::addColumn<int>("n");
-    QTest::addColumn<QString>("leftApart");
-    QTest::addColumn<QString>("rightApart");
-    QTest::addColumn<QString>("leftTogether");
-    QTest::addColumn<QString>("rightTogether");
-    auto row = [](int n, const char* leftApart, const char* rightApart, const char* leftTogether, const char* rightTogether) {
-        QTest::addRow("%d", n) << n << QString(leftApart) << QString(rightApart) << QString(leftTogether) << QString(rightTogether);
-    };
-    row(-10, "LLLLL LLLLL", "LLLLL LLLLL", "LLLLL LLLLL", "LLLLL LLLLL");
-    row(-9, "LLLLL LLLL", "LLLLL LLLL", "LLLLL LLLL", "LLLLL LLLL");
-    row(-8, "LLLLL LLL", "LLLLL LLL", "LLLLL LLL", "LLLLL LLL");
-    row(-7, "LLLLL LL", "LLLLL LL", "LLLLL LL", "LLLLL LL");
-    row(-6, "LLLLL L", "LLLLL L", "LLLLL L", "LLLLL L");
-    row(-5, "L L L L L", "L L L L L ", "LLLLL", "LLLLL ");
-    row(-4, "L L L L", "L L L L", "LLLL", "LLLL");
-    row(-3, "L L L", "L L L", "LLL", "LLL");
-    row(-2, "L L", "L L", "LL", "LL");
-    row(-1, "L", "L", "L", "L");
-    row(0, "", "", "", "");
-    row(1, "J", "J", "J", "J");
-    row(2, "J J", "J J", "JJ", "JJ");
-    row(3, "J J J", "J J J", "JJJ", "JJJ");
-    row(4, "J J J J", "J J J J", "JJJJ", "JJJJ");
-    row(5, "J J J J J", "J J J J J ", "JJJJJ", "JJJJJ ");
-    row(6, "JJJJJ J", "JJJJJ J", "JJJJJ J", "JJJJJ J");
-    row(7, "JJJJJ JJ", "JJJJJ JJ", "JJJJJ JJ", "JJJJJ JJ");
-    row(8, "JJJJJ JJJ", "JJJJJ JJJ", "JJJJJ JJJ", "JJJJJ JJJ");
-    row(9, "JJJJJ JJJJ", "JJJJJ JJJJ", "JJJJJ JJJJ", "JJJJJ JJJJ");
-    row(10, "JJJJJ JJJJJ", "JJJJJ JJJJJ", "JJJJJ JJJJJ", "JJJJJ JJJJJ");
-}
-
-void BeginnersRulesTest::smileyRowsOfTheTable()
-{
-    QFETCH(int, n);
-    QFETCH(QString, leftApart);
-    QFETCH(QString, rightApart);
-    QFETCH(QString, leftTogether);
-    QFETCH(QString, rightTogether);
-    QCOMPARE(smileyRowText(n, true, false), leftApart);
-    QCOMPARE(smileyRowText(n, true, true), rightApart);
-    QCOMPARE(smileyRowText(n, false, false), leftTogether);
-    QCOMPARE(smileyRowText(n, false, true), rightTogether);
-}
 
 void BeginnersRulesTest::smileyRowsByRule()
 {

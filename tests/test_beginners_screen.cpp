@@ -17,14 +17,6 @@
 #include <QtTest>
 
 namespace {
-const BeginnersOpener& opener(const QString& name)
-{
-    for (const auto& o : beginnersOpeners())
-        if (o.name == name) return o;
-    qFatal("no opener %s", qPrintable(name));
-    return beginnersOpeners().front();
-}
-
 // Opens the screen of an opener with the state it leaves.
 QuizDriver openFor(const BeginnersOpener& o)
 {
@@ -103,7 +95,7 @@ void BeginnersScreenTest::loadShowsTheWaitingScreen()
     QFETCH(bool, secondPlus);
     QFETCH(bool, boxInColour);
     TestWorld world;
-    const QuizDriver quiz = openFor(::opener(opener));
+    const QuizDriver quiz = openFor(beginnersOpener(opener));
     Screen* s = quiz.screen();
     QCOMPARE(s->windowTitle(), caption);
     QCOMPARE(int(state().PunkteProRechnung), punkteProRechnung);
@@ -131,7 +123,7 @@ void BeginnersScreenTest::enterStartsAndTheTaskLineShowsFaces()
 {
     // Enter in the empty box starts the game, and again: new task, full time, score 0.
     TestWorld world;
-    const QuizDriver quiz = openFor(opener(QStringLiteral("range chooser, Uebungsart 0")));
+    const QuizDriver quiz = openFor(beginnersOpener(QStringLiteral("range chooser, Uebungsart 0")));
     DrawQueue draws;
     draws.push({rndFor(11, -5, -4), rndFor(11, -5, 3)});
     quiz.key(Qt::Key_Return);
@@ -165,7 +157,7 @@ void BeginnersScreenTest::enterStartsAndTheTaskLineShowsFaces()
 void BeginnersScreenTest::praiseStaysFourSecondsBlameUntilTheNextRightAnswer()
 {
     TestWorld world;
-    const QuizDriver quiz = openFor(opener(QStringLiteral("operation chooser, Uebungsart 1")));
+    const QuizDriver quiz = openFor(beginnersOpener(QStringLiteral("operation chooser, Uebungsart 1")));
     quiz.click(QStringLiteral("BtnStart"));
     quiz.answer(quiz.expected());
     QCOMPARE(quiz.picture(), QStringLiteral("mgut.wmf"));
@@ -198,7 +190,7 @@ void BeginnersScreenTest::praiseStaysFourSecondsBlameUntilTheNextRightAnswer()
 void BeginnersScreenTest::thirdTryHoldsTheClock()
 {
     TestWorld world;
-    const QuizDriver quiz = openFor(opener(QStringLiteral("mode Pimsel")));
+    const QuizDriver quiz = openFor(beginnersOpener(QStringLiteral("mode Pimsel")));
     quiz.click(QStringLiteral("BtnStart"));
     world.advance(3000);
     const QString solution = quiz.expected();
@@ -243,7 +235,7 @@ void BeginnersScreenTest::timeOutRatesInFaces()
     QFETCH(QString, family);
     QFETCH(double, size);
     TestWorld world;
-    const QuizDriver quiz = openFor(opener(QStringLiteral("mode Pimsel")));
+    const QuizDriver quiz = openFor(beginnersOpener(QStringLiteral("mode Pimsel")));
     state().Spieldauer = 3;
     quiz.click(QStringLiteral("BtnStart"));
     state().Punkte = static_cast<qint16>(punkte);
@@ -268,7 +260,7 @@ void BeginnersScreenTest::neubeginnThenStart()
 {
     // Nothing stored; the score stays until Start; the screen keeps the colour the clock left.
     TestWorld world;
-    const QuizDriver quiz = openFor(opener(QStringLiteral("range chooser, Uebungsart 1")));
+    const QuizDriver quiz = openFor(beginnersOpener(QStringLiteral("range chooser, Uebungsart 1")));
     state().Spieldauer = 2;
     quiz.click(QStringLiteral("BtnStart"));
     quiz.answer(quiz.expected());
@@ -291,7 +283,7 @@ void BeginnersScreenTest::neubeginnThenStart()
 void BeginnersScreenTest::penaltyBelowMinus10()
 {
     TestWorld world;
-    const QuizDriver quiz = openFor(opener(QStringLiteral("mode Pimsel")));
+    const QuizDriver quiz = openFor(beginnersOpener(QStringLiteral("mode Pimsel")));
     quiz.click(QStringLiteral("BtnStart"));
     state().Punkte = -10;
     world.advance(1000);
@@ -316,7 +308,7 @@ void BeginnersScreenTest::wayBackStopsEverything()
     // Uebungsart back to 0; the screen's timers die with it.
     QFETCH(QString, opener);
     TestWorld world;
-    const BeginnersOpener& o = ::opener(opener);
+    const BeginnersOpener& o = beginnersOpener(opener);
     const QuizDriver quiz = openFor(o);
     const qint16 uebungsart = state().Uebungsart = 1;
     quiz.click(QStringLiteral("BtnStart"));
@@ -346,7 +338,7 @@ void BeginnersScreenTest::handOverFromEachOpener()
     // Uebungsart back to 0.
     QFETCH(QString, opener);
     TestWorld world;
-    const BeginnersOpener& o = ::opener(opener);
+    const BeginnersOpener& o = beginnersOpener(opener);
     const QuizDriver quiz = openFor(o);
     const qint16 uebungsart = state().Uebungsart;
     state().Spieldauer = 5;

@@ -32,6 +32,14 @@ inline const QList<BeginnersOpener>& beginnersOpeners()
     return all;
 }
 
+inline const BeginnersOpener& beginnersOpener(const QString& name)
+{
+    for (const auto& o : beginnersOpeners())
+        if (o.name == name) return o;
+    qFatal("no opener %s", qPrintable(name));
+    return beginnersOpeners().front();
+}
+
 // The state the opener leaves for a player (Spieldauer as the opener has scaled it).
 inline void setBeginnersGame(const BeginnersOpener& o, const QString& vorname = QStringLiteral("Lea"),
                              const QString& familienname = QStringLiteral("Wörle"), const QString& klasse = QStringLiteral("2b"))
