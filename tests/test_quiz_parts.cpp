@@ -164,20 +164,37 @@ void QuizPartsTest::taskRows()
 
 void QuizPartsTest::smileyRows_data()
 {
+    // The rows of -10 to 10: faces apart below 6 (frmPimsel, PimselMinus) or together (Pimsel1,
+    // PimselMinus1); the right row of 5 ends in a blank; "L" for negative numbers.
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("leftApart");
     QTest::addColumn<QString>("rightApart");
     QTest::addColumn<QString>("leftTogether");
     QTest::addColumn<QString>("rightTogether");
-    QTest::newRow("0") << 0 << "" << "" << "" << "";
-    QTest::newRow("1") << 1 << "J" << "J" << "J" << "J";
-    QTest::newRow("2") << 2 << "J J" << "J J" << "JJ" << "JJ";
-    QTest::newRow("4") << 4 << "J J J J" << "J J J J" << "JJJJ" << "JJJJ";
-    QTest::newRow("5") << 5 << "J J J J J" << "J J J J J " << "JJJJJ" << "JJJJJ ";
-    QTest::newRow("6") << 6 << "JJJJJ J" << "JJJJJ J" << "JJJJJ J" << "JJJJJ J";
-    QTest::newRow("10") << 10 << "JJJJJ JJJJJ" << "JJJJJ JJJJJ" << "JJJJJ JJJJJ" << "JJJJJ JJJJJ";
-    QTest::newRow("-3") << -3 << "L L L" << "L L L" << "LLL" << "LLL";
-    QTest::newRow("-7") << -7 << "LLLLL LL" << "LLLLL LL" << "LLLLL LL" << "LLLLL LL";
+    auto row = [](int n, const char* leftApart, const char* rightApart, const char* leftTogether, const char* rightTogether) {
+        QTest::addRow("%d", n) << n << QString(leftApart) << QString(rightApart) << QString(leftTogether) << QString(rightTogether);
+    };
+    row(-10, "LLLLL LLLLL", "LLLLL LLLLL", "LLLLL LLLLL", "LLLLL LLLLL");
+    row(-9, "LLLLL LLLL", "LLLLL LLLL", "LLLLL LLLL", "LLLLL LLLL");
+    row(-8, "LLLLL LLL", "LLLLL LLL", "LLLLL LLL", "LLLLL LLL");
+    row(-7, "LLLLL LL", "LLLLL LL", "LLLLL LL", "LLLLL LL");
+    row(-6, "LLLLL L", "LLLLL L", "LLLLL L", "LLLLL L");
+    row(-5, "L L L L L", "L L L L L ", "LLLLL", "LLLLL ");
+    row(-4, "L L L L", "L L L L", "LLLL", "LLLL");
+    row(-3, "L L L", "L L L", "LLL", "LLL");
+    row(-2, "L L", "L L", "LL", "LL");
+    row(-1, "L", "L", "L", "L");
+    row(0, "", "", "", "");
+    row(1, "J", "J", "J", "J");
+    row(2, "J J", "J J", "JJ", "JJ");
+    row(3, "J J J", "J J J", "JJJ", "JJJ");
+    row(4, "J J J J", "J J J J", "JJJJ", "JJJJ");
+    row(5, "J J J J J", "J J J J J ", "JJJJJ", "JJJJJ ");
+    row(6, "JJJJJ J", "JJJJJ J", "JJJJJ J", "JJJJJ J");
+    row(7, "JJJJJ JJ", "JJJJJ JJ", "JJJJJ JJ", "JJJJJ JJ");
+    row(8, "JJJJJ JJJ", "JJJJJ JJJ", "JJJJJ JJJ", "JJJJJ JJJ");
+    row(9, "JJJJJ JJJJ", "JJJJJ JJJJ", "JJJJJ JJJJ", "JJJJJ JJJJ");
+    row(10, "JJJJJ JJJJJ", "JJJJJ JJJJJ", "JJJJJ JJJJJ", "JJJJJ JJJJJ");
 }
 
 void QuizPartsTest::smileyRows()
@@ -372,14 +389,19 @@ void QuizPartsTest::handOver_data()
     QTest::addColumn<QString>("titel");
     QTest::addColumn<QString>("farbe");
     QTest::addColumn<int>("uebungsart");
+    QTest::addColumn<QString>("liste");  // the rule's list ("" none) and the Liste handed on
     const QStringList waiting{"banner", "timer 3 on", "timer 3 off", "evaluation"};
     const QStringList direct{"timer 3 off", "evaluation"};
     QTest::newRow("reference") << true << "edition" << false << waiting << "Auswertung: Nopp, das kleine Einmaleins:  Anna"
-                               << "&H80FF80" << 2;
+                               << "&H80FF80" << 2 << "";
     QTest::newRow("direct, resets the practice kind") << false << "edition" << true << direct
-                                                      << "Auswertung: Nopp, das kleine Einmaleins:  Anna" << "&H80FF80" << 0;
-    QTest::newRow("no look keeps title and colour") << true << "none" << true << waiting << "NOPP: Anna Muster" << "&HFFC0C0" << 0;
-    QTest::newRow("edition without a table") << false << "Tibo99" << false << direct << "NOPP: Anna Muster" << "&HFFC0C0" << 2;
+                                                      << "Auswertung: Nopp, das kleine Einmaleins:  Anna" << "&H80FF80" << 0 << "";
+    QTest::newRow("no look keeps title and colour") << true << "none" << true << waiting << "NOPP: Anna Muster" << "&HFFC0C0" << 0
+                                                    << "";
+    QTest::newRow("edition without a table") << false << "Tibo99" << false << direct << "NOPP: Anna Muster" << "&HFFC0C0" << 2
+                                             << "";
+    QTest::newRow("a list of its own") << true << "edition" << false << waiting << "Auswertung: Nopp, das kleine Einmaleins:  Anna"
+                                       << "&H80FF80" << 2 << "pimsel";
 }
 
 void QuizPartsTest::handOver()
@@ -391,9 +413,11 @@ void QuizPartsTest::handOver()
     QFETCH(QString, titel);
     QFETCH(QString, farbe);
     QFETCH(int, uebungsart);
+    QFETCH(QString, liste);
     Game game([&](QuizProfile& p) {
         p.handOver.waits = waits;
         p.handOver.leavingResetsUebungsart = resets;
+        p.handOver.liste = liste;
         if (look == "none") p.handOver.look = nullptr;
     });
     if (look == "Tibo99") setEdition(tiboEdition());
@@ -407,6 +431,7 @@ void QuizPartsTest::handOver()
     QCOMPARE(state().Titel, titel);
     QCOMPARE(state().Farbe, farbe);
     QCOMPARE(state().Uebungsart, qint16(uebungsart));
+    QCOMPARE(state().Liste, liste.isEmpty() ? QStringLiteral("nopp") : liste);
     game.engine->requestHandOver();
     QCOMPARE(game.view.only({"evaluation"}).size(), 1);  // only one hand-over
 }

@@ -90,9 +90,14 @@ QFont comicFont(double pointSize, bool bold)
 
 QString symbolText(const QString& letters)
 {
-    QString s = letters;
-    s.replace(u'J', QChar(0x263A));
-    s.replace(u'L', QChar(0x2639));
+    // Faces are ideographs to the line breaker, which would split a group of them anywhere: a
+    // word joiner between two faces lets a row of faces wrap only at its blanks.
+    QString s;
+    for (QChar c : letters) {
+        const QChar face = c == u'J' ? QChar(0x263A) : c == u'L' ? QChar(0x2639) : c;
+        if (face != c && !s.isEmpty() && (s.back() == QChar(0x263A) || s.back() == QChar(0x2639))) s += QChar(0x2060);
+        s += face;
+    }
     return s;
 }
 

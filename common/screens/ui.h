@@ -31,7 +31,8 @@ QString buttonCaption(const QString& text);
 
 // "Comic Sans MS" with Comic Neue as the fallback.
 QFont comicFont(double pointSize, bool bold = false);
-// Symbol-font texts keep their letters in the state; on screen "J" and "L" become faces.
+// Symbol-font texts keep their letters in the state; on screen "J" and "L" become faces (a group
+// of faces held together by word joiners).
 QString symbolText(const QString& letters);
 
 // A picture from the program folder: case-free name, ".wmf" also found as ".png" / ".svg".

@@ -14,6 +14,7 @@ struct HandOverRule {
     // The evaluation button shows a banner and hands over on a 10 ms timer; false: at once.
     bool waits = true;
     std::function<EvaluationLook(const GameState&)> look = editionEvaluationLook;  // title and colour handed on
+    QString liste;  // the result table the game is stored in; "" leaves Liste as the opener wrote it
     bool leavingResetsUebungsart = false;  // the hand-over and the way back set Uebungsart to 0
     QString backSound = QStringLiteral("Jewsharp.wav");  // "" for none
 };

@@ -262,6 +262,7 @@ void QuizEngine::handOverTick()
         s.Titel = look.titel;
         s.Farbe = look.farbe;
     }
+    if (!handOver.liste.isEmpty()) s.Liste = handOver.liste;
     if (handOver.leavingResetsUebungsart) s.Uebungsart = 0;
     view_.setTimer(QuizTimer::HandOver, false);
     phase_ = Phase::Left;

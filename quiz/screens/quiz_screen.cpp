@@ -132,7 +132,7 @@ void QuizScreen::buildControls()
     // The smiley rows of the beginners' task rows, in the symbol font, where the layout places them.
     auto makeSmileyRow = [&](const QString& name, Qt::Alignment align) -> QLabel* {
         if (!layout_.places.count(name)) return nullptr;
-        QLabel* l = makeLabel(name, {}, align | Qt::AlignVCenter);
+        QLabel* l = makeLabel(name, {}, align | Qt::AlignTop);  // as a label of the old design: text at the top
         const auto size = layout_.fontSizes.find(name);
         l->setFont(symbolFont(size != layout_.fontSizes.end() ? size->second : 22.2));
         l->hide();
@@ -189,6 +189,10 @@ void QuizScreen::buildControls()
         lblNeubeginn->setWordWrap(true);
         placeByName(lblNeubeginn);
         fmeNeubeginn->hide();
+    } else {
+        // Without the restart frame the restart button lies on the screen itself.
+        BtnNeubeginn = makeButton(client_, QStringLiteral("BtnNeubeginn"), QStringLiteral("Neubeginn"));
+        setShown(BtnNeubeginn, false);
     }
     BtnGeduld = makeButton(client_, QStringLiteral("BtnGeduld"), QStringLiteral("Einen Moment Geduld! Deine Daten werden eingetragen!"));
     setShown(BtnGeduld, false);
@@ -209,6 +213,8 @@ void QuizScreen::buildControls()
 
 void QuizScreen::buildMenus()
 {
+    // A screen without menus has no menu bar at all.
+    if (!has(QStringLiteral("MnuHilfe")) && !has(QStringLiteral("MnuSound")) && !has(QStringLiteral("MnuExtras"))) return;
     QMenuBar* bar = menuBar();
     if (has(QStringLiteral("MnuHilfe"))) {
         auto help = [this] {
@@ -226,12 +232,14 @@ void QuizScreen::buildMenus()
         }
         MnuHilfe->setObjectName(QStringLiteral("MnuHilfe"));
     }
-    QMenu* sound = bar->addMenu(QStringLiteral("Sound"));
-    sound->setObjectName(QStringLiteral("MnuSound"));
-    MnuSoundEin = addMenuAction(sound, QStringLiteral("MnuSoundEin"), QStringLiteral("Ein"), QKeySequence(Qt::Key_F11),
-                                [this] { engine_.soundOn(); });
-    MnuSoundAus = addMenuAction(sound, QStringLiteral("MnuSoundAus"), QStringLiteral("Aus"), QKeySequence(Qt::Key_F12),
-                                [this] { engine_.soundOff(); });
+    if (has(QStringLiteral("MnuSound"))) {
+        QMenu* sound = bar->addMenu(QStringLiteral("Sound"));
+        sound->setObjectName(QStringLiteral("MnuSound"));
+        MnuSoundEin = addMenuAction(sound, QStringLiteral("MnuSoundEin"), QStringLiteral("Ein"), QKeySequence(Qt::Key_F11),
+                                    [this] { engine_.soundOn(); });
+        MnuSoundAus = addMenuAction(sound, QStringLiteral("MnuSoundAus"), QStringLiteral("Aus"), QKeySequence(Qt::Key_F12),
+                                    [this] { engine_.soundOff(); });
+    }
     if (!has(QStringLiteral("MnuExtras"))) return;
     QMenu* extras = bar->addMenu(QStringLiteral("Extras"));
     extras->setObjectName(QStringLiteral("MnuExtras"));

@@ -40,7 +40,7 @@ struct QuizLayout {
     std::optional<TwipsPlace> speedTextAtLoad;     // where the load handler puts the speed text
     std::optional<TwipsPlace> speedTextAtTimeOut;  // the strip of the result state
     std::optional<TwipsPlace> speedTextAtRestart;  // where "Neubeginn" puts it back
-    QStringList absent;                     // controls this screen does not have
+    QStringList absent;                     // controls and menus (MnuHilfe, MnuSound, MnuExtras) this screen does not have
     QString handOverMenuName = QStringLiteral("MnuAuswertung");
     QString handOverMenuCaption = QStringLiteral("Ich möchte das Ergebnis eintragen!");
     QString solutionMenuCaption = QStringLiteral("Die richtige Lösung");

@@ -1,5 +1,7 @@
 // The screens of Morla99.
 #include "programs/editions/screen_tables.h"
+#include "quiz/rules/beginners_quiz.h"
+#include "quiz/screens/beginners_screen.h"
 #include "quiz/rules/decimal_quiz.h"
 #include "quiz/rules/nuxel_quiz.h"
 #include "quiz/rules/fill_in_quiz.h"
@@ -15,6 +17,10 @@ const ScreenTable& morlaScreens()
         {"frmEinsetzen",  "QuizScreen",   frmEinsetzenProfile,  frmEinsetzenLayout},
         {"frmEinsetzen2", "QuizScreen",   frmEinsetzen2Profile, frmEinsetzen2Layout},
         {"frmEinsetzen3", "QuizScreen",   frmEinsetzen3Profile, frmEinsetzen3Layout},
+        {"frmPimsel",     "BeginnersQuizScreen", frmPimselProfile,    frmPimselLayout},
+        {"PimselMinus",   "BeginnersQuizScreen", pimselMinusProfile,  pimselMinusLayout},
+        {"Pimsel1",       "BeginnersQuizScreen", pimsel1Profile,      pimsel1Layout},
+        {"PimselMinus1",  "BeginnersQuizScreen", pimselMinus1Profile, pimselMinus1Layout},
         {"frmDezimalen",  "frmDezimalen", decimalQuizProfile,   frmDezimalenLayout},
         {"Nuxel",         "Nuxel",        nuxelQuizProfile,     nuxelLayout},
         {"frmEnde",       "frmEnde"},

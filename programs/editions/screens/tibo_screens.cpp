@@ -1,6 +1,8 @@
 // The screens of Tibo99: the shared screens it uses. Its start screen and its own quiz
 // profiles come with their issues; until then its games play as Morla99's.
 #include "programs/editions/screen_tables.h"
+#include "primary_edition/rules/primary_pimsel.h"
+#include "primary_edition/screens/primary_pimsel_layout.h"
 #include "quiz/rules/fill_in_quiz.h"
 #include "quiz/screens/fill_in_layout.h"
 #include "quiz/screens/quiz_kinds.h"
@@ -13,6 +15,8 @@ const ScreenTable& tiboScreens()
         {"frmEinsetzen",  "QuizScreen",   frmEinsetzenProfile,  frmEinsetzenLayout},
         {"frmEinsetzen2", "QuizScreen",   frmEinsetzen2Profile, frmEinsetzen2Layout},
         {"frmEinsetzen3", "QuizScreen",   frmEinsetzen3Profile, frmEinsetzen3Layout},
+        {"Pimsel",        "BeginnersQuizScreen", primaryPimselProfile,  primaryPimselLayout},
+        {"Pimsel1",       "BeginnersQuizScreen", primaryPimsel1Profile, primaryPimsel1Layout},
         {"frmEnde",       "frmEnde"},
         {"Auswert",       "Auswert"},
         {"frmAlle",       "frmAlle"},
