@@ -66,6 +66,7 @@ void ResultDatabaseFailuresTest::readOnlyFileServesListsAndRefusesAppends()
     const QString path = world.workFile(QStringLiteral("alle.mdb"));
     {
         ResultDatabase db;
+        QVERIFY(db.open());
         QVERIFY(db.append(sieger, anna()));
     }
     ReadOnlyFile readOnly(path);
@@ -87,6 +88,7 @@ void ResultDatabaseFailuresTest::lockedFileGivesAMessageAndNothingIsStored()
     TestWorld world;
     const QString path = world.workFile(QStringLiteral("alle.mdb"));
     ResultDatabase db;
+    QVERIFY(db.open());
     QVERIFY(db.append(sieger, anna()));
     db.setBusyTimeoutMs(100);
     withFile(path, [&](QSqlDatabase& other) {
@@ -114,6 +116,7 @@ void ResultDatabaseFailuresTest::folderVanishingDuringAnAppend()
     QVERIFY(QDir().mkpath(folder));
     state().Datenbankpfad = folder + u'/';
     ResultDatabase db;
+    QVERIFY(db.open());
     QVERIFY(db.append(sieger, anna()));
 
     // The folder goes while the row is being written: the row is reported as not stored.
@@ -130,8 +133,17 @@ void ResultDatabaseFailuresTest::folderVanishingDuringAnAppend()
     QVERIFY(!db.list({sieger}));
     QVERIFY(!QFileInfo::exists(folder));
 
-    // The folder back, empty: a new file with every table.
+    // The folder back, empty, as the bare mount point of a share that went away: the file is
+    // reported as gone and no new one is made while the program runs.
     QVERIFY(QDir().mkpath(folder));
+    const DbStatus bare = db.append(sieger, anna(100));
+    QVERIFY(!bare);
+    QVERIFY2(bare.message.contains(QStringLiteral("verschwunden")), qPrintable(bare.message));
+    QVERIFY(!db.count({sieger}));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+
+    // The next start (or the teacher's change of the folder) makes a new file with every table.
+    QVERIFY(db.open());
     QVERIFY(db.append(sieger, anna(100)));
     QCOMPARE(db.count({sieger}).value, 1);
 }

@@ -7,6 +7,7 @@
 #include "common/screens/message_box.h"
 #include "common/screens/screen_registry.h"
 #include "common/screens/sound_player.h"
+#include "results/rules/result_database.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,6 +25,8 @@ TestWorld::TestWorld(const QDateTime& start)
     SoundPlayer::recorded().clear();
     MessageBox::shownTexts().clear();
     answerBoxesWith(static_cast<int>(MessageBox::Answer::Ok));
+    resultDatabase().close();
+    resultDatabase().startAtFirstCall();
 }
 
 TestWorld::~TestWorld()
