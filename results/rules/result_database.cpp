@@ -220,16 +220,17 @@ Result ResultDatabase::access(const QString& action, Body body, bool mayCreate)
         mayCreate = true;
     }
     waitUntil_ = WaitBudget(*clock_, busyTimeoutMs_);
-    for (;;) {
+    for (int pauseMs = 20;; pauseMs = std::min(2 * pauseMs, 1000)) {
         transient_ = false;
         const DbStatus begun = beginAccess(mayCreate);
         Result result = begun ? body() : Result(begun);
         endAccess();
         if (result.ok()) return result;
         if (!transient_ || waitUntil_.hasExpired()) return Result(failed(action, result.message));
-        // Whatever the engine holds of the failed try goes; the next try opens the file anew.
+        // Whatever the engine holds of the failed try goes; the next try opens the file anew,
+        // after a pause that grows while the share keeps failing.
         disconnect();
-        waitUntil_.pause(50);
+        waitUntil_.pause(pauseMs);
     }
 }
 
@@ -297,8 +298,8 @@ DbStatus ResultDatabase::ensureOpen(bool mayCreate)
     }
     const ResultFile::Info info = ResultFile::inspect(path);
     // Still the file the connection has open (on Linux an open file lives on after deletion, so
-    // the name is looked at each time).
-    if (openPath_ == path && info.kind == ResultFile::Kind::Regular && info.device == openFile_.device &&
+    // the name is looked at each time; a file of ours is never empty).
+    if (openPath_ == path && info.kind == ResultFile::Kind::Regular && info.size > 0 && info.device == openFile_.device &&
         info.inode == openFile_.inode)
         return DbStatus::success();
     disconnect();
