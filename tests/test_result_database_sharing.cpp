@@ -247,7 +247,7 @@ void ResultDatabaseSharingTest::killedLockHolderDelaysTheOthersAtMostTheStaleLim
     while (!p->canReadLine()) QVERIFY(p->waitForReadyRead(30000));
     QCOMPARE(p->readLine(), QByteArray("mitten\n"));
     const QString entry = world.workFile(QStringLiteral("alle.mdb-sperre"));
-    QVERIFY(QFileInfo(entry).isDir());  // the worker holds the lock on the share
+    QVERIFY(QFileInfo(entry).isFile());  // the worker holds the lock on the share
     p->kill();
     QVERIFY(p->waitForFinished());
     delete p;

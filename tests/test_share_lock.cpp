@@ -15,7 +15,7 @@
 namespace {
 QByteArray ownerText(const QString& entry)
 {
-    QFile f(entry + QStringLiteral("/besitzer"));
+    QFile f(entry);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
@@ -104,23 +104,19 @@ void ShareLockTest::deadEntryIsBrokenAfterTheStaleLimit_data()
 {
     QTest::addColumn<QString>("leftover");
     QTest::newRow("holder died while holding") << QStringLiteral("owner");
-    QTest::newRow("holder died before writing its owner") << QStringLiteral("empty folder");
-    QTest::newRow("a file with the entry's name") << QStringLiteral("file");
+    QTest::newRow("holder died before writing its owner") << QStringLiteral("empty file");
+    QTest::newRow("a folder with the entry's name") << QStringLiteral("folder");
 }
 
 void ShareLockTest::deadEntryIsBrokenAfterTheStaleLimit()
 {
     QFETCH(QString, leftover);
-    if (leftover == QLatin1String("file")) {
+    if (leftover == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(entry_));
+    } else {
         QFile f(entry_);
         QVERIFY(f.open(QIODevice::WriteOnly));
-    } else {
-        QVERIFY(QDir().mkdir(entry_));
-        if (leftover == QLatin1String("owner")) {
-            QFile f(entry_ + QStringLiteral("/besitzer"));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("Rechner: pc-07\nProzess: 4711\nSeit: 2026-12-17T09:59:00\nKennung: abc\nErneuert: 3\n");
-        }
+        if (leftover == QLatin1String("owner")) f.write("Rechner: pc-07\nProzess: 4711\nSeit: 2026-12-17T09:59:00\nKennung: abc\nErneuert: 3\n");
     }
     ShareLock waiter;
     const int staleMs = waiter.timing().staleMs;
@@ -137,7 +133,10 @@ void ShareLockTest::deadEntryIsBrokenAfterTheStaleLimit()
 
 void ShareLockTest::shortWaitsAddUpToTheStaleLimit()
 {
-    QVERIFY(QDir().mkdir(entry_));  // a holder that died before writing its owner
+    {
+        QFile f(entry_);  // a holder that died before writing its owner
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
     ShareLock waiter;
     const qint64 start = clock_.nowMs();
     // Calls that each wait only a moment give up, but what they saw counts for the next one.

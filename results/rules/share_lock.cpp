@@ -14,15 +14,14 @@
 #include <unistd.h>
 
 namespace {
-const QString ownerFileName = QStringLiteral("/besitzer");
 constexpr qsizetype maxOwnerBytes = 4096;
 
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
-// The owner file's text; nothing when it cannot be opened. Never blocks on a special file.
+// The entry's text; nothing when it cannot be opened. Never blocks on a special file.
 std::optional<QByteArray> readOwnerFile(const QString& entry)
 {
-    const int fd = ::open(native(entry + ownerFileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = ::open(native(entry).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return std::nullopt;
     QByteArray text;
     struct stat st {};
@@ -31,25 +30,20 @@ std::optional<QByteArray> readOwnerFile(const QString& entry)
         const ssize_t n = ::read(fd, text.data(), size_t(text.size()));
         text.resize(n > 0 ? qsizetype(n) : 0);
     } else {
-        text = "(kein Besitzer: keine Datei)";
+        text = "(keine Sperre)";
     }
     ::close(fd);
     return text;
 }
 
-// Removes a lock entry: its owner file and the folder (or the file that stood in its place).
+// Removes a lock entry (or an empty folder that stood in its place).
 void removeEntry(const QString& entry)
 {
     const QByteArray path = native(entry);
     struct stat st {};
     if (::lstat(path.constData(), &st) != 0) return;
-    if (!S_ISDIR(st.st_mode)) {
-        ::unlink(path.constData());
-        return;
-    }
-    ::unlink(native(entry + ownerFileName).constData());
-    // A share may keep a just-deleted file for a moment (delete pending): try a few times.
-    for (int i = 0; i < 5 && ::rmdir(path.constData()) != 0 && errno != ENOENT; ++i) ::usleep(2000);
+    if (S_ISDIR(st.st_mode) ? ::rmdir(path.constData()) != 0 : ::unlink(path.constData()) != 0)
+        qWarning().noquote() << "Ergebnisdatei: Sperre" << entry << "nicht entfernt:" << qt_error_string(errno);
 }
 
 QByteArray randomToken() { return QByteArray::number(QRandomGenerator::system()->generate64(), 16); }
@@ -131,7 +125,8 @@ ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& bu
 
 ShareLock::Created ShareLock::create(const QString& entry)
 {
-    if (::mkdir(native(entry).constData(), 0777) != 0) {
+    const int fd = ::open(native(entry).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) {
         const int error = errno;
         if (error == EEXIST) return Created::Exists;
         if (error == ENOENT || error == ENOTDIR) return Created::NoFolder;
@@ -148,23 +143,23 @@ ShareLock::Created ShareLock::create(const QString& entry)
         token_ = randomToken();
         since_ = QDateTime::currentDateTime().toString(Qt::ISODate).toUtf8();
         renewals_ = 0;
-        written = writeOwner();
+        written = writeOwner(fd);
         held_ = written;
     }
     if (!written) {
         qWarning().noquote() << "Ergebnisdatei: Besitzer der Sperre" << entry << "nicht geschrieben:" << qt_error_string(errno);
-        ::rmdir(native(entry).constData());
+        ::unlink(native(entry).constData());
         return Created::Failed;
     }
     startRenewal();
     return Created::Made;
 }
 
-bool ShareLock::writeOwner()
+bool ShareLock::writeOwner(int fd)
 {
     const QByteArray text = "Rechner: " + QSysInfo::machineHostName().toUtf8() + "\nProzess: " + QByteArray::number(::getpid()) +
                             "\nSeit: " + since_ + "\nKennung: " + token_ + "\nErneuert: " + QByteArray::number(renewals_) + "\n";
-    const int fd = ::open(native(entry_ + ownerFileName).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) fd = ::open(native(entry_).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return false;
     const bool ok = ::write(fd, text.constData(), size_t(text.size())) == ssize_t(text.size());
     return ::close(fd) == 0 && ok;
@@ -210,9 +205,8 @@ std::optional<QByteArray> ShareLock::ownerOf(const QString& entry)
     struct stat st {};
     if (::lstat(native(entry).constData(), &st) != 0)
         return errno == ENOENT ? std::nullopt : std::optional<QByteArray>("(nicht lesbar)");
-    // Just created and not yet written, or its holder died in between; or something that is
-    // no lock at all has the entry's name. Either way it never changes and so becomes stale.
-    return QByteArray(S_ISDIR(st.st_mode) ? "(ohne Besitzer)" : "(keine Sperre)");
+    // Something that is no lock file has the entry's name: it never changes and so becomes stale.
+    return QByteArray("(keine Sperre)");
 }
 
 void ShareLock::breakStale(const QString& entry, const QByteArray& owner)

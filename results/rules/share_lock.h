@@ -2,11 +2,13 @@
 // A lock of our own on the result file, seen by every workstation that shares its folder.
 //
 // SQLite locks the file with byte-range locks, and many network mounts (FUSE clients, sshfs)
-// do not pass them on to the other workstations. Creating a folder does reach them all: on
-// every kind of share exactly one of several workstations succeeds and the others get "exists".
-// So around each access to the file the program creates the lock entry "<file>-sperre" beside
-// it, writes its owner into it (computer, process, time, a random token and a renewal count),
-// and removes it again at once after the transaction.
+// do not pass them on to the other workstations. Creating a file exclusively does reach them
+// all (the share itself refuses a name that exists, as for git's ".lock" files): of several
+// workstations exactly one succeeds. So around each access to the result file the program
+// creates the lock entry "<file>-sperre" beside it, holding its owner (computer, process, time,
+// a random token and a renewal count), and removes it again at once after the transaction.
+// (A lock folder would serve as well, but removing a folder costs a local disk with online
+// discard milliseconds each time.)
 //
 // A crashed or switched-off workstation must not block the class. While the lock is held, a
 // thread of the holder renews the entry every few seconds; a waiter that has seen an entry
@@ -65,7 +67,7 @@ private:
     enum class Created { Made, Exists, ReadOnly, NoFolder, Failed };
     Created create(const QString& entry);
     void breakStale(const QString& entry, const QByteArray& owner);
-    bool writeOwner();  // mutex_ held
+    bool writeOwner(int fd = -1);  // mutex_ held; the entry opened for writing, or -1 to open it
     bool ownsEntry() const;  // mutex_ held
     void renewHeld();        // mutex_ held
     void startRenewal();
