@@ -6,9 +6,6 @@
 //
 // Goal: the append with the lock at most 2x the append without it (medians).
 #include "bench/school_file.h"
-#include "common/rules/edition.h"
-#include "common/rules/game_state.h"
-#include "common/rules/paths.h"
 #include "results/rules/result_database.h"
 
 #include <QCoreApplication>
@@ -68,20 +65,11 @@ int main(int argc, char** argv)
     QTemporaryDir temp;
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temp.path();
     const int runs = argc > 2 ? std::max(10, atoi(argv[2])) : 300;
-    Paths::setWorkingFolder(folder);
-    setEdition(morlaEdition());
-    state().Datenbankpfad.clear();
-    const QString path = ResultDatabase::filePath();
-    QFile::remove(path);
-
-    ResultDatabase db;
-    if (const DbStatus s = db.open(); !s) {
-        std::fprintf(stderr, "%s\n", qPrintable(s.message));
-        return 1;
-    }
-    db.close();
+    const QString path = SchoolFile::create(folder);
+    if (path.isEmpty()) return 1;
     SchoolFile::fill(path, QStringLiteral("nopp"), 20'000, 1);
     SchoolFile::fill(path, QStringLiteral("sieger"), 10'000, 2);
+    ResultDatabase db;
     std::printf("file %s (20,000 rows in nopp, 10,000 in sieger), %d runs each, load before: %s\n", qPrintable(path), runs,
                 qPrintable(load()));
 
