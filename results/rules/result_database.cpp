@@ -4,10 +4,11 @@
 #include "common/rules/game_state.h"
 #include "common/rules/paths.h"
 #include "results/rules/prefix_match.h"
-#include "results/rules/result_file_owner.h"
+#include "results/rules/result_database_texts.h"
 #include "results/rules/result_schema.h"
 #include "results/rules/result_sql.h"
 #include "results/rules/share_lock.h"
+#include "results/rules/sql_steps.h"
 #include "results/rules/sqlite_failure.h"
 
 #include <QAtomicInt>
@@ -18,14 +19,16 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
-#include <optional>
 #include <utility>
+
+using SqlSteps::execute;
+using SqlSteps::run;
+using SqlSteps::WriteTransaction;
 
 namespace {
 const QString driverName = QStringLiteral("QSQLITE");
 
-QString quotedText(const QString& text) { return QStringLiteral("„%1“").arg(text); }
-QString shownPath(const QString& path) { return quotedText(QDir::toNativeSeparators(path)); }
+QString quotedText(const QString& text) { return ResultDatabaseTexts::quoted(text); }
 
 DbStatus failed(const QString& action, const QString& reason) { return DbStatus::failure(action + QStringLiteral(" ") + reason); }
 
@@ -33,138 +36,6 @@ const QString actionStore = QStringLiteral("Das Ergebnis wurde nicht gespeichert
 const QString actionRead = QStringLiteral("Die Ergebnisse können nicht gelesen werden:");
 const QString actionDelete = QStringLiteral("Es wurde nichts gelöscht:");
 const QString actionOpen = QStringLiteral("Die Ergebnisdatenbank kann nicht geöffnet werden:");
-
-namespace Texts {
-const QString busy = QStringLiteral("Die Datenbank ist gerade von einem anderen Rechner belegt. Bitte versuche es gleich noch einmal.");
-const QString lockFailed = QStringLiteral("Der Datenbankordner antwortet gerade nicht (die Sperre für die Ergebnisdatei lässt sich nicht "
-                                          "anlegen). Bitte versuche es gleich noch einmal.");
-const QString lockLost = QStringLiteral("Ein anderer Rechner hat die Sperre der Ergebnisdatei aufgehoben.");
-const QString createdOnlyAtStart = QStringLiteral("Eine neue Ergebnisdatei wird nur beim Programmstart oder beim Ändern des "
-                                                  "Datenbankpfads angelegt.");
-
-QString folderMissing(const QString& folder)
-{
-    return QStringLiteral("Den Ordner %1 gibt es nicht. Bitte den Datenbankordner in den Einstellungen prüfen.").arg(shownPath(folder));
-}
-QString otherFolder(const QString& folder)
-{
-    return QStringLiteral("Der Datenbankordner %1 ist nicht mehr der Ordner, der beim Öffnen da war (ist das Netzlaufwerk getrennt "
-                          "worden?). Dort wird nichts gespeichert. Bitte das Netzlaufwerk prüfen und das Programm neu starten.")
-        .arg(shownPath(folder));
-}
-QString vanished(const QString& path)
-{
-    return QStringLiteral("Die Ergebnisdatei %1 ist verschwunden (ist das Netzlaufwerk getrennt worden?). ").arg(shownPath(path)) +
-           createdOnlyAtStart;
-}
-QString missing(const QString& path) { return QStringLiteral("Die Ergebnisdatei %1 gibt es nicht. ").arg(shownPath(path)) + createdOnlyAtStart; }
-QString empty(const QString& path) { return QStringLiteral("Die Ergebnisdatei %1 ist leer. ").arg(shownPath(path)) + createdOnlyAtStart; }
-}
-
-// Prepares a statement on `q`, binds its values in order and runs it. While another
-// workstation holds the file, it tries again every few milliseconds until `waitUntil`: short
-// random pauses give every waiting workstation a fair chance (SQLite's own busy handler backs
-// off to 100 ms and lets a long waiter starve behind newcomers).
-bool execute(QSqlQuery& q, const QString& sql, const QVariantList& binds, const WaitBudget& waitUntil)
-{
-    auto mayTryAgain = [&] {
-        if (!SqliteFailure::isBusy(q.lastError()) || waitUntil.hasExpired()) return false;
-        q.finish();
-        waitUntil.pause();
-        return true;
-    };
-    q.setForwardOnly(true);
-    while (!q.prepare(sql))  // preparing reads the schema, which a committing workstation holds
-        if (!mayTryAgain()) return false;
-    for (const QVariant& b : binds) q.addBindValue(b);
-    while (!q.exec())
-        if (!mayTryAgain()) return false;
-    return true;
-}
-
-// Runs a statement to its end and lets go of it at once, so no lock outlives the call.
-bool run(QSqlDatabase& db, const QString& sql, const WaitBudget& waitUntil, const QVariantList& binds = {},
-         QSqlError* error = nullptr)
-{
-    QSqlQuery q(db);
-    const bool ok = execute(q, sql, binds, waitUntil);
-    if (!ok && error) *error = q.lastError();
-    return ok;
-}
-
-// A transaction that takes the write lock at its start, so two workstations never meet
-// halfway; rolled back unless committed.
-class WriteTransaction {
-public:
-    WriteTransaction(QSqlDatabase& db, const WaitBudget& waitUntil) : db_(db), waitUntil_(waitUntil)
-    {
-        begun_ = run(db_, QStringLiteral("BEGIN IMMEDIATE"), waitUntil_, {}, &error_);
-    }
-    ~WriteTransaction()
-    {
-        if (begun_) run(db_, QStringLiteral("ROLLBACK"), waitUntil_);
-    }
-    bool begun() const { return begun_; }
-    bool commit()
-    {
-        if (!run(db_, QStringLiteral("COMMIT"), waitUntil_, {}, &error_)) return false;
-        begun_ = false;
-        return true;
-    }
-    QSqlError& error() { return error_; }
-
-private:
-    QSqlDatabase& db_;
-    WaitBudget waitUntil_;
-    bool begun_ = false;
-    QSqlError error_;
-};
-
-// A connection of its own for one look into a file; removed when it goes.
-class SideConnection {
-public:
-    SideConnection(const QString& name, const QString& uri) : name_(name)
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(driverName, name_);
-        db.setDatabaseName(uri);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=0"));
-        opened_ = db.open();
-        if (!opened_) error_ = db.lastError();
-    }
-    ~SideConnection() { QSqlDatabase::removeDatabase(name_); }
-    bool opened() const { return opened_; }
-    QSqlDatabase db() const { return QSqlDatabase::database(name_, false); }
-    const QSqlError& openError() const { return error_; }
-
-private:
-    QString name_;
-    bool opened_ = false;
-    QSqlError error_;
-};
-
-// The tables of a file and the columns of those that may be catalogue tables.
-std::optional<QList<ResultFileOwner::FileTable>> fileTables(QSqlDatabase db, const WaitBudget& waitUntil, QSqlError& error)
-{
-    QList<ResultFileOwner::FileTable> tables;
-    {
-        QSqlQuery q(db);
-        if (!execute(q, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), {}, waitUntil)) {
-            error = q.lastError();
-            return std::nullopt;
-        }
-        while (q.next()) tables.append({q.value(0).toString(), {}});
-    }
-    for (ResultFileOwner::FileTable& t : tables) {
-        if (!edition().tables.contains(t.name, Qt::CaseInsensitive)) continue;  // refused by its name
-        QSqlQuery q(db);
-        if (!execute(q, QStringLiteral("PRAGMA table_info(%1)").arg(ResultSchema::quoted(t.name)), {}, waitUntil)) {
-            error = q.lastError();
-            return std::nullopt;
-        }
-        while (q.next()) t.columns << q.value(1).toString();
-    }
-    return tables;
-}
 }
 
 ResultDatabase::ResultDatabase() : lock_(std::make_unique<ShareLock>())
@@ -245,12 +116,12 @@ DbStatus ResultDatabase::beginAccess(bool mayCreate)
         case ShareLock::Outcome::ReadOnly:  // nobody can write there: reading needs no lock, writing fails anyway
             break;
         case ShareLock::Outcome::Busy:
-            return DbStatus::failure(Texts::busy);
+            return DbStatus::failure(SqliteFailure::busyReason());
         case ShareLock::Outcome::NoFolder:
             disconnect();
-            return DbStatus::failure(Texts::folderMissing(QFileInfo(path).absolutePath()));
+            return DbStatus::failure(ResultDatabaseTexts::folderMissing(QFileInfo(path).absolutePath()));
         case ShareLock::Outcome::Failed:
-            return DbStatus::failure(Texts::lockFailed);
+            return DbStatus::failure(ResultDatabaseTexts::lockFailed);
         }
     }
     return ensureOpen(mayCreate);
@@ -266,7 +137,7 @@ DbStatus ResultDatabase::lockStillOurs()
 {
     if (!lockHeld_ || lock_->stillOurs()) return DbStatus::success();
     transient_ = true;
-    return DbStatus::failure(Texts::lockLost);
+    return DbStatus::failure(ResultDatabaseTexts::lockLost);
 }
 
 DbStatus ResultDatabase::sqlFailure(const QSqlError& error)
@@ -280,102 +151,6 @@ DbStatus ResultDatabase::open()
     // The start or a new folder: whatever was open before is forgotten.
     close();
     return access<DbStatus>(actionOpen, [] { return DbStatus::success(); }, true);
-}
-
-DbStatus ResultDatabase::ensureOpen(bool mayCreate)
-{
-    const QString path = filePath();
-    const QString folderPath = QFileInfo(path).absolutePath();
-    const ResultFile::Folder folder = ResultFile::folder(folderPath);
-    if (!folder.exists) {
-        disconnect();
-        return DbStatus::failure(Texts::folderMissing(folderPath));
-    }
-    const bool opened = runPath_ == path;  // this run has had this very file open
-    if (opened && !ResultFile::sameFolder(runFolder_, folder)) {
-        disconnect();
-        return DbStatus::failure(Texts::otherFolder(folderPath));
-    }
-    const ResultFile::Info info = ResultFile::inspect(path);
-    // Still the file the connection has open (on Linux an open file lives on after deletion, so
-    // the name is looked at each time; a file of ours is never empty).
-    if (openPath_ == path && info.kind == ResultFile::Kind::Regular && info.size > 0 && info.device == openFile_.device &&
-        info.inode == openFile_.inode)
-        return DbStatus::success();
-    disconnect();
-    bool isNew = false;
-    if (const DbStatus s = refusal(path, info, mayCreate, isNew); !s) return s;
-    if (!isNew)
-        if (const DbStatus s = checkOwner(path); !s) return s;
-    if (const DbStatus s = openFile(path, isNew); !s) return s;
-    openFile_ = ResultFile::inspect(path);
-    runPath_ = path;
-    runFolder_ = folder;
-    return DbStatus::success();
-}
-
-// What may not be opened, looked at before anything is opened: a file that is no plain file is
-// never opened (a FIFO would block), and a missing or empty file becomes a new one only at
-// start. `isNew`: the file is to be made.
-DbStatus ResultDatabase::refusal(const QString& path, const ResultFile::Info& info, bool mayCreate, bool& isNew) const
-{
-    switch (info.kind) {
-    case ResultFile::Kind::Folder:
-        return DbStatus::failure(QStringLiteral("%1 ist ein Ordner und keine Datenbankdatei.").arg(shownPath(path)));
-    case ResultFile::Kind::Special:
-        return DbStatus::failure(
-            QStringLiteral("%1 ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder ein Socket) und wird nicht geöffnet.")
-                .arg(shownPath(path)));
-    case ResultFile::Kind::Unreachable:
-        return DbStatus::failure(QStringLiteral("Die Datei %1 ist nicht erreichbar.").arg(shownPath(path)));
-    case ResultFile::Kind::Missing:
-        if (!mayCreate) return DbStatus::failure(runPath_ == path ? Texts::vanished(path) : Texts::missing(path));
-        isNew = true;
-        return DbStatus::success();
-    case ResultFile::Kind::Regular:
-        break;
-    }
-    switch (ResultFile::content(path)) {
-    case ResultFile::Content::Empty:  // an empty file holds nothing to lose
-        if (!mayCreate) return DbStatus::failure(Texts::empty(path));
-        isNew = true;
-        return DbStatus::success();
-    case ResultFile::Content::Other:
-        return DbStatus::failure(
-            QStringLiteral("Die Datei %1 ist keine Ergebnisdatenbank dieses Programms (keine SQLite-Datei). Sie bleibt unverändert.")
-                .arg(shownPath(path)));
-    case ResultFile::Content::Unreadable:
-        return DbStatus::failure(QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(shownPath(path)));
-    case ResultFile::Content::Sqlite:
-        break;
-    }
-    return DbStatus::success();
-}
-
-// Whether the SQLite file is ours, on a connection of its own that cannot write, so another
-// program's file stays byte for byte as it was. A file whose last writer died in the middle of
-// a transaction (a journal to roll back) cannot be read that way; it is looked at as it lies
-// on the disk instead.
-DbStatus ResultDatabase::checkOwner(const QString& path)
-{
-    std::optional<QList<ResultFileOwner::FileTable>> tables;
-    QSqlError error;
-    for (const QString& mode : {QStringLiteral("mode=ro"), QStringLiteral("immutable=1")}) {
-        SideConnection side(connection_ + QStringLiteral("-pruefung"), ResultFile::sqliteUri(path, sqliteParameters(mode)));
-        tables = side.opened() ? fileTables(side.db(), waitUntil_, error) : std::nullopt;
-        if (!side.opened()) error = side.openError();
-        if (tables || SqliteFailure::isBusy(error)) break;
-    }
-    if (!tables) return sqlFailure(error);
-    const QString foreign = ResultFileOwner::foreignContent(*tables, edition().tables);
-    if (foreign.isEmpty()) return DbStatus::success();
-    return DbStatus::failure(QStringLiteral("Die Datei %1 gehört nicht zu diesem Programm: Sie %2. Sie bleibt unverändert.")
-                                 .arg(shownPath(path), foreign));
-}
-
-QString ResultDatabase::sqliteParameters(const QString& mode) const
-{
-    return vfs_.isEmpty() ? mode : mode + QStringLiteral("&vfs=") + vfs_;
 }
 
 DbStatus ResultDatabase::openFile(const QString& path, bool isNew)

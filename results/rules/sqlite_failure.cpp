@@ -21,7 +21,7 @@ QString germanReason(const QSqlError& error)
     switch (primaryCode(error)) {
     case 5:   // SQLITE_BUSY
     case 6:   // SQLITE_LOCKED
-        return QStringLiteral("Die Datenbank ist gerade von einem anderen Rechner belegt. Bitte versuche es gleich noch einmal.");
+        return busyReason();
     case 8:   // SQLITE_READONLY
         return QStringLiteral("Die Datenbank ist schreibgeschützt (keine Schreibrechte für die Datei oder ihren Ordner).");
     case 13:  // SQLITE_FULL
@@ -43,6 +43,11 @@ QString germanReason(const QSqlError& error)
     }
     if (engine.contains(QLatin1String("no such table"))) return QStringLiteral("Eine Liste fehlt in der Datenbankdatei.");
     return QStringLiteral("In der Datenbankdatei ist ein Fehler aufgetreten.");
+}
+
+QString busyReason()
+{
+    return QStringLiteral("Die Datenbank ist gerade von einem anderen Rechner belegt. Bitte versuche es gleich noch einmal.");
 }
 
 bool isBusy(const QSqlError& error)

@@ -8,6 +8,8 @@ class QSqlError;
 
 namespace SqliteFailure {
 QString germanReason(const QSqlError& error);
+// The reason when another workstation holds the file longer than the call waits.
+QString busyReason();
 // Another workstation holds the file (SQLITE_BUSY, SQLITE_LOCKED).
 bool isBusy(const QSqlError& error);
 // The share failed to read or write for a moment (an I/O error such as a journal that could not
