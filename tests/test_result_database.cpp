@@ -31,6 +31,8 @@ private slots:
     void dayKeyFindsTheRowsOfThatDayOnly();
     void tablesOnlyFromTheCatalogue();
     void sharedInstanceFollowsDatenbankpfad();
+    void oddFolderNamesHoldTheFile_data();
+    void oddFolderNamesHoldTheFile();
 };
 
 void ResultDatabaseTest::filePath_data()
@@ -324,6 +326,29 @@ void ResultDatabaseTest::sharedInstanceFollowsDatenbankpfad()
     state().Datenbankpfad = world.workDir() + QStringLiteral("/a");
     QCOMPARE(resultDatabase().count({QStringLiteral("sieger")}).value, 1);
     resultDatabase().close();
+}
+
+void ResultDatabaseTest::oddFolderNamesHoldTheFile_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("blank and umlaut") << QStringLiteral("Schüler Daten");
+    QTest::newRow("percent, hash and question mark") << QStringLiteral("50% #1?");
+    QTest::newRow("apostrophe and ampersand") << QStringLiteral("a'b&c=d");
+}
+
+void ResultDatabaseTest::oddFolderNamesHoldTheFile()
+{
+    QFETCH(QString, folder);
+    TestWorld world;
+    QVERIFY(QDir(world.workDir()).mkdir(folder));
+    state().Datenbankpfad = world.workDir() + u'/' + folder;
+    ResultDatabase db;
+    QVERIFY2(db.open(), qPrintable(db.open().message));
+    QVERIFY(db.append(QStringLiteral("sieger"), resultEntry(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), 1)));
+    QCOMPARE(db.count({QStringLiteral("sieger")}).value, 1);
+    db.close();
+    QCOMPARE(QDir(world.workDir() + u'/' + folder).entryList(QDir::Files), QStringList{QStringLiteral("alle.mdb")});
+    QCOMPARE(QDir(world.workDir()).entryList(QDir::Files), QStringList());
 }
 
 QTEST_MAIN(ResultDatabaseTest)
