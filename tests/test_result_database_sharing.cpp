@@ -150,7 +150,7 @@ void ResultDatabaseSharingTest::lockBlindAndNormalWritersKilledAtRandomLoseNoRep
     makeFile(folder);
     // A short stale limit: each killed lock holder costs the others up to that long in real time.
     const QStringList timing{QStringLiteral("stale=2500"), QStringLiteral("renew=200")};
-    constexpr int rowsEach = 120;
+    constexpr int rowsEach = 200;
     constexpr int kills = 6;
     struct Writer {
         QString name;
@@ -169,7 +169,7 @@ void ResultDatabaseSharingTest::lockBlindAndNormalWritersKilledAtRandomLoseNoRep
     // Kill a running writer now and then, wherever it is, and start another in its place.
     QRandomGenerator random(20261217);
     for (int k = 0; k < kills; ++k) {
-        QTest::qWait(40 + int(random.bounded(160)));
+        QTest::qWait(30 + int(random.bounded(120)));
         QList<QProcess*> running;
         for (const Writer& w : writers)
             if (w.process->state() == QProcess::Running) running << w.process;
