@@ -10,7 +10,7 @@
 #include "tests/support/stepping_clock.h"
 #include "tests/support/test_support.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -315,7 +315,7 @@ int main(int argc, char** argv)
         QCoreApplication app(argc, argv);
         return runWorker(app.arguments());
     }
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     QTEST_SET_MAIN_SOURCE_PATH
     ResultDatabaseSharingTest test;
     return QTest::qExec(&test, argc, argv);
