@@ -140,18 +140,9 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir temp;
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temp.path();
-    Paths::setWorkingFolder(folder);
-    setEdition(morlaEdition());
-    state().Datenbankpfad.clear();
-    const QString path = ResultDatabase::filePath();
-    QFile::remove(path);
-
+    const QString path = SchoolFile::create(folder);
+    if (path.isEmpty()) return 1;
     ResultDatabase db;
-    if (const DbStatus s = db.open(); !s) {
-        std::fprintf(stderr, "%s\n", qPrintable(s.message));
-        return 1;
-    }
-    db.close();
     QElapsedTimer filling;
     filling.start();
     SchoolFile::fill(path, QStringLiteral("nopp"), modeRows, 1);

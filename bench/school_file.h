@@ -2,14 +2,20 @@
 // A result table as a school's file holds it after many years, for the benchmarks: rows of about
 // 2,000 players (30 first names, 70 family names, umlauts and a quote among them) in 18 classes
 // over 28 school years, points from -20 to 299; the last `todayRows` rows are of today.
+#include "common/rules/edition.h"
+#include "common/rules/game_state.h"
+#include "common/rules/paths.h"
 #include "results/rules/prefix_match.h"
+#include "results/rules/result_database.h"
 #include "results/rules/result_row.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
+#include <cstdio>
 
 namespace SchoolFile {
 inline const QStringList firstNames{"Anna", "Ben", "Cara", "David", "Emil", "Frieda", "Görkem", "Hanna", "Ilse", "Jürgen", "Klara",
@@ -61,5 +67,22 @@ inline void fill(const QString& path, const QString& table, int rows, quint32 se
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+// A new, empty result file of Morla99 in `folder`, which becomes the working folder; its path,
+// or an empty text (the reason on standard error).
+inline QString create(const QString& folder)
+{
+    Paths::setWorkingFolder(folder);
+    setEdition(morlaEdition());
+    state().Datenbankpfad.clear();
+    const QString path = ResultDatabase::filePath();
+    QFile::remove(path);
+    ResultDatabase db;
+    if (const DbStatus s = db.open(); !s) {
+        std::fprintf(stderr, "%s\n", qPrintable(s.message));
+        return {};
+    }
+    return path;
 }
 }

@@ -69,6 +69,7 @@ void GreenListRulesTest::init()
 {
     world_ = std::make_unique<TestWorld>();
     db_ = std::make_unique<ResultDatabase>();
+    db_->startAtFirstCall();
 }
 
 void GreenListRulesTest::cleanup()
@@ -295,6 +296,7 @@ void GreenListRulesTest::primaryEditionCountsItsOwnGreenList()
 {
     setEdition(tiboEdition());
     db_ = std::make_unique<ResultDatabase>();
+    db_->startAtFirstCall();
     QVERIFY(appendToGreenList(*db_, resultEntry(QStringLiteral("Anna"), QStringLiteral("Berg"), QStringLiteral("2a"), 60,
                                                  QDateTime(Clock::today(), QTime(8, 0)))));
     QVERIFY(ResultDatabase::filePath().endsWith(QStringLiteral("vsalle.mdb")));

@@ -204,7 +204,9 @@ void GreenListScreenTest::failedGreenListAppendIsReported()
     QCOMPARE(world.boxes().size(), 1);
     QVERIFY2(world.boxes().first().startsWith(QStringLiteral("Dein Plus konnte nicht in die grüne Liste eingetragen werden.")),
              qPrintable(world.boxes().first()));
-    QVERIFY(world.boxes().first().contains(QStringLiteral("gesperrt")));  // the reason
+    // The reason in German; the engine's own text only in the log.
+    QVERIFY2(world.boxes().first().contains(QStringLiteral("Eine Regel in der Datenbankdatei")), qPrintable(world.boxes().first()));
+    QVERIFY(!world.boxes().first().contains(QStringLiteral("gesperrt")));
     QCOMPARE(rowsIn(QStringLiteral("nopp")), 1);
     QCOMPARE(rowsIn(QStringLiteral("sieger")), 0);
     QVERIFY(!a->lblEintragung->text().contains(QStringLiteral("grüne Liste eingetragen")));

@@ -31,6 +31,8 @@ private slots:
     void dayKeyFindsTheRowsOfThatDayOnly();
     void tablesOnlyFromTheCatalogue();
     void sharedInstanceFollowsDatenbankpfad();
+    void oddFolderNamesHoldTheFile_data();
+    void oddFolderNamesHoldTheFile();
 };
 
 void ResultDatabaseTest::filePath_data()
@@ -158,6 +160,7 @@ void ResultDatabaseTest::appendStoresTheRowAsWritten()
     state().Punkte = -5;
     state().Startzeit = QDateTime(QDate(1999, 12, 11), QTime(14, 3, 22));
     ResultDatabase db;
+    QVERIFY(db.open());
     QVERIFY(db.append(QStringLiteral("nopp"), ResultEntry::fromState()));
     // Klasse never set: stored as empty text, not refused.
     QVERIFY(db.append(QStringLiteral("nopp"), resultEntry(QStringLiteral("Ben"), QStringLiteral("Kurz"), QString(), 32767)));
@@ -205,6 +208,7 @@ void ResultDatabaseTest::playerRowsArePrefixMatches()
     QFETCH(int, expected);
     TestWorld world;
     ResultDatabase db;
+    QVERIFY(db.open());
     const QList<QPair<QString, QString>> players{
         {QStringLiteral("Anna"), QStringLiteral("Berg")},   {QStringLiteral("Annabell"), QStringLiteral("Berg")},
         {QStringLiteral("anna"), QStringLiteral("berg")},   {QStringLiteral("Ann"), QStringLiteral("Bergmann")},
@@ -242,6 +246,7 @@ void ResultDatabaseTest::oddNamesAreStoredAndFoundAsWritten()
     QFETCH(QString, vorname);
     TestWorld world;
     ResultDatabase db;
+    QVERIFY(db.open());
     // Decoys that a wildcard or a pattern would catch.
     for (const QString& other : {QStringLiteral("Anna"), QStringLiteral("xa"), QStringLiteral("ab"), QStringLiteral("a"),
                                  QStringLiteral("O"), QStringLiteral("x")})
@@ -261,6 +266,7 @@ void ResultDatabaseTest::dayKeyFindsTheRowsOfThatDayOnly()
 {
     TestWorld world;
     ResultDatabase db;
+    QVERIFY(db.open());
     const QString anna = QStringLiteral("Anna");
     const QString berg = QStringLiteral("Berg");
     QVERIFY(db.append(QStringLiteral("sieger"), resultEntry(anna, berg, {}, 70, QDateTime(QDate(1999, 12, 11), QTime(14, 3, 22)))));
@@ -278,6 +284,7 @@ void ResultDatabaseTest::tablesOnlyFromTheCatalogue()
 {
     TestWorld world;
     ResultDatabase db;
+    QVERIFY(db.open());
     const ResultEntry row = resultEntry(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), 1);
     for (const QString& bad : {QStringLiteral("sieger; DROP TABLE nopp"), QStringLiteral("SIEGER"), QStringLiteral("vssieger"),
                                QStringLiteral("sqlite_master"), QString()}) {
@@ -303,14 +310,45 @@ void ResultDatabaseTest::sharedInstanceFollowsDatenbankpfad()
     QDir(world.workDir()).mkdir(QStringLiteral("b"));
     const ResultEntry row = resultEntry(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), 1);
     state().Datenbankpfad = world.workDir() + QStringLiteral("/a/");
-    QVERIFY(resultDatabase().append(QStringLiteral("sieger"), row));
+    QVERIFY(resultDatabase().append(QStringLiteral("sieger"), row));  // the start: the file is made
+    // Another folder without the teacher's change: no file is made there.
     state().Datenbankpfad = world.workDir() + QStringLiteral("\\b");
-    QCOMPARE(resultDatabase().count({QStringLiteral("sieger")}).value, 0);
+    const auto counted = resultDatabase().count({QStringLiteral("sieger")});
+    QVERIFY(!counted);
+    QVERIFY2(counted.message.contains(QStringLiteral("gibt es nicht")), qPrintable(counted.message));
+    QVERIFY(!resultDatabase().append(QStringLiteral("sieger"), row));
+    QVERIFY(!QFileInfo::exists(world.workDir() + QStringLiteral("/b/alle.mdb")));
+    // The teacher's change opens the new folder and makes the file there.
+    QVERIFY(resultDatabase().open());
     QVERIFY(resultDatabase().append(QStringLiteral("sieger"), row));
     QVERIFY(resultDatabase().append(QStringLiteral("sieger"), row));
+    QCOMPARE(resultDatabase().count({QStringLiteral("sieger")}).value, 2);
     state().Datenbankpfad = world.workDir() + QStringLiteral("/a");
     QCOMPARE(resultDatabase().count({QStringLiteral("sieger")}).value, 1);
     resultDatabase().close();
+}
+
+void ResultDatabaseTest::oddFolderNamesHoldTheFile_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("blank and umlaut") << QStringLiteral("Schüler Daten");
+    QTest::newRow("percent, hash and question mark") << QStringLiteral("50% #1?");
+    QTest::newRow("apostrophe and ampersand") << QStringLiteral("a'b&c=d");
+}
+
+void ResultDatabaseTest::oddFolderNamesHoldTheFile()
+{
+    QFETCH(QString, folder);
+    TestWorld world;
+    QVERIFY(QDir(world.workDir()).mkdir(folder));
+    state().Datenbankpfad = world.workDir() + u'/' + folder;
+    ResultDatabase db;
+    QVERIFY2(db.open(), qPrintable(db.open().message));
+    QVERIFY(db.append(QStringLiteral("sieger"), resultEntry(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), 1)));
+    QCOMPARE(db.count({QStringLiteral("sieger")}).value, 1);
+    db.close();
+    QCOMPARE(QDir(world.workDir() + u'/' + folder).entryList(QDir::Files), QStringList{QStringLiteral("alle.mdb")});
+    QCOMPARE(QDir(world.workDir()).entryList(QDir::Files), QStringList());
 }
 
 QTEST_MAIN(ResultDatabaseTest)

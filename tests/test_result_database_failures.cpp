@@ -1,16 +1,21 @@
 // When the result database cannot do what is asked: a read-only file, a file another
-// workstation holds locked, a folder that vanishes during an append, a full disk, a damaged
-// file. Every call answers with a German reason, nothing is reported as stored that was not
-// stored, and no row is half-written.
+// workstation holds locked, a folder or file that vanishes while the program runs, a share
+// that went away and left its bare mount point, a share that fails for a moment, a full disk,
+// a damaged file. Every call answers with a German reason, nothing is reported as stored that
+// was not stored, no row is half-written, and no new file is made while the program runs.
 #include "common/rules/game_state.h"
 #include "results/rules/result_database.h"
 #include "tests/result_db_fixture.h"
+#include "tests/support/stepping_clock.h"
 #include "tests/support/test_support.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
+
+#include <sqlite3.h>
+#include <sys/vfs.h>
 
 namespace {
 const QString sieger = QStringLiteral("sieger");
@@ -43,6 +48,41 @@ private:
     bool immutable_ = false;
 };
 
+// SQLite's own unix VFS under another name, except that deleting a journal fails while
+// `journalDeleteFailures` is above zero, as it did now and then on a FUSE client of a Windows share.
+namespace FaultyVfs {
+const char* const name = "fehlerhaft";
+int journalDeleteFailures = 0;
+sqlite3_vfs* unixVfs = nullptr;
+
+int deleteFile(sqlite3_vfs*, const char* file, int syncDir)
+{
+    if (journalDeleteFailures > 0 && QByteArray(file).endsWith("-journal")) {
+        --journalDeleteFailures;
+        return SQLITE_IOERR_DELETE;
+    }
+    return unixVfs->xDelete(unixVfs, file, syncDir);
+}
+
+void install()
+{
+    static sqlite3_vfs faulty;
+    if (unixVfs) return;
+    unixVfs = sqlite3_vfs_find("unix");
+    faulty = *unixVfs;
+    faulty.zName = name;
+    faulty.pNext = nullptr;
+    faulty.xDelete = deleteFile;
+    sqlite3_vfs_register(&faulty, 0);
+}
+}
+
+qint64 fileSystemType(const QString& folder)
+{
+    struct statfs fs {};
+    return ::statfs(QFile::encodeName(folder).constData(), &fs) == 0 ? qint64(fs.f_type) : 0;
+}
+
 int integrityAndCount(const QString& path, const QString& table, QString* integrity)
 {
     *integrity = scalar(path, QStringLiteral("PRAGMA integrity_check")).toString();
@@ -56,6 +96,10 @@ private slots:
     void readOnlyFileServesListsAndRefusesAppends();
     void lockedFileGivesAMessageAndNothingIsStored();
     void folderVanishingDuringAnAppend();
+    void vanishedFileIsReportedAndNeverMadeAgain();
+    void emptiedFileIsNotMadeANewFileDuringTheRun();
+    void shareGoneAndItsBareMountPointIsRefused();
+    void passingIoErrorsAreTriedAgainAndStoreOnce();
     void fullDiskRefusesTheRowWhole();
     void damagedFileGivesAMessage();
 };
@@ -66,6 +110,7 @@ void ResultDatabaseFailuresTest::readOnlyFileServesListsAndRefusesAppends()
     const QString path = world.workFile(QStringLiteral("alle.mdb"));
     {
         ResultDatabase db;
+        QVERIFY(db.open());
         QVERIFY(db.append(sieger, anna()));
     }
     ReadOnlyFile readOnly(path);
@@ -87,6 +132,7 @@ void ResultDatabaseFailuresTest::lockedFileGivesAMessageAndNothingIsStored()
     TestWorld world;
     const QString path = world.workFile(QStringLiteral("alle.mdb"));
     ResultDatabase db;
+    QVERIFY(db.open());
     QVERIFY(db.append(sieger, anna()));
     db.setBusyTimeoutMs(100);
     withFile(path, [&](QSqlDatabase& other) {
@@ -114,6 +160,7 @@ void ResultDatabaseFailuresTest::folderVanishingDuringAnAppend()
     QVERIFY(QDir().mkpath(folder));
     state().Datenbankpfad = folder + u'/';
     ResultDatabase db;
+    QVERIFY(db.open());
     QVERIFY(db.append(sieger, anna()));
 
     // The folder goes while the row is being written: the row is reported as not stored.
@@ -130,10 +177,126 @@ void ResultDatabaseFailuresTest::folderVanishingDuringAnAppend()
     QVERIFY(!db.list({sieger}));
     QVERIFY(!QFileInfo::exists(folder));
 
-    // The folder back, empty: a new file with every table.
+    // The folder back, empty, as the bare mount point of a share that went away: the file is
+    // reported as gone and no new one is made while the program runs.
     QVERIFY(QDir().mkpath(folder));
+    const DbStatus bare = db.append(sieger, anna(100));
+    QVERIFY(!bare);
+    QVERIFY2(bare.message.contains(QStringLiteral("verschwunden")), qPrintable(bare.message));
+    QVERIFY(!db.count({sieger}));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+
+    // The next start (or the teacher's change of the folder) makes a new file with every table.
+    QVERIFY(db.open());
     QVERIFY(db.append(sieger, anna(100)));
     QCOMPARE(db.count({sieger}).value, 1);
+}
+
+void ResultDatabaseFailuresTest::vanishedFileIsReportedAndNeverMadeAgain()
+{
+    TestWorld world;
+    const QString path = world.workFile(QStringLiteral("alle.mdb"));
+    ResultDatabase db;
+    QVERIFY(db.open());
+    QVERIFY(db.append(sieger, anna()));
+    const QByteArray backup = world.readWorkFile(QStringLiteral("alle.mdb"));
+    QVERIFY(QFile::remove(path));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const DbStatus stored = db.append(sieger, anna(80));
+        QVERIFY(!stored);
+        QVERIFY2(stored.message.contains(QStringLiteral("verschwunden")), qPrintable(stored.message));
+        const auto rows = db.list({sieger});
+        QVERIFY(!rows);
+        QVERIFY(rows.message.contains(QStringLiteral("verschwunden")));
+    }
+    QCOMPARE(QDir(world.workDir()).entryList({QStringLiteral("alle.mdb*")}, QDir::AllEntries), QStringList());
+    // A copy put back in its place is found again, with its rows.
+    world.writeWorkFile(QStringLiteral("alle.mdb"), backup);
+    QCOMPARE(db.count({sieger}).value, 1);
+    QVERIFY(db.append(sieger, anna(90)));
+    QCOMPARE(db.count({sieger}).value, 2);
+}
+
+void ResultDatabaseFailuresTest::emptiedFileIsNotMadeANewFileDuringTheRun()
+{
+    TestWorld world;
+    ResultDatabase db;
+    QVERIFY(db.open());
+    QVERIFY(db.append(sieger, anna()));
+    world.writeWorkFile(QStringLiteral("alle.mdb"), QByteArray());
+    const DbStatus stored = db.append(sieger, anna(80));
+    QVERIFY(!stored);
+    QVERIFY2(stored.message.contains(QStringLiteral("ist leer")), qPrintable(stored.message));
+    QCOMPARE(world.readWorkFile(QStringLiteral("alle.mdb")), QByteArray());
+    // At the next start an empty file becomes a new result file.
+    QVERIFY(db.open());
+    QVERIFY(db.append(sieger, anna(90)));
+    QCOMPARE(db.count({sieger}).value, 1);
+}
+
+void ResultDatabaseFailuresTest::shareGoneAndItsBareMountPointIsRefused()
+{
+    // The folder of the database is a link: first to a folder in memory (the mounted share),
+    // then to a folder on the disk (the mount point, once the share went away). Even a stale
+    // result file lying there is not taken.
+    TestWorld world;
+    QTemporaryDir share(QStringLiteral("/dev/shm/morla-XXXXXX"));
+    if (!share.isValid() || fileSystemType(share.path()) == fileSystemType(world.workDir()))
+        QSKIP("no folder on another kind of file system to stand for the share");
+    const QString mountPoint = world.workDir() + QStringLiteral("/mnt");
+    QVERIFY(QDir().mkpath(mountPoint));
+    const QString link = world.workDir() + QStringLiteral("/netz");
+    QVERIFY(QFile::link(share.path(), link));
+    state().Datenbankpfad = link;
+    ResultDatabase db;
+    QVERIFY(db.open());
+    QVERIFY(db.append(sieger, anna()));
+    QVERIFY(QFile::copy(share.filePath(QStringLiteral("alle.mdb")), mountPoint + QStringLiteral("/alle.mdb")));
+    const QByteArray stale = world.readWorkFile(QStringLiteral("mnt/alle.mdb"));
+
+    QVERIFY(QFile::remove(link));
+    QVERIFY(QFile::link(mountPoint, link));
+    const DbStatus stored = db.append(sieger, anna(80));
+    QVERIFY(!stored);
+    QVERIFY2(stored.message.contains(QStringLiteral("nicht mehr der Ordner")), qPrintable(stored.message));
+    QVERIFY(!db.count({sieger}));
+    QCOMPARE(world.readWorkFile(QStringLiteral("mnt/alle.mdb")), stale);
+    QCOMPARE(QDir(mountPoint).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("alle.mdb")});
+
+    // The share back: the file goes on where it was.
+    QVERIFY(QFile::remove(link));
+    QVERIFY(QFile::link(share.path(), link));
+    QVERIFY(db.append(sieger, anna(90)));
+    QCOMPARE(db.count({sieger}).value, 2);
+}
+
+void ResultDatabaseFailuresTest::passingIoErrorsAreTriedAgainAndStoreOnce()
+{
+    FaultyVfs::install();
+    TestWorld world;
+    ResultDatabase db;
+    db.setSqliteVfs(QString::fromLatin1(FaultyVfs::name));
+    SteppingClock clock;
+    db.setWaitClock(clock);
+    QVERIFY(db.open());
+    // The next two journals cannot be deleted: the append is tried again and stored once.
+    FaultyVfs::journalDeleteFailures = 2;
+    QVERIFY(db.append(sieger, anna()));
+    QCOMPARE(FaultyVfs::journalDeleteFailures, 0);
+    QCOMPARE(db.count({sieger}).value, 1);
+    // A share that keeps failing: reported when the wait is over, and the row is not in the file.
+    FaultyVfs::journalDeleteFailures = 1'000'000;
+    const qint64 start = clock.nowMs();
+    const DbStatus failing = db.append(sieger, anna(80));
+    FaultyVfs::journalDeleteFailures = 0;
+    QVERIFY(!failing);
+    QVERIFY2(failing.message.contains(QStringLiteral("Beim Lesen oder Schreiben")), qPrintable(failing.message));
+    QVERIFY(clock.nowMs() - start >= 10000);
+    QCOMPARE(db.count({sieger}).value, 1);
+    db.close();
+    QString integrity;
+    QCOMPARE(integrityAndCount(world.workFile(QStringLiteral("alle.mdb")), sieger, &integrity), 1);
+    QCOMPARE(integrity, QStringLiteral("ok"));
 }
 
 void ResultDatabaseFailuresTest::fullDiskRefusesTheRowWhole()

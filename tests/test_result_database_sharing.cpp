@@ -1,22 +1,31 @@
-// Several workstations on one result file: eight processes appending at the same time lose no
-// row, and a process killed in the middle of an append leaves the file whole. The processes are
-// this test program itself, started again in a worker mode.
+// Several workstations on one result file: processes appending at the same time lose no row,
+// and a process killed in the middle of an append leaves the file whole. Some of them open
+// SQLite through its "unix-none" VFS, which ignores byte-range locks as a FUSE mount of a share
+// does: only the program's own lock on the share keeps them apart. The processes are this test
+// program itself, started again in a worker mode.
 #include "common/rules/paths.h"
 #include "results/rules/result_database.h"
+#include "results/rules/share_lock.h"
 #include "tests/result_db_fixture.h"
+#include "tests/support/stepping_clock.h"
 #include "tests/support/test_support.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QThread>
 #include <QtTest>
 #include <cstdio>
 
 namespace {
 const QString sieger = QStringLiteral("sieger");
-const QString appendWorker = QStringLiteral("--append-worker");  // <folder> <rows> <first name>
-const QString holdWorker = QStringLiteral("--hold-worker");      // <folder>: stops inside its first append
+// Worker modes: <mode> <folder> [<rows> <first name>] [options]
+const QString appendWorker = QStringLiteral("--append-worker");  // appends <rows> rows (0: until killed), "<n>" on stdout after each
+const QString holdWorker = QStringLiteral("--hold-worker");      // stops inside its first append
+// Options: "lockblind" (SQLite through unix-none), "stale=<ms>", "renew=<ms>" (the share lock's timing).
 
 // Worker mode: appends rows to the file in `folder` as another workstation would.
 int runWorker(const QStringList& args)
@@ -24,6 +33,13 @@ int runWorker(const QStringList& args)
     if (args.size() < 3) return 2;
     Paths::setWorkingFolder(args[2]);
     ResultDatabase db;
+    ShareLock::Timing timing = db.shareLock().timing();
+    for (const QString& option : args.mid(3)) {
+        if (option == QLatin1String("lockblind")) db.setSqliteVfs(QStringLiteral("unix-none"));
+        else if (option.startsWith(QLatin1String("stale="))) timing.staleMs = option.mid(6).toInt();
+        else if (option.startsWith(QLatin1String("renew="))) timing.renewMs = option.mid(6).toInt();
+    }
+    db.shareLock().setTiming(timing);
     if (args[1] == holdWorker) {
         db.setInsideAppendHook([] {
             std::fputs("mitten\n", stdout);
@@ -36,11 +52,13 @@ int runWorker(const QStringList& args)
     const int rows = args.value(3).toInt();  // 0: until killed
     const QString vorname = args.value(4);
     for (int i = 0; rows == 0 || i < rows; ++i) {
-        const DbStatus s = db.append(sieger, resultEntry(vorname, QStringLiteral("Prozess"), QStringLiteral("7b"), i % 300));
+        const DbStatus s = db.append(sieger, resultEntry(vorname, QStringLiteral("Prozess"), QStringLiteral("7b"), i));
         if (!s) {
             std::fprintf(stderr, "%s\n", qPrintable(s.message));
             return 1;
         }
+        std::printf("%d\n", i);  // reported as stored
+        std::fflush(stdout);
     }
     return 0;
 }
@@ -48,9 +66,17 @@ int runWorker(const QStringList& args)
 QProcess* startWorker(QObject* parent, const QStringList& args)
 {
     auto* p = new QProcess(parent);
-    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->setProcessChannelMode(QProcess::SeparateChannels);
+    p->setReadChannel(QProcess::StandardOutput);
     p->start(QCoreApplication::applicationFilePath(), args);
     return p;
+}
+
+// The file's folder for the tests that run many commits: a folder in memory where there is
+// one spares them their disk syncs (what is tested is the locking between processes).
+QString fastFolder(QTemporaryDir& memory, const TestWorld& world)
+{
+    return memory.isValid() ? memory.path() : world.workDir();
 }
 
 void expectWholeFile(const QString& path)
@@ -61,6 +87,20 @@ void expectWholeFile(const QString& path)
                                          "OR Punkte IS NULL OR length(Datum) <> 17 OR VornameKey IS NULL"))
                  .toInt(),
              0);
+    // The per-player table agrees with the rows, both ways.
+    const QString perPlayer = QStringLiteral("SELECT Vorname, Name, Best, Summe, Anzahl, FirstID, LastID FROM sieger_je_spieler");
+    const QString fromRows = QStringLiteral("SELECT Vorname, Name, MAX(Punkte), SUM(Punkte), COUNT(*), MIN(ID), MAX(ID) FROM sieger "
+                                            "GROUP BY Vorname, Name");
+    QCOMPARE(scalar(path, QStringLiteral("SELECT COUNT(*) FROM (%1 EXCEPT %2)").arg(perPlayer, fromRows)).toInt(), 0);
+    QCOMPARE(scalar(path, QStringLiteral("SELECT COUNT(*) FROM (%1 EXCEPT %2)").arg(fromRows, perPlayer)).toInt(), 0);
+}
+
+// The file made at the start, as the first workstation's start-up makes it.
+void makeFile(const QString& folder)
+{
+    Paths::setWorkingFolder(folder);
+    ResultDatabase db;
+    QVERIFY(db.open());
 }
 }
 
@@ -68,7 +108,9 @@ class ResultDatabaseSharingTest : public QObject {
     Q_OBJECT
 private slots:
     void eightProcessesAppendingAtOnceLoseNothing();
+    void lockBlindAndNormalWritersKilledAtRandomLoseNoReportedRow();
     void processKilledInsideAnAppendLeavesTheFileWhole();
+    void killedLockHolderDelaysTheOthersAtMostTheStaleLimit();
     void processKilledAtAnyMomentLeavesTheFileWhole();
     void fileSetToWalIsTurnedBackToTheRollbackJournal();
 };
@@ -76,10 +118,9 @@ private slots:
 void ResultDatabaseSharingTest::eightProcessesAppendingAtOnceLoseNothing()
 {
     TestWorld world;
-    // What is tested here is the locking between processes; a folder in memory, where there is
-    // one, spares the 4,000 commits their disk syncs (the other tests sync on disk).
     QTemporaryDir memory(QStringLiteral("/dev/shm/morla-XXXXXX"));
-    const QString folder = memory.isValid() ? memory.path() : world.workDir();
+    const QString folder = fastFolder(memory, world);
+    makeFile(folder);
     QList<QProcess*> workers;
     for (int k = 0; k < 8; ++k)
         workers << startWorker(this, {appendWorker, folder, QStringLiteral("500"), QStringLiteral("P%1").arg(k)});
@@ -101,10 +142,79 @@ void ResultDatabaseSharingTest::eightProcessesAppendingAtOnceLoseNothing()
     QCOMPARE(QFile(path + QStringLiteral("-wal")).exists(), false);
 }
 
+void ResultDatabaseSharingTest::lockBlindAndNormalWritersKilledAtRandomLoseNoReportedRow()
+{
+    TestWorld world;
+    QTemporaryDir memory(QStringLiteral("/dev/shm/morla-XXXXXX"));
+    const QString folder = fastFolder(memory, world);
+    makeFile(folder);
+    // A short stale limit: each killed lock holder costs the others up to that long in real time.
+    const QStringList timing{QStringLiteral("stale=2500"), QStringLiteral("renew=200")};
+    constexpr int rowsEach = 200;
+    constexpr int kills = 6;
+    struct Writer {
+        QString name;
+        QProcess* process;
+    };
+    QList<Writer> writers;
+    int started = 0;
+    auto startOne = [&] {
+        const QString name = QStringLiteral("W%1").arg(started);
+        QStringList args{appendWorker, folder, QString::number(rowsEach), name};
+        if (started % 2 == 0) args << QStringLiteral("lockblind");  // every other one does not see the others' SQLite locks
+        writers.append({name, startWorker(this, args + timing)});
+        ++started;
+    };
+    for (int k = 0; k < 6; ++k) startOne();
+    // Kill a running writer now and then, wherever it is, and start another in its place.
+    QRandomGenerator random(20261217);
+    for (int k = 0; k < kills; ++k) {
+        QTest::qWait(30 + int(random.bounded(120)));
+        QList<QProcess*> running;
+        for (const Writer& w : writers)
+            if (w.process->state() == QProcess::Running) running << w.process;
+        if (running.isEmpty()) break;
+        QProcess* victim = running[random.bounded(int(running.size()))];
+        victim->kill();
+        victim->waitForFinished();
+        startOne();
+    }
+    QMap<QString, QList<int>> reported;  // per writer, the rows it reported as stored
+    QStringList failures;
+    int killed = 0;
+    for (const Writer& w : writers) {
+        if (!w.process->waitForFinished(200000)) w.process->kill();
+        w.process->waitForFinished();
+        if (w.process->exitStatus() == QProcess::CrashExit) ++killed;
+        else if (w.process->exitCode() != 0)
+            failures << QStringLiteral("%1 (exit %2): %3").arg(w.name).arg(w.process->exitCode())
+                            .arg(QString::fromLocal8Bit(w.process->readAllStandardError()));
+        for (const QByteArray& line : w.process->readAllStandardOutput().split('\n'))
+            if (!line.isEmpty()) reported[w.name] << line.toInt();
+        delete w.process;
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    QVERIFY(killed > 0);
+    const QString path = QDir(folder).filePath(QStringLiteral("alle.mdb"));
+    int reportedRows = 0;
+    for (auto it = reported.cbegin(); it != reported.cend(); ++it) {
+        for (int punkte : it.value())
+            QVERIFY2(scalar(path, QStringLiteral("SELECT COUNT(*) FROM sieger WHERE Vorname = '%1' AND Punkte = %2").arg(it.key()).arg(punkte))
+                             .toInt() == 1,
+                     qPrintable(QStringLiteral("%1 row %2").arg(it.key()).arg(punkte)));
+        reportedRows += int(it.value().size());
+    }
+    // Every writer that was not killed stored all its rows; none was stored twice.
+    QVERIFY(reportedRows >= (started - killed) * rowsEach);
+    QCOMPARE(scalar(path, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM sieger GROUP BY Vorname, Punkte HAVING COUNT(*) > 1)")).toInt(), 0);
+    expectWholeFile(path);
+}
+
 void ResultDatabaseSharingTest::processKilledInsideAnAppendLeavesTheFileWhole()
 {
     TestWorld world;
     ResultDatabase db;
+    QVERIFY(db.open());
     QVERIFY(db.append(sieger, resultEntry(QStringLiteral("Vorher"), QStringLiteral("Da"), QStringLiteral("5a"), 60)));
     QProcess* p = startWorker(this, {holdWorker, world.workDir()});
     QVERIFY(p->waitForStarted());
@@ -115,6 +225,9 @@ void ResultDatabaseSharingTest::processKilledInsideAnAppendLeavesTheFileWhole()
     p->kill();
     QVERIFY(p->waitForFinished());
     // The next workstation rolls the hot journal back: the half row is gone, the rest is whole.
+    // (The dead worker's lock entry is waited out on a clock that passes at once.)
+    SteppingClock clock;
+    db.setWaitClock(clock);
     QCOMPARE(db.count({sieger}).value, 1);
     QVERIFY(db.append(sieger, resultEntry(QStringLiteral("Nachher"), QStringLiteral("Da"), QStringLiteral("5a"), 70)));
     QCOMPARE(db.countPlayerRows(sieger, QStringLiteral("Halb"), QString()).value, 0);
@@ -124,11 +237,48 @@ void ResultDatabaseSharingTest::processKilledInsideAnAppendLeavesTheFileWhole()
     delete p;
 }
 
+void ResultDatabaseSharingTest::killedLockHolderDelaysTheOthersAtMostTheStaleLimit()
+{
+    TestWorld world;
+    ResultDatabase first, second;
+    QVERIFY(first.open());
+    QProcess* p = startWorker(this, {holdWorker, world.workDir()});
+    QVERIFY(p->waitForStarted());
+    while (!p->canReadLine()) QVERIFY(p->waitForReadyRead(30000));
+    QCOMPARE(p->readLine(), QByteArray("mitten\n"));
+    const QString entry = world.workFile(QStringLiteral("alle.mdb-sperre"));
+    QVERIFY(QFileInfo(entry).isFile());  // the worker holds the lock on the share
+    p->kill();
+    QVERIFY(p->waitForFinished());
+    delete p;
+
+    SteppingClock clock;
+    first.setWaitClock(clock);
+    second.setWaitClock(clock);
+    const int staleMs = first.shareLock().timing().staleMs;
+    qint64 start = clock.nowMs();
+    QVERIFY(first.append(sieger, resultEntry(QStringLiteral("Erster"), QStringLiteral("Danach"), QStringLiteral("5a"), 80)));
+    const qint64 waited = clock.nowMs() - start;
+    QVERIFY2(waited >= staleMs - 1000 && waited <= staleMs + 1000, qPrintable(QString::number(waited)));
+    // The broken lock is gone for everybody: the next workstation does not wait.
+    start = clock.nowMs();
+    QVERIFY(second.append(sieger, resultEntry(QStringLiteral("Zweiter"), QStringLiteral("Danach"), QStringLiteral("5a"), 90)));
+    QVERIFY(clock.nowMs() - start < 100);
+    QCOMPARE(second.count({sieger}).value, 2);
+    first.close();
+    second.close();
+    QVERIFY(!QFileInfo::exists(entry));
+    QCOMPARE(QDir(world.workDir()).entryList({QStringLiteral("*-weg-*")}, QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    expectWholeFile(world.workFile(QStringLiteral("alle.mdb")));
+}
+
 void ResultDatabaseSharingTest::processKilledAtAnyMomentLeavesTheFileWhole()
 {
     TestWorld world;
     ResultDatabase db;
     QVERIFY(db.open());
+    SteppingClock clock;  // a worker killed while holding the lock on the share is waited out at once
+    db.setWaitClock(clock);
     for (int round = 0; round < 3; ++round) {
         QProcess* p = startWorker(this, {appendWorker, world.workDir(), QStringLiteral("0"), QStringLiteral("Endlos")});
         QVERIFY(p->waitForStarted());
@@ -153,6 +303,7 @@ void ResultDatabaseSharingTest::fileSetToWalIsTurnedBackToTheRollbackJournal()
     withFile(path, [](QSqlDatabase& file) { QSqlQuery(file).exec(QStringLiteral("PRAGMA journal_mode = WAL")); });
     QCOMPARE(scalar(path, QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
     ResultDatabase db;
+    QVERIFY(db.open());
     QVERIFY(db.append(sieger, resultEntry(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), 1)));
     db.close();
     QCOMPARE(scalar(path, QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));

@@ -92,6 +92,7 @@ void ResultListsTest::init()
 {
     world_ = std::make_unique<TestWorld>();
     db_ = std::make_unique<ResultDatabase>();
+    db_->startAtFirstCall();
     for (const Stored& s : stored())
         QVERIFY(db_->append(nopp, resultEntry(QString::fromUtf8(s.vorname), QString::fromUtf8(s.name), QString::fromUtf8(s.klasse),
                                               s.punkte, s.start)));

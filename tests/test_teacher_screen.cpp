@@ -342,7 +342,8 @@ void TeacherScreenTest::changeFolderEndToEnd()
     QCOMPARE(state().Datenbankpfad, folder);
     QVERIFY(resultDatabase().append(QStringLiteral("sieger"), resultEntry("Mia", "Ober", "5a", 90)));
     QVERIFY(QFileInfo::exists(folder + QStringLiteral("alle.mdb")));
-    QVERIFY(!QFileInfo::exists(world.workFile(QStringLiteral("alle.mdb"))));
+    // The first start made the file in the working folder, the folder of that start; it stays empty.
+    QCOMPARE(scalar(world.workFile(QStringLiteral("alle.mdb")), QStringLiteral("SELECT COUNT(*) FROM sieger")).toInt(), 0);
 }
 
 void TeacherScreenTest::missingFolderIsReportedAndNotStored()

@@ -4,58 +4,31 @@
 #include "common/rules/game_state.h"
 #include "common/rules/paths.h"
 #include "results/rules/prefix_match.h"
+#include "results/rules/result_database_texts.h"
 #include "results/rules/result_schema.h"
 #include "results/rules/result_sql.h"
+#include "results/rules/share_lock.h"
+#include "results/rules/sql_steps.h"
+#include "results/rules/sqlite_failure.h"
 
 #include <QAtomicInt>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QThread>
 #include <algorithm>
+#include <utility>
+
+using SqlSteps::execute;
+using SqlSteps::run;
+using SqlSteps::WriteTransaction;
 
 namespace {
 const QString driverName = QStringLiteral("QSQLITE");
 
-QString quotedText(const QString& text) { return QStringLiteral("„%1“").arg(text); }
-
-// The engine's failure as a German reason. SQLite result codes (primary part).
-QString germanReason(const QSqlError& error)
-{
-    bool numeric = false;
-    const int code = error.nativeErrorCode().toInt(&numeric) & 0xFF;
-    const QString engine = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    if (!numeric) return QStringLiteral("Datenbankfehler (%1).").arg(engine);
-    switch (code) {
-    case 5:   // SQLITE_BUSY
-    case 6:   // SQLITE_LOCKED
-        return QStringLiteral("Die Datenbank ist gerade von einem anderen Rechner belegt. Bitte versuche es gleich noch einmal.");
-    case 8:   // SQLITE_READONLY
-        return QStringLiteral("Die Datenbank ist schreibgeschützt (keine Schreibrechte für die Datei oder ihren Ordner).");
-    case 13:  // SQLITE_FULL
-        return QStringLiteral("Auf dem Laufwerk der Datenbank ist kein Platz mehr frei.");
-    case 14:  // SQLITE_CANTOPEN
-        return QStringLiteral("Die Datenbankdatei oder ihr Ordner ist nicht erreichbar.");
-    case 10:  // SQLITE_IOERR
-        return QStringLiteral("Beim Lesen oder Schreiben der Datenbankdatei ist ein Fehler aufgetreten.");
-    case 11:  // SQLITE_CORRUPT
-    case 26:  // SQLITE_NOTADB
-        return QStringLiteral("Die Datenbankdatei ist beschädigt.");
-    case 3:   // SQLITE_PERM
-    case 23:  // SQLITE_AUTH
-        return QStringLiteral("Es fehlen die Zugriffsrechte für die Datenbankdatei.");
-    default: break;
-    }
-    if (engine.contains(QLatin1String("no such table")))
-        return QStringLiteral("Eine Liste fehlt in der Datenbankdatei (%1).").arg(engine);
-    return QStringLiteral("Datenbankfehler (%1).").arg(engine);
-}
+QString quotedText(const QString& text) { return ResultDatabaseTexts::quoted(text); }
 
 DbStatus failed(const QString& action, const QString& reason) { return DbStatus::failure(action + QStringLiteral(" ") + reason); }
 
@@ -63,76 +36,9 @@ const QString actionStore = QStringLiteral("Das Ergebnis wurde nicht gespeichert
 const QString actionRead = QStringLiteral("Die Ergebnisse können nicht gelesen werden:");
 const QString actionDelete = QStringLiteral("Es wurde nichts gelöscht:");
 const QString actionOpen = QStringLiteral("Die Ergebnisdatenbank kann nicht geöffnet werden:");
-
-bool isSqliteHeader(const QByteArray& head) { return head == QByteArray("SQLite format 3\0", 16); }
-
-bool isBusy(const QSqlError& error)
-{
-    const int code = error.nativeErrorCode().toInt() & 0xFF;
-    return code == 5 || code == 6;  // SQLITE_BUSY, SQLITE_LOCKED
 }
 
-// Prepares a statement on `q`, binds its values in order and runs it. While another
-// workstation holds the file, it tries again every few milliseconds until `waitUntil`: short
-// random pauses give every waiting workstation a fair chance (SQLite's own busy handler backs
-// off to 100 ms and lets a long waiter starve behind newcomers).
-bool execute(QSqlQuery& q, const QString& sql, const QVariantList& binds, const QDeadlineTimer& waitUntil)
-{
-    auto mayTryAgain = [&] {
-        if (!isBusy(q.lastError()) || waitUntil.hasExpired()) return false;
-        q.finish();
-        QThread::msleep(1 + QRandomGenerator::global()->bounded(8));
-        return true;
-    };
-    q.setForwardOnly(true);
-    while (!q.prepare(sql))  // preparing reads the schema, which a committing workstation holds
-        if (!mayTryAgain()) return false;
-    for (const QVariant& b : binds) q.addBindValue(b);
-    while (!q.exec())
-        if (!mayTryAgain()) return false;
-    return true;
-}
-
-// Runs a statement to its end and lets go of it at once, so no lock outlives the call.
-bool run(QSqlDatabase& db, const QString& sql, const QDeadlineTimer& waitUntil, const QVariantList& binds = {},
-         QSqlError* error = nullptr)
-{
-    QSqlQuery q(db);
-    const bool ok = execute(q, sql, binds, waitUntil);
-    if (!ok && error) *error = q.lastError();
-    return ok;
-}
-
-// A transaction that takes the write lock at its start, so two workstations never meet
-// halfway; rolled back unless committed.
-class WriteTransaction {
-public:
-    WriteTransaction(QSqlDatabase& db, const QDeadlineTimer& waitUntil) : db_(db), waitUntil_(waitUntil)
-    {
-        begun_ = run(db_, QStringLiteral("BEGIN IMMEDIATE"), waitUntil_, {}, &error_);
-    }
-    ~WriteTransaction()
-    {
-        if (begun_) run(db_, QStringLiteral("ROLLBACK"), waitUntil_);
-    }
-    bool begun() const { return begun_; }
-    bool commit()
-    {
-        if (!run(db_, QStringLiteral("COMMIT"), waitUntil_, {}, &error_)) return false;
-        begun_ = false;
-        return true;
-    }
-    QSqlError& error() { return error_; }
-
-private:
-    QSqlDatabase& db_;
-    QDeadlineTimer waitUntil_;
-    bool begun_ = false;
-    QSqlError error_;
-};
-}
-
-ResultDatabase::ResultDatabase()
+ResultDatabase::ResultDatabase() : lock_(std::make_unique<ShareLock>())
 {
     static QAtomicInt counter;
     connection_ = QStringLiteral("ergebnisse-%1").arg(counter.fetchAndAddRelaxed(1));
@@ -155,7 +61,7 @@ QString ResultDatabase::filePath(const QString& datenbankpfad, const QString& fi
     return folder + fileName;
 }
 
-void ResultDatabase::close()
+void ResultDatabase::disconnect()
 {
     if (!QSqlDatabase::contains(connection_)) return;
     {
@@ -166,60 +72,101 @@ void ResultDatabase::close()
     openPath_.clear();
 }
 
+void ResultDatabase::close()
+{
+    disconnect();
+    runPath_.clear();
+    runFolder_ = {};
+}
+
 void ResultDatabase::setBusyTimeoutMs(int ms) { busyTimeoutMs_ = ms; }
+
+// One call's access to the file: the share lock and the open file around `body`, tried again
+// while the share fails for a moment and the wait lasts.
+template <typename Result, typename Body>
+Result ResultDatabase::access(const QString& action, Body body, bool mayCreate)
+{
+    if (std::exchange(startAtFirstCall_, false)) {
+        close();
+        mayCreate = true;
+    }
+    waitUntil_ = WaitBudget(*clock_, busyTimeoutMs_);
+    for (int pauseMs = 20;; pauseMs = std::min(2 * pauseMs, 1000)) {
+        transient_ = false;
+        const DbStatus begun = beginAccess(mayCreate);
+        Result result = begun ? body() : Result(begun);
+        endAccess();
+        if (result.ok()) return result;
+        if (!transient_ || waitUntil_.hasExpired()) return Result(failed(action, result.message));
+        // Whatever the engine holds of the failed try goes; the next try opens the file anew,
+        // after a pause that grows while the share keeps failing.
+        disconnect();
+        waitUntil_.pause(pauseMs);
+    }
+}
+
+DbStatus ResultDatabase::beginAccess(bool mayCreate)
+{
+    if (useShareLock_) {
+        const QString path = filePath();
+        switch (lock_->acquire(path + QStringLiteral("-sperre"), waitUntil_)) {
+        case ShareLock::Outcome::Held:
+            lockHeld_ = true;
+            break;
+        case ShareLock::Outcome::ReadOnly:  // nobody can write there: reading needs no lock, writing fails anyway
+            break;
+        case ShareLock::Outcome::Busy:
+            return DbStatus::failure(SqliteFailure::busyReason());
+        case ShareLock::Outcome::NoFolder:
+            disconnect();
+            return DbStatus::failure(ResultDatabaseTexts::folderMissing(QFileInfo(path).absolutePath()));
+        case ShareLock::Outcome::Failed:
+            return DbStatus::failure(ResultDatabaseTexts::lockFailed);
+        }
+    }
+    return ensureOpen(mayCreate);
+}
+
+void ResultDatabase::endAccess()
+{
+    if (lockHeld_) lock_->release();
+    lockHeld_ = false;
+}
+
+DbStatus ResultDatabase::lockStillOurs()
+{
+    if (!lockHeld_ || lock_->stillOurs()) return DbStatus::success();
+    transient_ = true;
+    return DbStatus::failure(ResultDatabaseTexts::lockLost);
+}
+
+DbStatus ResultDatabase::sqlFailure(const QSqlError& error)
+{
+    transient_ = SqliteFailure::isTransient(error);
+    return DbStatus::failure(SqliteFailure::germanReason(error));
+}
 
 DbStatus ResultDatabase::open()
 {
-    waitUntil_ = QDeadlineTimer(busyTimeoutMs_);
-    const DbStatus s = ensureOpen();
-    return s ? s : failed(actionOpen, s.message);
+    // The start or a new folder: whatever was open before is forgotten.
+    close();
+    return access<DbStatus>(actionOpen, [] { return DbStatus::success(); }, true);
 }
 
-DbStatus ResultDatabase::ensureOpen()
+DbStatus ResultDatabase::openFile(const QString& path, bool isNew)
 {
-    const QString path = filePath();
-    if (!openPath_.isEmpty()) {
-        // Still the same file in place: go on. A changed Datenbankpfad, or a file that vanished
-        // (on Linux an open file lives on after deletion), means opening anew.
-        if (openPath_ == path && QFileInfo::exists(path)) return DbStatus::success();
-        close();
-    }
-    return openFile(path);
-}
-
-DbStatus ResultDatabase::openFile(const QString& path)
-{
-    const QFileInfo info(path);
-    const QString folder = info.absolutePath();
-    if (!QFileInfo(folder).isDir())
-        return DbStatus::failure(QStringLiteral("Den Ordner %1 gibt es nicht. Bitte den Datenbankordner in den Einstellungen prüfen.")
-                                     .arg(quotedText(QDir::toNativeSeparators(folder))));
-    bool isNew = !info.exists();
-    if (!isNew) {
-        if (info.isDir())
-            return DbStatus::failure(QStringLiteral("%1 ist ein Ordner und keine Datenbankdatei.").arg(quotedText(path)));
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return DbStatus::failure(QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(quotedText(path)));
-        const QByteArray head = file.read(16);
-        // An empty file holds nothing to lose: it becomes a new database.
-        if (head.isEmpty()) isNew = true;
-        else if (!isSqliteHeader(head))
-            return DbStatus::failure(
-                QStringLiteral("Die Datei %1 ist keine Ergebnisdatenbank dieses Programms (keine SQLite-Datei). Sie bleibt unverändert.")
-                    .arg(quotedText(path)));
-    }
     if (!QSqlDatabase::isDriverAvailable(driverName))
         return DbStatus::failure(QStringLiteral("Der SQLite-Treiber von Qt fehlt auf diesem Rechner."));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(driverName, connection_);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));  // the waiting is done by execute()
+        // "rw" never creates a file: one that vanishes between the look and the opening stays gone.
+        db.setDatabaseName(ResultFile::sqliteUri(path, sqliteParameters(isNew ? QStringLiteral("mode=rwc") : QStringLiteral("mode=rw"))));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=0"));  // the waiting is done by execute()
         if (!db.open()) {
-            const QString reason = germanReason(db.lastError());
+            const QSqlError error = db.lastError();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(connection_);
-            return DbStatus::failure(reason);
+            return sqlFailure(error);
         }
         // Several workstations share the file: the classic rollback journal, never WAL (WAL needs
         // shared memory that network folders do not give).
@@ -234,7 +181,7 @@ DbStatus ResultDatabase::openFile(const QString& path)
     // A file that cannot be written (read-only) still serves its lists; a file that cannot even
     // be read (locked, damaged), or a new file without its tables, is not open.
     if (!schema && (isNew || !readable)) {
-        close();
+        disconnect();
         return schema;
     }
     return DbStatus::success();
@@ -285,14 +232,14 @@ DbStatus ResultDatabase::prepareSchema(bool& readable)
 
     QSqlError error;
     const auto before = schemaObjects(&error);
-    if (!before) return DbStatus::failure(germanReason(error));
+    if (!before) return sqlFailure(error);
     readable = true;
     if (!needsWork(*before)) return DbStatus::success();
 
     WriteTransaction tx(db, waitUntil_);
-    if (!tx.begun()) return DbStatus::failure(germanReason(tx.error()));
+    if (!tx.begun()) return sqlFailure(tx.error());
     const auto names = schemaObjects(&error);  // again: another workstation may have been first
-    if (!names) return DbStatus::failure(germanReason(error));
+    if (!names) return sqlFailure(error);
     for (const QString& t : tables) {
         const QString quoted = ResultSchema::quoted(t);
         QStringList statements;
@@ -306,15 +253,15 @@ DbStatus ResultDatabase::prepareSchema(bool& readable)
             statements << ResultSchema::rebuildSummary(t);
         }
         for (const QString& sql : statements)
-            if (!run(db, sql, waitUntil_, {}, &error)) return DbStatus::failure(germanReason(error));
+            if (!run(db, sql, waitUntil_, {}, &error)) return sqlFailure(error);
         const QString fill = QStringLiteral("UPDATE %1 SET VornameKey = ?, NameKey = ?, KlasseKey = ? WHERE ID = ?").arg(quoted);
         for (const QVariantList& row : rowsWithoutKeys(t)) {
             const QVariantList binds{PrefixMatch::key(row[1].toString()), PrefixMatch::key(row[2].toString()),
                                      PrefixMatch::key(row[3].toString()), row[0]};
-            if (!run(db, fill, waitUntil_, binds, &error)) return DbStatus::failure(germanReason(error));
+            if (!run(db, fill, waitUntil_, binds, &error)) return sqlFailure(error);
         }
     }
-    if (!tx.commit()) return DbStatus::failure(germanReason(tx.error()));
+    if (!tx.commit()) return sqlFailure(tx.error());
     return DbStatus::success();
 }
 
@@ -327,21 +274,25 @@ DbStatus ResultDatabase::checkTable(const QString& table, bool forWriting) const
     return DbStatus::success();
 }
 
-DbStatus ResultDatabase::ready(const QString& table, bool forWriting)
-{
-    if (const DbStatus s = checkTable(table, forWriting); !s) return s;
-    waitUntil_ = QDeadlineTimer(busyTimeoutMs_);  // one wait for the whole call
-    return ensureOpen();
-}
-
 QSqlDatabase ResultDatabase::connection() const { return QSqlDatabase::database(connection_, false); }
+
+// After a commit that failed on an I/O error: whether the row went in after all (the ID it got,
+// with its values), so that trying again stores it once.
+bool ResultDatabase::rowStored(const QString& table, qint64 id, const QVariantList& binds)
+{
+    QSqlQuery q(connection());
+    if (!execute(q, QStringLiteral("SELECT Vorname, Name, Klasse, Punkte, Datum FROM %1 WHERE ID = ?").arg(ResultSchema::quoted(table)),
+                 {id}, waitUntil_) ||
+        !q.next())
+        return false;
+    for (int c = 0; c < 5; ++c)
+        if (q.value(c).toString() != binds[c].toString()) return false;
+    return true;
+}
 
 DbStatus ResultDatabase::append(const QString& table, const ResultEntry& entry)
 {
-    if (const DbStatus s = ready(table, true); !s) return failed(actionStore, s.message);
-    QSqlDatabase db = connection();
-    WriteTransaction tx(db, waitUntil_);
-    if (!tx.begun()) return failed(actionStore, germanReason(tx.error()));
+    if (const DbStatus s = checkTable(table, true); !s) return failed(actionStore, s.message);
     const QString sql = QStringLiteral("INSERT INTO %1 (Vorname, Name, Klasse, Punkte, Datum, VornameKey, NameKey, KlasseKey) "
                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
                             .arg(ResultSchema::quoted(table));
@@ -349,16 +300,31 @@ DbStatus ResultDatabase::append(const QString& table, const ResultEntry& entry)
     auto text = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
     const QVariantList binds{text(entry.vorname), text(entry.name), text(entry.klasse), entry.punkte, datumText(entry.startzeit),
                              PrefixMatch::key(entry.vorname), PrefixMatch::key(entry.name), PrefixMatch::key(entry.klasse)};
-    QSqlError error;
-    if (!run(db, sql, waitUntil_, binds, &error)) return failed(actionStore, germanReason(error));
-    if (insideAppend_) insideAppend_();
-    if (!tx.commit()) return failed(actionStore, germanReason(tx.error()));
-    // The folder may have gone while the row was written: then it was written nowhere.
-    if (!QFileInfo::exists(openPath_)) {
-        close();
-        return failed(actionStore, QStringLiteral("Die Datenbankdatei ist während des Speicherns verschwunden."));
-    }
-    return DbStatus::success();
+    qint64 unsure = 0;  // the row of a try whose commit failed on an I/O error
+    return access<DbStatus>(actionStore, [&]() -> DbStatus {
+        QSqlDatabase db = connection();
+        if (unsure && rowStored(table, unsure, binds)) return DbStatus::success();
+        WriteTransaction tx(db, waitUntil_);
+        if (!tx.begun()) return sqlFailure(tx.error());
+        qint64 id = 0;
+        {
+            QSqlQuery q(db);
+            if (!execute(q, sql, binds, waitUntil_)) return sqlFailure(q.lastError());
+            id = q.lastInsertId().toLongLong();
+        }
+        if (insideAppend_) insideAppend_();
+        if (const DbStatus s = lockStillOurs(); !s) return s;
+        if (!tx.commit()) {
+            unsure = id;
+            return sqlFailure(tx.error());
+        }
+        // The folder may have gone while the row was written: then it was written nowhere.
+        if (!QFileInfo::exists(openPath_)) {
+            disconnect();
+            return DbStatus::failure(QStringLiteral("Die Datenbankdatei ist während des Speicherns verschwunden."));
+        }
+        return DbStatus::success();
+    });
 }
 
 DbResult<int> ResultDatabase::countPlayerRows(const QString& table, const QString& vorname, const QString& name,
@@ -373,59 +339,73 @@ DbResult<int> ResultDatabase::countPlayerRows(const QString& table, const QStrin
 
 DbResult<int> ResultDatabase::count(const ResultQuery& query)
 {
-    if (const DbStatus s = ready(query.table, false); !s) return failed(actionRead, s.message);
+    if (const DbStatus s = checkTable(query.table, false); !s) return failed(actionRead, s.message);
     const SqlStatement sql = ResultSql::count(query);
-    QSqlQuery q(connection());
-    if (!execute(q, sql.text, sql.binds, waitUntil_) || !q.next()) return failed(actionRead, germanReason(q.lastError()));
-    return q.value(0).toInt();
+    return access<DbResult<int>>(actionRead, [&]() -> DbResult<int> {
+        QSqlQuery q(connection());
+        if (!execute(q, sql.text, sql.binds, waitUntil_) || !q.next()) return sqlFailure(q.lastError());
+        return q.value(0).toInt();
+    });
 }
 
 DbResult<ResultList> ResultDatabase::list(const ResultQuery& query)
 {
-    if (const DbStatus s = ready(query.table, false); !s) return failed(actionRead, s.message);
+    if (const DbStatus s = checkTable(query.table, false); !s) return failed(actionRead, s.message);
     const SqlStatement sql = ResultSql::list(query);
-    QSqlQuery q(connection());
-    if (!execute(q, sql.text, sql.binds, waitUntil_)) return failed(actionRead, germanReason(q.lastError()));
-    ResultList rows;
-    while (q.next()) {
-        // Grow by doubling: QList's own growth made a 100,000-row list three times slower.
-        if (rows.size() == rows.capacity()) rows.reserve(std::max<qsizetype>(64, rows.capacity() * 2));
-        ListRow& row = rows.emplaceBack();
-        for (int c = 0; c < resultColumnCount; ++c) {
-            QVariant v = q.value(c);
-            if (!v.isNull()) row.cells[c] = std::move(v);
+    return access<DbResult<ResultList>>(actionRead, [&]() -> DbResult<ResultList> {
+        QSqlQuery q(connection());
+        if (!execute(q, sql.text, sql.binds, waitUntil_)) return sqlFailure(q.lastError());
+        ResultList rows;
+        while (q.next()) {
+            // Grow by doubling: QList's own growth made a 100,000-row list three times slower.
+            if (rows.size() == rows.capacity()) rows.reserve(std::max<qsizetype>(64, rows.capacity() * 2));
+            ListRow& row = rows.emplaceBack();
+            for (int c = 0; c < resultColumnCount; ++c) {
+                QVariant v = q.value(c);
+                if (!v.isNull()) row.cells[c] = std::move(v);
+            }
         }
-    }
-    if (q.lastError().isValid()) return failed(actionRead, germanReason(q.lastError()));
-    return rows;
+        if (q.lastError().isValid()) return sqlFailure(q.lastError());
+        return rows;
+    });
 }
 
 DbResult<bool> ResultDatabase::deleteRow(const QString& table, qint64 id)
 {
-    if (const DbStatus s = ready(table, true); !s) return failed(actionDelete, s.message);
-    QSqlDatabase db = connection();
-    WriteTransaction tx(db, waitUntil_);
-    if (!tx.begun()) return failed(actionDelete, germanReason(tx.error()));
-    QSqlQuery q(db);
-    if (!execute(q, QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(ResultSchema::quoted(table)), {id}, waitUntil_))
-        return failed(actionDelete, germanReason(q.lastError()));
-    const bool deleted = q.numRowsAffected() > 0;
-    q.finish();
-    if (!tx.commit()) return failed(actionDelete, germanReason(tx.error()));
-    return deleted;
+    if (const DbStatus s = checkTable(table, true); !s) return failed(actionDelete, s.message);
+    bool deletedBefore = false;  // by a try whose commit failed on an I/O error
+    return access<DbResult<bool>>(actionDelete, [&]() -> DbResult<bool> {
+        QSqlDatabase db = connection();
+        WriteTransaction tx(db, waitUntil_);
+        if (!tx.begun()) return sqlFailure(tx.error());
+        QSqlQuery q(db);
+        if (!execute(q, QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(ResultSchema::quoted(table)), {id}, waitUntil_))
+            return sqlFailure(q.lastError());
+        const bool deleted = deletedBefore || q.numRowsAffected() > 0;
+        q.finish();
+        if (const DbStatus s = lockStillOurs(); !s) return s;
+        if (!tx.commit()) {
+            deletedBefore = deleted;
+            return sqlFailure(tx.error());
+        }
+        return deleted;
+    });
 }
 
 DbStatus ResultDatabase::deleteAllRows(const QString& table)
 {
-    if (const DbStatus s = ready(table, true); !s) return failed(actionDelete, s.message);
-    QSqlDatabase db = connection();
-    WriteTransaction tx(db, waitUntil_);
-    if (!tx.begun()) return failed(actionDelete, germanReason(tx.error()));
-    QSqlError error;
-    if (!run(db, QStringLiteral("DELETE FROM %1").arg(ResultSchema::quoted(table)), waitUntil_, {}, &error))
-        return failed(actionDelete, germanReason(error));
-    if (!tx.commit()) return failed(actionDelete, germanReason(tx.error()));
-    return DbStatus::success();
+    if (const DbStatus s = checkTable(table, true); !s) return failed(actionDelete, s.message);
+    return access<DbStatus>(actionDelete, [&]() -> DbStatus {
+        QSqlDatabase db = connection();
+        WriteTransaction tx(db, waitUntil_);
+        if (!tx.begun()) return sqlFailure(tx.error());
+        QSqlError error;
+        if (!run(db, QStringLiteral("DELETE FROM %1").arg(ResultSchema::quoted(table)), waitUntil_, {}, &error))
+            return sqlFailure(error);
+        if (const DbStatus s = lockStillOurs(); !s) return s;
+        if (!tx.commit()) return sqlFailure(tx.error());
+        return DbStatus::success();
+    });
 }
 
 ResultDatabase& resultDatabase()

@@ -2,9 +2,13 @@
 // The result database: the edition's SQLite file ("alle.mdb" / "vsalle.mdb") at Datenbankpfad.
 // Every list, count, entry and deletion of the program goes through here; screens write no SQL.
 //
-// Each call opens the file when needed (creating it with every catalogue table when its folder
-// exists and it does not), checks the table against the edition's catalogue, and answers with
-// success or a German message that the screen shows. A call that fails has stored nothing.
+// The file is created only by open(), which the program calls at start and when the teacher
+// changes the folder: then a missing (or empty) file in an existing folder becomes a new file
+// with every catalogue table. Every other call opens an existing file only, checks the table
+// against the edition's catalogue, and answers with success or a German message that the screen
+// shows. A call that fails has stored nothing. A file that vanishes while the program runs, or a
+// folder that is no longer the one opened (the bare mount point of a share that went away), is
+// reported and nothing is stored there.
 //
 // A list view of a screen, for example the player's rows in date order:
 //     const auto rows = resultDatabase().list({state().Liste, ResultFilter::player(vorname, name),
@@ -12,18 +16,28 @@
 //     if (!rows) show rows.message; else grid model.setRows(rows.value)  (rows.value.size(): the row count)
 // and a count: resultDatabase().countPlayerRows(edition().greenList, vorname, name, dayKey(Clock::today())).
 //
-// Sharing between workstations: rollback journal (never WAL), a busy timeout (a call waits for
-// another workstation's transaction, trying again every few milliseconds), each append one short
-// IMMEDIATE transaction, and no read statement is left open between calls (an open read would
-// hold a shared lock that blocks every other workstation's append).
+// Sharing between workstations: every call holds the program's own lock on the share for its
+// whole access to the file (share_lock.h), because SQLite's byte-range locks do not reach the
+// other workstations through every network mount; SQLite's own locking stays as well. Besides:
+// rollback journal (never WAL), a busy timeout (a call waits for another workstation's lock or
+// transaction, trying again every few milliseconds, and tries again after a passing I/O error
+// of the share), each append one short IMMEDIATE transaction, and no read statement is left
+// open between calls.
 #include "results/rules/db_status.h"
 #include "results/rules/result_query.h"
 #include "results/rules/result_row.h"
 
-#include <QDeadlineTimer>
+#include "results/rules/result_file.h"
+#include "results/rules/wait_clock.h"
+
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 #include <functional>
+#include <memory>
+
+class QSqlError;
+class ShareLock;
 
 class ResultDatabase {
 public:
@@ -38,9 +52,13 @@ public:
     // separator at the end added; a relative folder taken from the working folder.
     static QString filePath(const QString& datenbankpfad, const QString& fileName);
 
-    // Opens the file now (every call below does this by itself). Refuses a missing folder and a
-    // file that is not SQLite without writing to it.
+    // The program's start and the teacher's change of the folder: opens the file now, creating it
+    // when its folder exists and it does not (or is empty). Every call below opens the file by
+    // itself but never creates one. Refuses without writing to it a missing folder, a file that
+    // is no plain file (a FIFO, a device), a file that is not SQLite and another program's
+    // SQLite file.
     DbStatus open();
+    // Closes the file and forgets it: the next open() starts anew.
     void close();
 
     // Appends one result row (Datum as "dd.MM.yy HH:mm:ss") in one short transaction.
@@ -60,25 +78,58 @@ public:
     DbResult<bool> deleteRow(const QString& table, qint64 id);
     DbStatus deleteAllRows(const QString& table);
 
-    // How long a call waits for other workstations' transactions before it gives up (10 s).
+    // How long a call waits for other workstations' locks and transactions before it gives up
+    // (10 s); a lock whose holder stopped renewing it is waited out to its stale limit.
     void setBusyTimeoutMs(int ms);
     // The Qt connection name (tests and tools that inspect the open file).
     QString connectionName() const { return connection_; }
     // Tests: runs inside every append's transaction, after the row was written and before the commit.
     void setInsideAppendHook(std::function<void()> hook) { insideAppend_ = std::move(hook); }
+    // Tests: the next call opens the file as open() does, creating it (a program world whose
+    // start-up open comes with its first call, after the test has set Datenbankpfad).
+    void startAtFirstCall() { startAtFirstCall_ = true; }
+    // Tests: the clock the waits go by (a test clock moves on when the database pauses).
+    void setWaitClock(WaitClock& clock) { clock_ = &clock; }
+    // Tests: SQLite's VFS by name; "unix-none" is a workstation whose byte-range locks no other
+    // one sees, as through a FUSE mount of a share.
+    void setSqliteVfs(const QString& vfs) { vfs_ = vfs; }
+    // The lock on the share (its timing for tests); `used` false only for the benchmark that
+    // measures the append without it.
+    ShareLock& shareLock() { return *lock_; }
+    void setShareLockUsed(bool used) { useShareLock_ = used; }
 
 private:
-    DbStatus ensureOpen();
-    DbStatus openFile(const QString& path);
+    template <typename Result, typename Body>
+    Result access(const QString& action, Body body, bool mayCreate = false);
+    DbStatus beginAccess(bool mayCreate);  // the share lock taken, the file open
+    void endAccess();
+    DbStatus ensureOpen(bool mayCreate);
+    DbStatus refusal(const QString& path, const ResultFile::Info& info, bool mayCreate, bool& isNew) const;
+    DbStatus openFile(const QString& path, bool isNew);
+    DbStatus checkOwner(const QString& path);
     DbStatus prepareSchema(bool& readable);
     DbStatus checkTable(const QString& table, bool forWriting) const;
-    DbStatus ready(const QString& table, bool forWriting);  // table checked, file open
+    DbStatus lockStillOurs();
+    DbStatus sqlFailure(const QSqlError& error);  // the German reason; notes whether another try may help
+    bool rowStored(const QString& table, qint64 id, const QVariantList& binds);
+    QString sqliteParameters(const QString& mode) const;
+    void disconnect();  // closes the connection, keeps what this run opened
     QSqlDatabase connection() const;
 
     QString connection_;
-    QString openPath_;
+    QString openPath_;             // the file the connection has open
+    ResultFile::Info openFile_;    // and its identity, to notice a file put in its place
+    QString runPath_;              // the file this run opened last, and its folder
+    ResultFile::Folder runFolder_;
     int busyTimeoutMs_ = 10000;
-    QDeadlineTimer waitUntil_;  // the end of the current call's wait for other workstations
+    WaitClock* clock_ = &WaitClock::real();
+    WaitBudget waitUntil_;  // the end of the current call's wait for other workstations
+    bool startAtFirstCall_ = false;
+    bool transient_ = false;  // the current try failed in a way that another try may not
+    QString vfs_;
+    bool useShareLock_ = true;
+    bool lockHeld_ = false;
+    std::unique_ptr<ShareLock> lock_;
     std::function<void()> insideAppend_;
 };
 

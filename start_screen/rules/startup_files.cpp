@@ -5,6 +5,7 @@
 #include "common/rules/game_state.h"
 #include "common/rules/paths.h"
 #include "common/rules/settings_file.h"
+#include "results/rules/result_database.h"
 
 namespace StartupFiles {
 void readDatabaseFolderAndCode()
@@ -20,6 +21,7 @@ void readDatabaseFolderAndCode()
         s.Geheimcode.clear();
     if (s.Geheimcode.isEmpty()) s.Geheimcode = AccessCode::builtInDefault();
     s.Liste = edition().greenList;
+    resultDatabase().open();  // the only moment besides the teacher's change that may create the file
 }
 
 void readHolidayDate(QString& feriendatum)

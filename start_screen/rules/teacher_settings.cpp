@@ -77,6 +77,7 @@ Outcome View::changeFolder(const QString& typed)
         return out;
     }
     state().Datenbankpfad = typed;
+    if (const DbStatus opened = resultDatabase().open(); !opened) out.messages << opened.message;
     if (!SettingsFile::write(Paths::workingFile(kFolderFile), typed)) {
         out.messages = {TeacherTexts::kFolderReadOnly};
         return out;

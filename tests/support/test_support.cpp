@@ -4,6 +4,7 @@
 #include "common/rules/paths.h"
 #include "common/rules/random_source.h"
 #include "common/rules/timer.h"
+#include "results/rules/result_database.h"
 #include "tests/support/screen_world.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,8 @@ TestWorld::TestWorld(const QDateTime& start)
     ManualTime::start(start);
     Random::setSeed(12345);
     ScreenWorld::start();
+    resultDatabase().close();
+    resultDatabase().startAtFirstCall();
 }
 
 TestWorld::~TestWorld()

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh program world for each test: temporary working and program folders, manual time,
-// recorded sounds, answered message boxes, an empty game state and no open screens.
+// recorded sounds, answered message boxes, an empty game state and no open screens. The
+// program's result database is closed; its first call opens the file as the start-up does.
 #include "common/rules/game_state.h"
 
 #include <QDateTime>

@@ -1,0 +1,54 @@
+#pragma once
+// The German sentences of the result database about the file, its folder and the lock on the
+// share (the engine's failures are in sqlite_failure.h).
+#include <QDir>
+#include <QString>
+
+namespace ResultDatabaseTexts {
+inline QString quoted(const QString& text) { return QStringLiteral("„%1“").arg(text); }
+inline QString shownPath(const QString& path) { return quoted(QDir::toNativeSeparators(path)); }
+
+inline const QString lockFailed = QStringLiteral("Der Datenbankordner antwortet gerade nicht (die Sperre für die Ergebnisdatei lässt sich "
+                                                 "nicht anlegen). Bitte versuche es gleich noch einmal.");
+inline const QString lockLost = QStringLiteral("Ein anderer Rechner hat die Sperre der Ergebnisdatei aufgehoben.");
+inline const QString createdOnlyAtStart = QStringLiteral("Eine neue Ergebnisdatei wird nur beim Programmstart oder beim Ändern des "
+                                                         "Datenbankpfads angelegt.");
+
+inline QString folderMissing(const QString& folder)
+{
+    return QStringLiteral("Den Ordner %1 gibt es nicht. Bitte den Datenbankordner in den Einstellungen prüfen.").arg(shownPath(folder));
+}
+inline QString otherFolder(const QString& folder)
+{
+    return QStringLiteral("Der Datenbankordner %1 ist nicht mehr der Ordner, der beim Öffnen da war (ist das Netzlaufwerk getrennt "
+                          "worden?). Dort wird nichts gespeichert. Bitte das Netzlaufwerk prüfen und das Programm neu starten.")
+        .arg(shownPath(folder));
+}
+inline QString vanished(const QString& path)
+{
+    return QStringLiteral("Die Ergebnisdatei %1 ist verschwunden (ist das Netzlaufwerk getrennt worden?). ").arg(shownPath(path)) +
+           createdOnlyAtStart;
+}
+inline QString missing(const QString& path)
+{
+    return QStringLiteral("Die Ergebnisdatei %1 gibt es nicht. ").arg(shownPath(path)) + createdOnlyAtStart;
+}
+inline QString empty(const QString& path) { return QStringLiteral("Die Ergebnisdatei %1 ist leer. ").arg(shownPath(path)) + createdOnlyAtStart; }
+inline QString aFolder(const QString& path) { return QStringLiteral("%1 ist ein Ordner und keine Datenbankdatei.").arg(shownPath(path)); }
+inline QString special(const QString& path)
+{
+    return QStringLiteral("%1 ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder ein Socket) und wird nicht geöffnet.")
+        .arg(shownPath(path));
+}
+inline QString unreachable(const QString& path) { return QStringLiteral("Die Datei %1 ist nicht erreichbar.").arg(shownPath(path)); }
+inline QString unreadable(const QString& path) { return QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(shownPath(path)); }
+inline QString notSqlite(const QString& path)
+{
+    return QStringLiteral("Die Datei %1 ist keine Ergebnisdatenbank dieses Programms (keine SQLite-Datei). Sie bleibt unverändert.")
+        .arg(shownPath(path));
+}
+inline QString foreign(const QString& path, const QString& why)
+{
+    return QStringLiteral("Die Datei %1 gehört nicht zu diesem Programm: Sie %2. Sie bleibt unverändert.").arg(shownPath(path), why);
+}
+}

@@ -1,0 +1,237 @@
+#include "results/rules/share_lock.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSysInfo>
+#include <QtDebug>
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+constexpr qsizetype maxOwnerBytes = 4096;
+
+QByteArray native(const QString& path) { return QFile::encodeName(path); }
+
+// The entry's text; nothing when it cannot be opened. Never blocks on a special file.
+std::optional<QByteArray> readOwnerFile(const QString& entry)
+{
+    const int fd = ::open(native(entry).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return std::nullopt;
+    QByteArray text;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        text.resize(maxOwnerBytes);
+        const ssize_t n = ::read(fd, text.data(), size_t(text.size()));
+        text.resize(n > 0 ? qsizetype(n) : 0);
+    } else {
+        text = "(keine Sperre)";
+    }
+    ::close(fd);
+    return text;
+}
+
+// Removes a lock entry (or an empty folder that stood in its place).
+void removeEntry(const QString& entry)
+{
+    const QByteArray path = native(entry);
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0) return;
+    if (S_ISDIR(st.st_mode) ? ::rmdir(path.constData()) != 0 : ::unlink(path.constData()) != 0)
+        qWarning().noquote() << "Ergebnisdatei: Sperre" << entry << "nicht entfernt:" << qt_error_string(errno);
+}
+
+QByteArray randomToken() { return QByteArray::number(QRandomGenerator::system()->generate64(), 16); }
+}
+
+ShareLock::~ShareLock()
+{
+    release();
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (renewal_.joinable()) renewal_.join();
+}
+
+void ShareLock::setTiming(Timing timing)
+{
+    std::lock_guard lock(mutex_);
+    timing_ = timing;
+}
+
+ShareLock::Timing ShareLock::timing() const
+{
+    std::lock_guard lock(mutex_);
+    return timing_;
+}
+
+bool ShareLock::isHeld() const
+{
+    std::lock_guard lock(mutex_);
+    return held_;
+}
+
+ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& budget)
+{
+    WaitClock& clock = budget.clock();
+    const Timing timing = this->timing();
+    // An entry is alive while it changed within two renewal periods.
+    const qint64 aliveMs = qMin<qint64>(2LL * timing.renewMs, timing.staleMs);
+    for (int vanished = 0;;) {
+        switch (create(entry)) {
+        case Created::Made:
+            return Outcome::Held;
+        case Created::ReadOnly:
+            return Outcome::ReadOnly;
+        case Created::NoFolder:
+            return Outcome::NoFolder;
+        case Created::Failed:
+            if (budget.hasExpired()) return Outcome::Failed;
+            budget.pause();
+            continue;
+        case Created::Exists:
+            break;
+        }
+        const std::optional<QByteArray> owner = ownerOf(entry);
+        if (!owner) {  // released in between: try again at once (a few times before pausing)
+            if (++vanished % 8 == 0) {
+                if (budget.hasExpired()) return Outcome::Busy;
+                budget.pause();
+            }
+            continue;
+        }
+        const qint64 now = clock.nowMs();
+        if (!seen_ || seen_->entry != entry || seen_->owner != *owner || seen_->sinceMs > now) {
+            seen_ = Sighting{entry, *owner, now};
+        } else if (now - seen_->sinceMs >= timing.staleMs) {
+            breakStale(entry, seen_->owner);
+            seen_.reset();
+            continue;
+        }
+        const bool alive = now - seen_->sinceMs < aliveMs;
+        if (alive && budget.hasExpired()) return Outcome::Busy;
+        // Appends take milliseconds: look again soon. An entry that stopped changing is looked at
+        // less often while it is waited out.
+        budget.pause(alive ? 8 : 100);
+    }
+}
+
+ShareLock::Created ShareLock::create(const QString& entry)
+{
+    const int fd = ::open(native(entry).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == EEXIST) return Created::Exists;
+        if (error == ENOENT || error == ENOTDIR) return Created::NoFolder;
+        if (error == EROFS) return Created::ReadOnly;
+        const QByteArray folder = native(QFileInfo(entry).absolutePath());
+        if ((error == EACCES || error == EPERM) && ::access(folder.constData(), W_OK) != 0) return Created::ReadOnly;
+        qWarning().noquote() << "Ergebnisdatei: Sperre" << entry << "nicht angelegt:" << qt_error_string(error);
+        return Created::Failed;
+    }
+    bool written = false;
+    {
+        std::lock_guard lock(mutex_);
+        entry_ = entry;
+        token_ = randomToken();
+        since_ = QDateTime::currentDateTime().toString(Qt::ISODate).toUtf8();
+        renewals_ = 0;
+        written = writeOwner(fd);
+        held_ = written;
+    }
+    if (!written) {
+        qWarning().noquote() << "Ergebnisdatei: Besitzer der Sperre" << entry << "nicht geschrieben:" << qt_error_string(errno);
+        ::unlink(native(entry).constData());
+        return Created::Failed;
+    }
+    startRenewal();
+    return Created::Made;
+}
+
+bool ShareLock::writeOwner(int fd)
+{
+    const QByteArray text = "Rechner: " + QSysInfo::machineHostName().toUtf8() + "\nProzess: " + QByteArray::number(::getpid()) +
+                            "\nSeit: " + since_ + "\nKennung: " + token_ + "\nErneuert: " + QByteArray::number(renewals_) + "\n";
+    if (fd < 0) fd = ::open(native(entry_).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    const bool ok = ::write(fd, text.constData(), size_t(text.size())) == ssize_t(text.size());
+    return ::close(fd) == 0 && ok;
+}
+
+bool ShareLock::ownsEntry() const
+{
+    const std::optional<QByteArray> owner = readOwnerFile(entry_);
+    return owner && owner->contains("\nKennung: " + token_ + "\n");
+}
+
+bool ShareLock::stillOurs() const
+{
+    std::lock_guard lock(mutex_);
+    return held_ && ownsEntry();
+}
+
+void ShareLock::release()
+{
+    std::lock_guard lock(mutex_);
+    if (!held_) return;
+    held_ = false;
+    if (ownsEntry()) removeEntry(entry_);
+    else qWarning().noquote() << "Ergebnisdatei: die Sperre" << entry_ << "war schon aufgehoben";
+}
+
+void ShareLock::renew()
+{
+    std::lock_guard lock(mutex_);
+    renewHeld();
+}
+
+void ShareLock::renewHeld()
+{
+    if (!held_ || !ownsEntry()) return;
+    ++renewals_;
+    writeOwner();
+}
+
+std::optional<QByteArray> ShareLock::ownerOf(const QString& entry)
+{
+    if (std::optional<QByteArray> owner = readOwnerFile(entry)) return owner;
+    struct stat st {};
+    if (::lstat(native(entry).constData(), &st) != 0)
+        return errno == ENOENT ? std::nullopt : std::optional<QByteArray>("(nicht lesbar)");
+    // Something that is no lock file has the entry's name: it never changes and so becomes stale.
+    return QByteArray("(keine Sperre)");
+}
+
+void ShareLock::breakStale(const QString& entry, const QByteArray& owner)
+{
+    // Moved aside first: of several waiters breaking at once only one moves it.
+    const QString aside = entry + QStringLiteral("-weg-") + QString::fromLatin1(randomToken());
+    if (::rename(native(entry).constData(), native(aside).constData()) != 0) return;
+    const std::optional<QByteArray> moved = ownerOf(aside);
+    if (moved == owner)
+        qWarning().noquote() << "Ergebnisdatei: Sperre ohne Lebenszeichen aufgehoben:" << QString::fromUtf8(owner).simplified();
+    else  // it changed hands just before: its new holder finds it gone before committing and tries again
+        qWarning().noquote() << "Ergebnisdatei: eine eben genommene Sperre wurde mit aufgehoben";
+    removeEntry(aside);
+}
+
+void ShareLock::startRenewal()
+{
+    if (!renewal_.joinable()) renewal_ = std::thread([this] { renewalLoop(); });
+}
+
+void ShareLock::renewalLoop()
+{
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        wake_.wait_for(lock, std::chrono::milliseconds(timing_.renewMs));
+        if (!stopping_) renewHeld();
+    }
+}

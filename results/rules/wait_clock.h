@@ -1,0 +1,34 @@
+#pragma once
+// The time the result database waits by: for another workstation's lock, for a busy file, before
+// trying again after a failed write. Real time in the program; a test gives a clock of its own
+// that moves on when the database pauses, so no test waits out a timeout.
+#include <QtGlobal>
+
+class WaitClock {
+public:
+    virtual ~WaitClock() = default;
+    virtual qint64 nowMs() = 0;  // monotonic milliseconds from an arbitrary start
+    virtual void sleepMs(int ms) = 0;
+
+    // The real, monotonic clock.
+    static WaitClock& real();
+};
+
+// The end of one call's wait: `hasExpired()` once the clock passed it.
+class WaitBudget {
+public:
+    WaitBudget() = default;
+    WaitBudget(WaitClock& clock, qint64 ms) : clock_(&clock), until_(clock.nowMs() + ms) {}
+
+    bool hasExpired() const { return !clock_ || clock_->nowMs() >= until_; }
+    qint64 remainingMs() const { return clock_ ? qMax<qint64>(0, until_ - clock_->nowMs()) : 0; }
+    qint64 untilMs() const { return until_; }
+    WaitClock& clock() const { return clock_ ? *clock_ : WaitClock::real(); }
+    // A short pause between two tries: a few milliseconds, at random so that waiting
+    // workstations do not keep meeting each other.
+    void pause(int maxMs = 8) const;
+
+private:
+    WaitClock* clock_ = nullptr;
+    qint64 until_ = 0;
+};

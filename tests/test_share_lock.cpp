@@ -1,0 +1,195 @@
+// The lock on the share that every workstation sees: one holder at a time, its owner written
+// into the entry, a holder that keeps renewing is never broken, and an entry whose holder died
+// is broken after the stale limit, however the holder died. Time is a stepping clock: the
+// 30-second limit passes at once.
+#include "results/rules/share_lock.h"
+#include "tests/support/stepping_clock.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QByteArray ownerText(const QString& entry)
+{
+    QFile f(entry);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList entriesIn(const QString& folder) { return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System); }
+}
+
+class ShareLockTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void oneHolderAtATime();
+    void missingFolderIsNotMade();
+    void renewedEntryIsNeverBroken();
+    void deadEntryIsBrokenAfterTheStaleLimit_data();
+    void deadEntryIsBrokenAfterTheStaleLimit();
+    void shortWaitsAddUpToTheStaleLimit();
+    void holderWhoseEntryWasBrokenLeavesTheNewOneAlone();
+    void renewalThreadKeepsTheEntryAlive();
+    void readOnlyFolderIsNoLock();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString entry_;
+    SteppingClock clock_;
+};
+
+void ShareLockTest::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    entry_ = dir_->filePath(QStringLiteral("alle.mdb-sperre"));
+    clock_.onPause = nullptr;
+}
+
+void ShareLockTest::oneHolderAtATime()
+{
+    ShareLock a, b;
+    QCOMPARE(a.acquire(entry_, WaitBudget(clock_, 100)), ShareLock::Outcome::Held);
+    const QByteArray owner = ownerText(entry_);
+    QVERIFY2(owner.contains("Rechner: ") && owner.contains("\nKennung: ") && owner.contains("\nErneuert: 0\n"), owner.constData());
+    QVERIFY(owner.contains("\nProzess: " + QByteArray::number(QCoreApplication::applicationPid()) + "\n"));
+    QVERIFY(a.stillOurs());
+
+    const qint64 start = clock_.nowMs();
+    QCOMPARE(b.acquire(entry_, WaitBudget(clock_, 100)), ShareLock::Outcome::Busy);
+    QVERIFY(clock_.nowMs() - start >= 100);
+    QVERIFY(clock_.nowMs() - start < 200);
+    QCOMPARE(ownerText(entry_), owner);  // the waiter left it alone
+
+    a.release();
+    QVERIFY(!QFileInfo::exists(entry_));
+    QCOMPARE(b.acquire(entry_, WaitBudget(clock_, 100)), ShareLock::Outcome::Held);
+    QVERIFY(ownerText(entry_) != owner);  // a token of its own
+    b.release();
+    QCOMPARE(entriesIn(dir_->path()), QStringList());
+}
+
+void ShareLockTest::missingFolderIsNotMade()
+{
+    ShareLock a;
+    const QString entry = dir_->filePath(QStringLiteral("netz/alle.mdb-sperre"));
+    QCOMPARE(a.acquire(entry, WaitBudget(clock_, 100)), ShareLock::Outcome::NoFolder);
+    QCOMPARE(entriesIn(dir_->path()), QStringList());
+}
+
+void ShareLockTest::renewedEntryIsNeverBroken()
+{
+    ShareLock holder, waiter;
+    QCOMPARE(holder.acquire(entry_, WaitBudget(clock_, 100)), ShareLock::Outcome::Held);
+    const int renewMs = holder.timing().renewMs;
+    qint64 lastRenewal = clock_.nowMs();
+    clock_.onPause = [&](qint64 now) {
+        if (now - lastRenewal < renewMs) return;
+        holder.renew();
+        lastRenewal = now;
+    };
+    const qint64 start = clock_.nowMs();
+    // Held much longer than the stale limit: the waiter gives up at the end of its wait.
+    QCOMPARE(waiter.acquire(entry_, WaitBudget(clock_, 2 * holder.timing().staleMs)), ShareLock::Outcome::Busy);
+    QVERIFY(clock_.nowMs() - start >= 2 * holder.timing().staleMs);
+    QVERIFY(holder.stillOurs());
+    QVERIFY(!ownerText(entry_).contains("\nErneuert: 0\n"));
+    holder.release();
+}
+
+void ShareLockTest::deadEntryIsBrokenAfterTheStaleLimit_data()
+{
+    QTest::addColumn<QString>("leftover");
+    QTest::newRow("holder died while holding") << QStringLiteral("owner");
+    QTest::newRow("holder died before writing its owner") << QStringLiteral("empty file");
+    QTest::newRow("a folder with the entry's name") << QStringLiteral("folder");
+}
+
+void ShareLockTest::deadEntryIsBrokenAfterTheStaleLimit()
+{
+    QFETCH(QString, leftover);
+    if (leftover == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(entry_));
+    } else {
+        QFile f(entry_);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (leftover == QLatin1String("owner")) f.write("Rechner: pc-07\nProzess: 4711\nSeit: 2026-12-17T09:59:00\nKennung: abc\nErneuert: 3\n");
+    }
+    ShareLock waiter;
+    const int staleMs = waiter.timing().staleMs;
+    const qint64 start = clock_.nowMs();
+    // A wait shorter than the stale limit (the busy timeout): a dead entry is waited out all the same.
+    QCOMPARE(waiter.acquire(entry_, WaitBudget(clock_, 10000)), ShareLock::Outcome::Held);
+    const qint64 waited = clock_.nowMs() - start;
+    QVERIFY2(waited >= staleMs && waited <= staleMs + 200, qPrintable(QString::number(waited)));
+    QVERIFY(waiter.stillOurs());
+    QCOMPARE(entriesIn(dir_->path()), QStringList{QStringLiteral("alle.mdb-sperre")});  // nothing moved aside is left
+    waiter.release();
+    QCOMPARE(entriesIn(dir_->path()), QStringList());
+}
+
+void ShareLockTest::shortWaitsAddUpToTheStaleLimit()
+{
+    {
+        QFile f(entry_);  // a holder that died before writing its owner
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    ShareLock waiter;
+    const qint64 start = clock_.nowMs();
+    // Calls that each wait only a moment give up, but what they saw counts for the next one.
+    int calls = 1;
+    while (waiter.acquire(entry_, WaitBudget(clock_, 300)) == ShareLock::Outcome::Busy) ++calls;
+    QVERIFY(waiter.isHeld());
+    QVERIFY(calls > 1);
+    QVERIFY(clock_.nowMs() - start <= waiter.timing().staleMs + 400);
+    waiter.release();
+}
+
+void ShareLockTest::holderWhoseEntryWasBrokenLeavesTheNewOneAlone()
+{
+    // The holder's renewal stalls (a frozen workstation): a waiter breaks its entry.
+    ShareLock stalled, waiter;
+    QCOMPARE(stalled.acquire(entry_, WaitBudget(clock_, 100)), ShareLock::Outcome::Held);
+    QCOMPARE(waiter.acquire(entry_, WaitBudget(clock_, 10000)), ShareLock::Outcome::Held);
+    // The stalled holder finds out before it commits, and its release removes nothing of the new holder's.
+    QVERIFY(!stalled.stillOurs());
+    const QByteArray owner = ownerText(entry_);
+    stalled.release();
+    QCOMPARE(ownerText(entry_), owner);
+    QVERIFY(waiter.stillOurs());
+    waiter.release();
+    QCOMPARE(entriesIn(dir_->path()), QStringList());
+}
+
+void ShareLockTest::renewalThreadKeepsTheEntryAlive()
+{
+    ShareLock holder;
+    holder.setTiming({30000, 10});
+    QCOMPARE(holder.acquire(entry_, WaitBudget(clock_, 100)), ShareLock::Outcome::Held);
+    QTRY_VERIFY_WITH_TIMEOUT(!ownerText(entry_).contains("\nErneuert: 0\n") && !ownerText(entry_).isEmpty(), 10000);
+    holder.release();
+    QVERIFY(!QFileInfo::exists(entry_));
+}
+
+void ShareLockTest::readOnlyFolderIsNoLock()
+{
+    // Unwritable also for root: the immutable attribute.
+    const QString folder = dir_->filePath(QStringLiteral("nur-lesen"));
+    QVERIFY(QDir().mkdir(folder));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    const bool immutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0;
+    ShareLock a;
+    const QString entry = folder + QStringLiteral("/alle.mdb-sperre");
+    const bool writable = QDir(folder).mkdir(QStringLiteral("probe")) && QDir(folder).rmdir(QStringLiteral("probe"));
+    if (!writable) QCOMPARE(a.acquire(entry, WaitBudget(clock_, 100)), ShareLock::Outcome::ReadOnly);
+    if (immutable) QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (writable) QSKIP("this system cannot make a folder read-only for the test user");
+    QVERIFY(!QFileInfo::exists(entry));
+}
+
+QTEST_GUILESS_MAIN(ShareLockTest)
+#include "test_share_lock.moc"
