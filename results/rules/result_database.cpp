@@ -375,18 +375,25 @@ DbResult<int> ResultDatabase::count(const ResultQuery& query)
 {
     if (const DbStatus s = ready(query.table, false); !s) return failed(actionRead, s.message);
     const SqlStatement sql = ResultSql::count(query);
-    QSqlQuery q(connection());
-    if (!execute(q, sql.text, sql.binds, waitUntil_) || !q.next()) return failed(actionRead, germanReason(q.lastError()));
-    return q.value(0).toInt();
+    DbResult<int> result;
+    readWithKeys(query.table, [&] {
+        if (readObserver_) readObserver_(sql.text, sql.binds);
+        QSqlQuery q(connection());
+        if (!execute(q, sql.text, sql.binds, waitUntil_) || !q.next()) result = failed(actionRead, germanReason(q.lastError()));
+        else result = q.value(0).toInt();
+    });
+    return result;
 }
 
-DbResult<ResultList> ResultDatabase::list(const ResultQuery& query)
+bool ResultDatabase::readRows(const QString& sql, const QVariantList& binds, int keyColumns, ResultPage& page, QSqlError& error)
 {
-    if (const DbStatus s = ready(query.table, false); !s) return failed(actionRead, s.message);
-    const SqlStatement sql = ResultSql::list(query);
+    if (readObserver_) readObserver_(sql, binds);
     QSqlQuery q(connection());
-    if (!execute(q, sql.text, sql.binds, waitUntil_)) return failed(actionRead, germanReason(q.lastError()));
-    ResultList rows;
+    if (!execute(q, sql, binds, waitUntil_)) {
+        error = q.lastError();
+        return false;
+    }
+    ResultList& rows = page.rows;
     while (q.next()) {
         // Grow by doubling: QList's own growth made a 100,000-row list three times slower.
         if (rows.size() == rows.capacity()) rows.reserve(std::max<qsizetype>(64, rows.capacity() * 2));
@@ -395,9 +402,45 @@ DbResult<ResultList> ResultDatabase::list(const ResultQuery& query)
             QVariant v = q.value(c);
             if (!v.isNull()) row.cells[c] = std::move(v);
         }
+        if (keyColumns == 0) continue;
+        QVariantList key;
+        for (int c = 0; c < keyColumns; ++c) key << q.value(resultColumnCount + c);
+        if (rows.size() == 1) page.firstKey = key;
+        page.lastKey = std::move(key);
     }
-    if (q.lastError().isValid()) return failed(actionRead, germanReason(q.lastError()));
-    return rows;
+    error = q.lastError();
+    return !error.isValid();
+}
+
+DbResult<ResultList> ResultDatabase::list(const ResultQuery& query)
+{
+    if (const DbStatus s = ready(query.table, false); !s) return failed(actionRead, s.message);
+    const SqlStatement sql = ResultSql::list(query);
+    DbResult<ResultList> result;
+    readWithKeys(query.table, [&] {
+        ResultPage page;
+        QSqlError error;
+        if (!readRows(sql.text, sql.binds, 0, page, error)) result = failed(actionRead, germanReason(error));
+        else result = std::move(page.rows);
+    });
+    return result;
+}
+
+DbResult<ResultPage> ResultDatabase::page(const ResultQuery& query)
+{
+    if (const DbStatus s = ready(query.table, false); !s) return failed(actionRead, s.message);
+    const SqlStatement sql = ResultSql::page(query);
+    DbResult<ResultPage> result;
+    readWithKeys(query.table, [&] {
+        QSqlError error;
+        if (!readRows(sql.text, sql.binds, ResultSql::keyColumnCount(query), result.value, error))
+            result = failed(actionRead, germanReason(error));
+    });
+    if (result && query.fromEnd) {  // read from the end backwards: turn round into the list's order
+        std::reverse(result.value.rows.begin(), result.value.rows.end());
+        std::swap(result.value.firstKey, result.value.lastKey);
+    }
+    return result;
 }
 
 DbResult<bool> ResultDatabase::deleteRow(const QString& table, qint64 id)
@@ -426,6 +469,43 @@ DbStatus ResultDatabase::deleteAllRows(const QString& table)
         return failed(actionDelete, germanReason(error));
     if (!tx.commit()) return failed(actionDelete, germanReason(tx.error()));
     return DbStatus::success();
+}
+
+// ---- Rows without keys -------------------------------------------------------------------------
+// A row that another tool wrote (or renamed) while the program runs has no keys, and no list or
+// count by name would find it. Every read looks for such rows first, in the same transaction (the
+// index on them makes the look cost nothing while there are none), and gives them their keys.
+void ResultDatabase::readWithKeys(const QString& table, const std::function<void()>& read)
+{
+    QSqlDatabase db = connection();
+    const QString quoted = ResultSchema::quoted(table);
+    const QString select =
+        QStringLiteral("SELECT ID, Vorname, Name, Klasse FROM %1 WHERE %2").arg(quoted, ResultSchema::missingKeyCondition());
+    auto rowsWithoutKeys = [&] {
+        QList<QVariantList> rows;
+        QSqlQuery q(db);
+        if (execute(q, select, {}, waitUntil_))
+            while (q.next()) rows.append({q.value(0), q.value(1), q.value(2), q.value(3)});
+        return rows;
+    };
+    if (run(db, QStringLiteral("BEGIN"), waitUntil_)) {
+        if (rowsWithoutKeys().isEmpty()) {
+            read();
+            run(db, QStringLiteral("COMMIT"), waitUntil_);
+            return;
+        }
+        run(db, QStringLiteral("ROLLBACK"), waitUntil_);
+    }
+    // A file that cannot be written (or is held too long) is read as it is.
+    WriteTransaction tx(db, waitUntil_);
+    if (tx.begun()) {
+        const QString fill = QStringLiteral("UPDATE %1 SET VornameKey = ?, NameKey = ?, KlasseKey = ? WHERE ID = ?").arg(quoted);
+        for (const QVariantList& row : rowsWithoutKeys())
+            run(db, fill, waitUntil_,
+                {PrefixMatch::key(row[1].toString()), PrefixMatch::key(row[2].toString()), PrefixMatch::key(row[3].toString()), row[0]});
+    }
+    read();
+    if (tx.begun()) tx.commit();
 }
 
 ResultDatabase& resultDatabase()

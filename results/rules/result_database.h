@@ -25,6 +25,13 @@
 #include <QString>
 #include <functional>
 
+// One page of a list: its rows, and the values of the list's order of its first and last row
+// (the keys that the pages before and after it end before or start after).
+struct ResultPage {
+    ResultList rows;
+    QVariantList firstKey, lastKey;
+};
+
 class ResultDatabase {
 public:
     ResultDatabase();
@@ -55,6 +62,9 @@ public:
     DbResult<int> count(const ResultQuery& query);
     // The rows of a list, in the query's order; value.size() is the exact row count.
     DbResult<ResultList> list(const ResultQuery& query);
+    // A page of a list (query.limit rows after query.after, before query.before, or from the end),
+    // its rows in the list's order, with the keys of its first and last row.
+    DbResult<ResultPage> page(const ResultQuery& query);
 
     // The teacher's deletions: one row by its ID (false value: no such row), or every row.
     DbResult<bool> deleteRow(const QString& table, qint64 id);
@@ -66,6 +76,8 @@ public:
     QString connectionName() const { return connection_; }
     // Tests: runs inside every append's transaction, after the row was written and before the commit.
     void setInsideAppendHook(std::function<void()> hook) { insideAppend_ = std::move(hook); }
+    // Benchmarks: sees the SQL of every list and count read (text and bound values).
+    void setReadObserver(std::function<void(const QString&, const QVariantList&)> observer) { readObserver_ = std::move(observer); }
 
 private:
     DbStatus ensureOpen();
@@ -74,12 +86,17 @@ private:
     DbStatus checkTable(const QString& table, bool forWriting) const;
     DbStatus ready(const QString& table, bool forWriting);  // table checked, file open
     QSqlDatabase connection() const;
+    // Runs `read` after giving the rows of `table` that lack their keys their keys, in one
+    // transaction with the look for such rows, so that the read sees every row.
+    void readWithKeys(const QString& table, const std::function<void()>& read);
+    bool readRows(const QString& sql, const QVariantList& binds, int keyColumns, ResultPage& page, QSqlError& error);
 
     QString connection_;
     QString openPath_;
     int busyTimeoutMs_ = 10000;
     QDeadlineTimer waitUntil_;  // the end of the current call's wait for other workstations
     std::function<void()> insideAppend_;
+    std::function<void(const QString&, const QVariantList&)> readObserver_;
 };
 
 // The program's one result database (like state() and edition()).

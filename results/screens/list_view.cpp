@@ -5,12 +5,14 @@
 #include "common/rules/game_state.h"
 #include "common/screens/message_box.h"
 #include "common/screens/ui.h"
+#include "results/rules/keyset_pages.h"
 #include "results/rules/result_database.h"
 #include "results/rules/result_grid_model.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <algorithm>
+#include <memory>
 
 namespace {
 const int kLeagues[8] = {60, 90, 120, 150, 180, 210, 240, 270};
@@ -36,38 +38,37 @@ bool hasNames(const ListRow& row) { return !row.vorname().isEmpty() || !row.name
 QString listFailureText() { return QStringLiteral("Die Liste kann nicht gelesen werden!"); }
 
 // A list's first page and its number of rows: a long list of rows is read a page at a time (the
-// grid asks for more as it scrolls), so that 100,000 rows show as fast as 100; only a full first
-// page needs the count. A list of one row per player is read whole (its grouping is the work, and
-// a count would do it twice), except the place list, whose rows each look up a latest date.
+// grid asks for more as it scrolls, each page after the last row read), so that a million rows
+// show as fast as 100; only a full first page needs the count. A list of one row per player is
+// read whole (its grouping is the work, and a count would do it twice), except the place list,
+// whose rows each look up a latest date.
 struct FirstPage {
     ResultList rows;
     int total = 0;
+    ResultGridModel::PageReader pages;
 };
 DbResult<FirstPage> readFirstPage(const ResultQuery& query)
 {
-    ResultQuery page = query;
-    if (query.grouping == Grouping::None || query.grouping == Grouping::Place) page.limit = ResultGridModel::pageSize;
-    DbResult<ResultList> rows = resultDatabase().list(page);
-    if (!rows) return DbStatus(rows);
     FirstPage first;
+    DbResult<ResultList> rows;
+    std::shared_ptr<KeysetPages> pages;
+    if (query.grouping == Grouping::None || query.grouping == Grouping::Place) {
+        pages = std::make_shared<KeysetPages>(query);
+        rows = pages->first(ResultGridModel::pageSize);
+    } else {
+        rows = resultDatabase().list(query);
+    }
+    if (!rows) return DbStatus(rows);
     first.total = int(rows.value.size());
-    if (page.limit && first.total == *page.limit) {
+    if (pages && first.total == ResultGridModel::pageSize) {
         const DbResult<int> all = resultDatabase().count(query);
         if (!all) return DbStatus(all);
         first.total = std::max(first.total, all.value);
+        pages->setTotal(first.total);
+        first.pages = [pages](int offset, int limit) { return (*pages)(offset, limit); };
     }
     first.rows = std::move(rows.value);
     return first;
-}
-
-ResultGridModel::PageReader pagesOf(const ResultQuery& query)
-{
-    return [query](int offset, int limit) {
-        ResultQuery page = query;
-        page.offset = offset;
-        page.limit = limit;
-        return resultDatabase().list(page);
-    };
 }
 }
 
@@ -223,7 +224,7 @@ ListView::Outcome ListView::show(const ListViewSpec& spec, Failures failures)
     }
     out.rows = result.value.total;
     out.empty = out.rows == 0;
-    model->setRows(std::move(result.value.rows), out.rows, pagesOf(query));
+    model->setRows(std::move(result.value.rows), out.rows, std::move(result.value.pages));
     setCurrentRow(out.empty ? -1 : 0);
 
     // 3. The row count and the count label.
