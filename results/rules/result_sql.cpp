@@ -254,10 +254,12 @@ QString grouped(const ResultQuery& q, const Order& order, bool withKeys, QVarian
 {
     const QString t = ResultSchema::quoted(q.table);
     if (q.grouping == Grouping::AverageOfAll) {
-        if (readsSummary(q))
-            return QStringLiteral("SELECT NULL, NULL, NULL, NULL, NULL, SUM(Summe) * 1.0 / SUM(Anzahl) FROM %1")
-                .arg(ResultSchema::quoted(ResultSchema::summaryTable(q.table)));
-        return QStringLiteral("SELECT NULL, NULL, NULL, NULL, NULL, AVG(Punkte) FROM %1%2").arg(t, where(q.table, q.filter, binds));
+        const QString sql = readsSummary(q) ? QStringLiteral("SELECT NULL, NULL, NULL, NULL, NULL, SUM(Summe) * 1.0 / SUM(Anzahl) FROM %1")
+                                                  .arg(ResultSchema::quoted(ResultSchema::summaryTable(q.table)))
+                                            : QStringLiteral("SELECT NULL, NULL, NULL, NULL, NULL, AVG(Punkte) FROM %1%2")
+                                                  .arg(t, where(q.table, q.filter, binds));
+        // One row: nothing comes before or after it.
+        return q.after || q.before ? QStringLiteral("SELECT * FROM (%1) WHERE 0").arg(sql) : sql;
     }
 
     const QString inner = groupedInner(q, binds);
