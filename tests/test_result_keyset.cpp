@@ -12,6 +12,7 @@
 #include "results/rules/ranking_views.h"
 #include "results/rules/result_database.h"
 #include "results/rules/result_grid_model.h"
+#include "results/rules/result_schema.h"
 #include "results/rules/threshold_views.h"
 #include "results/rules/whole_table_views.h"
 #include "tests/auswert_lists_fixture.h"
@@ -125,6 +126,7 @@ private slots:
     void everyListReadByKeysIsTheWholeList();
     void gridModelKeepsFewPagesAndShowsEveryRow();
     void rowsOfAnotherToolAreFoundAtOnce();
+    void classSummaryHoldsWhatTheRowsGive();
 };
 
 void ResultKeysetTest::everyListReadByKeysIsTheWholeList()
@@ -229,6 +231,75 @@ void ResultKeysetTest::rowsOfAnotherToolAreFoundAtOnce()
     });
     QCOMPARE(resultDatabase().countPlayerRows(kTable, QStringLiteral("Jürgen"), QStringLiteral("Müller")).value, 2);
     QCOMPARE(resultDatabase().countPlayerRows(kTable, QStringLiteral("Jürgen"), QStringLiteral("meier")).value, 1);
+}
+
+// The per-player-and-class table against the rows themselves, after rows of another tool got
+// their keys, after deletions and after changes of scores, classes and names.
+void ResultKeysetTest::classSummaryHoldsWhatTheRowsGive()
+{
+    TestWorld world(kNow);
+    storeRowsWithTies();
+    auto summary = [] {
+        QStringList out;
+        withFile(ResultDatabase::filePath(), [&](QSqlDatabase& db) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("SELECT Vorname, Name, Klasse, KlasseKey, Best, Summe, Anzahl, FirstID, LastID, LatestKey "
+                                  "FROM nopp_je_klasse ORDER BY 1, 2, 3"));
+            QStringList stored;
+            while (q.next()) {
+                QStringList cells;
+                for (int c = 0; c < 10; ++c) cells << q.value(c).toString();
+                stored << cells.join(u'|');
+            }
+            q.exec(QStringLiteral("SELECT Vorname, Name, Klasse, MAX(KlasseKey), MAX(Punkte), SUM(Punkte), COUNT(*), MIN(ID), MAX(ID), "
+                                  "MAX(%1) FROM nopp GROUP BY 1, 2, 3 ORDER BY 1, 2, 3")
+                       .arg(ResultSchema::chronologicalKey()));
+            QStringList computed;
+            while (q.next()) {
+                QStringList cells;
+                for (int c = 0; c < 10; ++c) cells << q.value(c).toString();
+                computed << cells.join(u'|');
+            }
+            out << QString::number(stored == computed) << stored.value(0) << computed.value(0) << QString::number(stored.size());
+        });
+        return out;
+    };
+    QVERIFY(resultDatabase().count({kTable}));  // the rows of the other tool get their keys
+    QCOMPARE(summary().value(0), QStringLiteral("1"));
+    QVERIFY(resultDatabase().deleteRow(kTable, 17).value);
+    withFile(ResultDatabase::filePath(), [](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM nopp WHERE ID % 97 = 0")));
+        QVERIFY(q.exec(QStringLiteral("UPDATE nopp SET Punkte = Punkte + 1000 WHERE ID % 89 = 0")));
+        QVERIFY(q.exec(QStringLiteral("UPDATE nopp SET Klasse = '9z' WHERE ID % 83 = 0")));
+        QVERIFY(q.exec(QStringLiteral("UPDATE nopp SET Vorname = 'Neu' WHERE ID % 79 = 0")));
+    });
+    QVERIFY(resultDatabase().count({kTable}));  // renamed rows get their keys again
+    const QStringList after = summary();
+    QVERIFY2(after.value(0) == QStringLiteral("1"), qPrintable(after.join(u' ')));
+    QVERIFY(after.value(3).toInt() > 100);
+
+    // A class's ranking from that table: each player's best, average and the class of the first row
+    // of the class ("5a" holds "5a" and "5A"), as grouping the class's rows gives them.
+    const ResultQuery ranking = buildQuery(RankingViews::classRanking(ListTable::Current).rows, annaBerg());
+    QStringList listed;
+    for (const ListRow& r : resultDatabase().list(ranking).value) listed << text(r);
+    listed.sort();
+    QStringList grouped;
+    withFile(ResultDatabase::filePath(), [&](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT g.Vorname, g.Name, k.Klasse, g.Best, g.Average FROM (SELECT Vorname, Name, MAX(Punkte) "
+                                      "AS Best, AVG(Punkte) AS Average, MIN(ID) AS First FROM nopp WHERE KlasseKey = '5a' "
+                                      "GROUP BY 1, 2) AS g JOIN nopp AS k ON k.ID = g.First")));
+        while (q.next()) {
+            ListRow r;
+            for (int c = 0; c < 5; ++c) r.cells[c + 1] = q.value(c);
+            grouped << text(r);
+        }
+    });
+    grouped.sort();
+    QVERIFY(grouped.size() > 10);
+    QCOMPARE(listed, grouped);
 }
 
 QTEST_MAIN(ResultKeysetTest)

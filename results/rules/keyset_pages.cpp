@@ -3,6 +3,7 @@
 #include "results/rules/result_database.h"
 
 #include <algorithm>
+#include <memory>
 
 KeysetPages::KeysetPages(ResultQuery query) : query_(std::move(query))
 {
@@ -83,4 +84,28 @@ DbStatus KeysetPages::walkTowards(int offset, int limit)
         at = forward ? at + step : at - step;
     }
     return DbStatus::success();
+}
+
+DbResult<FirstPage> readFirstPage(const ResultQuery& query, int pageSize)
+{
+    FirstPage first;
+    DbResult<ResultList> rows;
+    std::shared_ptr<KeysetPages> pages;
+    if (query.grouping == Grouping::None || query.grouping == Grouping::Place) {
+        pages = std::make_shared<KeysetPages>(query);
+        rows = pages->first(pageSize);
+    } else {
+        rows = resultDatabase().list(query);
+    }
+    if (!rows) return DbStatus(rows);
+    first.total = int(rows.value.size());
+    if (pages && first.total == pageSize) {
+        const DbResult<int> all = resultDatabase().count(query);
+        if (!all) return DbStatus(all);
+        first.total = std::max(first.total, all.value);
+        pages->setTotal(first.total);
+        first.pages = [pages](int offset, int limit) { return (*pages)(offset, limit); };
+    }
+    first.rows = std::move(rows.value);
+    return first;
 }

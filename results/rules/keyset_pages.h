@@ -13,6 +13,7 @@
 // rows; a page far from every row read (the grid jumped there) is reached by reading forward or
 // backward from the nearest row read, without keeping those rows.
 #include "results/rules/db_status.h"
+#include "results/rules/result_grid_model.h"
 #include "results/rules/result_query.h"
 #include "results/rules/result_row.h"
 
@@ -43,3 +44,15 @@ private:
     int total_ = 0;
     std::map<int, QVariantList> keys_;  // position in the list -> the key of the row there
 };
+
+// What a list shows first: its first page, its exact number of rows and, for a long list, the
+// reader of its other pages. A long list of rows is read a page at a time, so that a million rows
+// show as fast as 100; only a full first page needs the count. A list of one row per player is
+// read whole (its grouping is the work, and a count would do it twice), except the place list,
+// whose rows each look up a latest date.
+struct FirstPage {
+    ResultList rows;
+    int total = 0;
+    ResultGridModel::PageReader pages;  // empty: the rows are the whole list
+};
+DbResult<FirstPage> readFirstPage(const ResultQuery& query, int pageSize);

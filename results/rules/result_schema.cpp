@@ -82,8 +82,9 @@ QList<SchemaObject> scalingCompanions(const QString& table)
                         "KlasseKey TEXT, Best INTEGER, Summe INTEGER, Anzahl INTEGER NOT NULL, FirstID INTEGER NOT NULL, "
                         "LastID INTEGER NOT NULL, LatestKey TEXT, PRIMARY KEY (Vorname, Name, Klasse)) WITHOUT ROWID")
              .arg(c)},
+        // A class's players read from this index alone.
         {classSummaryTable(table) + QStringLiteral("_klasse"),
-         QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (KlasseKey)")
+         QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (KlasseKey, Vorname, Name, Best, Summe, Anzahl, FirstID, LastID, LatestKey)")
              .arg(quoted(classSummaryTable(table) + QStringLiteral("_klasse")), c)},
         index(table, "_klassenfolge", QStringLiteral("KlasseKey")),  // the whole table by class, a page at a time
         index(table, "_ohne_schluessel", QStringLiteral("ID"), missingKeyCondition()),

@@ -112,6 +112,16 @@ bool readsClassSummary(const ResultQuery& q)
     return noCondition(rest) && (!q.filter.klasse.isEmpty() || q.grouping == Grouping::BestPerClass);
 }
 
+bool readsOnlyClassSummary(const ResultQuery& q) { return readsClassSummary(q) && !readsSummary(q); }
+
+// The row of the player whose class the list shows is read from the table, unless the
+// per-player-and-class table gives the class and the order needs none of the row's keys.
+bool joinsRow(const ResultQuery& q)
+{
+    if (!joinsOneRow(q.grouping)) return false;
+    return !readsOnlyClassSummary(q) || q.order == ListOrder::Klasse || q.order == ListOrder::VornameName;
+}
+
 QString summaryInner(const ResultQuery& q, QVariantList& binds)
 {
     QString columns = QStringLiteral("Vorname, Name, Best");
@@ -133,10 +143,15 @@ QString groupedColumns(Grouping grouping, bool fromClassSummary)
     QString columns = QStringLiteral("Vorname, Name");
     if (grouping == Grouping::BestPerClass) columns += QStringLiteral(", Klasse");
     if (fromClassSummary) {
+        // RowKlasse: the class of the player's first (or last) row, from the summary row that holds
+        // it (its ID written with leading zeros sorts as a number).
         columns += QStringLiteral(", MAX(Best) AS Best");
         if (grouping == Grouping::Ranking || grouping == Grouping::BestAverage)
-            columns += QStringLiteral(", SUM(Summe) * 1.0 / SUM(Anzahl) AS Average, MIN(FirstID) AS RowID");
-        if (grouping == Grouping::Place) columns += QStringLiteral(", MAX(LastID) AS RowID, MAX(LatestKey) AS LatestKey");
+            columns += QStringLiteral(", SUM(Summe) * 1.0 / SUM(Anzahl) AS Average, MIN(FirstID) AS RowID, "
+                                      "substr(MIN(printf('%020d', FirstID) || Klasse), 21) AS RowKlasse");
+        if (grouping == Grouping::Place)
+            columns += QStringLiteral(", MAX(LastID) AS RowID, MAX(LatestKey) AS LatestKey, "
+                                      "substr(MAX(printf('%020d', LastID) || Klasse), 21) AS RowKlasse");
         return columns;
     }
     columns += QStringLiteral(", MAX(Punkte) AS Best");
@@ -150,7 +165,7 @@ QString groupedColumns(Grouping grouping, bool fromClassSummary)
 QString groupedInner(const ResultQuery& q, QVariantList& binds)
 {
     if (readsSummary(q)) return summaryInner(q, binds);
-    const bool fromClassSummary = readsClassSummary(q);
+    const bool fromClassSummary = readsClassSummary(q);  // (the whole table's per-player table came first)
     const QString source = fromClassSummary ? ResultSchema::classSummaryTable(q.table) : q.table;
     const QString groupBy = q.grouping == Grouping::BestPerClass ? QStringLiteral("Vorname, Name, Klasse") : QStringLiteral("Vorname, Name");
     QString sql = QStringLiteral("SELECT %1 FROM %2%3 GROUP BY %4")
@@ -204,22 +219,18 @@ QString orderBy(const Order& order, bool reversed)
     return terms.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
 }
 
-// The rows after (or before) the row whose order values are `key`. One direction for all terms
-// is one row-value comparison, which the order's index serves.
+// The rows after (or before) the row whose order values are `key`: a range on the order's first
+// term, which its index serves (an index on an expression too, which a row-value comparison would
+// not use), and within it the terms one after the other.
 QString keysetCondition(const Order& order, const QVariantList& key, bool after, QVariantList& binds)
 {
     if (order.isEmpty() || key.size() != order.size()) return QStringLiteral("0");  // no such row: nothing after it
-    auto comparison = [&](const OrderTerm& t) { return QLatin1String(t.descending == after ? " < " : " > "); };
-    const bool oneDirection = std::all_of(order.begin(), order.end(), [&](const OrderTerm& t) { return t.descending == order[0].descending; });
-    if (oneDirection) {
-        QStringList terms, marks;
-        for (const OrderTerm& t : order) {
-            terms << t.expression;
-            marks << QStringLiteral("?");
-        }
-        binds << key;
-        return QStringLiteral("(%1)%2(%3)").arg(terms.join(QStringLiteral(", ")), comparison(order[0]), marks.join(QStringLiteral(", ")));
+    auto beyond = [&](const OrderTerm& t) { return t.descending == after ? QStringLiteral("<") : QStringLiteral(">"); };
+    if (order.size() == 1) {
+        binds << key[0];
+        return QStringLiteral("%1 %2 ?").arg(order[0].expression, beyond(order[0]));
     }
+    binds << key[0];  // the range comes first in the text
     QStringList alternatives;
     for (int i = 0; i < order.size(); ++i) {
         QStringList parts;
@@ -227,11 +238,11 @@ QString keysetCondition(const Order& order, const QVariantList& key, bool after,
             parts << order[j].expression + QStringLiteral(" = ?");
             binds << key[j];
         }
-        parts << order[i].expression + comparison(order[i]) + u'?';
+        parts << QStringLiteral("%1 %2 ?").arg(order[i].expression, beyond(order[i]));
         binds << key[i];
-        alternatives << u'(' + parts.join(QStringLiteral(" AND ")) + u')';
+        alternatives << parts.join(QStringLiteral(" AND "));
     }
-    return u'(' + alternatives.join(QStringLiteral(" OR ")) + u')';
+    return QStringLiteral("(%1 %2= ? AND (%3))").arg(order[0].expression, beyond(order[0]), alternatives.join(QStringLiteral(" OR ")));
 }
 
 QStringList keysetConditions(const ResultQuery& q, const Order& order, QVariantList& binds)
@@ -263,18 +274,19 @@ QString grouped(const ResultQuery& q, const Order& order, bool withKeys, QVarian
     }
 
     const QString inner = groupedInner(q, binds);
+    const QString klasse = joinsRow(q) ? QStringLiteral("k.Klasse") : QStringLiteral("g.RowKlasse");
     QString select;
     switch (q.grouping) {
     case Grouping::Ranking:
-        select = QStringLiteral("SELECT NULL, g.Vorname, g.Name, k.Klasse, g.Best, g.Average");
+        select = QStringLiteral("SELECT NULL, g.Vorname, g.Name, %1, g.Best, g.Average").arg(klasse);
         break;
     case Grouping::Place:
         // The latest Datum: the text of the player's row whose chronological key is the group's greatest
         // (the "+" lets the lookup use the index on the names and that key).
-        select = QStringLiteral("SELECT NULL, g.Vorname, g.Name, k.Klasse, g.Best, "
+        select = QStringLiteral("SELECT NULL, g.Vorname, g.Name, %3, g.Best, "
                                 "(SELECT x.Datum FROM %1 AS x WHERE x.Vorname = g.Vorname AND x.Name = g.Name "
                                 "AND %2 = +g.LatestKey LIMIT 1)")
-                     .arg(t, ResultSchema::chronologicalKey(QStringLiteral("x.Datum")));
+                     .arg(t, ResultSchema::chronologicalKey(QStringLiteral("x.Datum")), klasse);
         break;
     case Grouping::BestAverage:
         select = QStringLiteral("SELECT NULL, g.Vorname, g.Name, NULL, g.Best, g.Average");
@@ -289,7 +301,7 @@ QString grouped(const ResultQuery& q, const Order& order, bool withKeys, QVarian
     case Grouping::AverageOfAll: break;
     }
     QString sql = select + keyColumns(order, withKeys) + QStringLiteral(" FROM (") + inner + QStringLiteral(") AS g");
-    if (joinsOneRow(q.grouping)) sql += QStringLiteral(" JOIN %1 AS k ON k.ID = g.RowID").arg(t);
+    if (joinsRow(q)) sql += QStringLiteral(" JOIN %1 AS k ON k.ID = g.RowID").arg(t);
     return sql + whereClause(keysetConditions(q, order, binds));
 }
 

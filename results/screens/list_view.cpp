@@ -12,7 +12,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <algorithm>
-#include <memory>
 
 namespace {
 const int kLeagues[8] = {60, 90, 120, 150, 180, 210, 240, 270};
@@ -36,40 +35,6 @@ QLabel* boundLabel(QWidget* area, const QString& name)
 bool hasNames(const ListRow& row) { return !row.vorname().isEmpty() || !row.name().isEmpty(); }
 
 QString listFailureText() { return QStringLiteral("Die Liste kann nicht gelesen werden!"); }
-
-// A list's first page and its number of rows: a long list of rows is read a page at a time (the
-// grid asks for more as it scrolls, each page after the last row read), so that a million rows
-// show as fast as 100; only a full first page needs the count. A list of one row per player is
-// read whole (its grouping is the work, and a count would do it twice), except the place list,
-// whose rows each look up a latest date.
-struct FirstPage {
-    ResultList rows;
-    int total = 0;
-    ResultGridModel::PageReader pages;
-};
-DbResult<FirstPage> readFirstPage(const ResultQuery& query)
-{
-    FirstPage first;
-    DbResult<ResultList> rows;
-    std::shared_ptr<KeysetPages> pages;
-    if (query.grouping == Grouping::None || query.grouping == Grouping::Place) {
-        pages = std::make_shared<KeysetPages>(query);
-        rows = pages->first(ResultGridModel::pageSize);
-    } else {
-        rows = resultDatabase().list(query);
-    }
-    if (!rows) return DbStatus(rows);
-    first.total = int(rows.value.size());
-    if (pages && first.total == ResultGridModel::pageSize) {
-        const DbResult<int> all = resultDatabase().count(query);
-        if (!all) return DbStatus(all);
-        first.total = std::max(first.total, all.value);
-        pages->setTotal(first.total);
-        first.pages = [pages](int offset, int limit) { return (*pages)(offset, limit); };
-    }
-    first.rows = std::move(rows.value);
-    return first;
-}
 }
 
 ListView::ListView(QWidget* area) : area_(area)
@@ -212,7 +177,7 @@ ListView::Outcome ListView::show(const ListViewSpec& spec, Failures failures)
 
     // 2. The query; the grid stands on its first row.
     const ResultQuery query = buildQuery(spec.rows, context());
-    DbResult<FirstPage> result = readFirstPage(query);
+    DbResult<FirstPage> result = readFirstPage(query, ResultGridModel::pageSize);
     Outcome out;
     out.status = result;
     if (!result) {
