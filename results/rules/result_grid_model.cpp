@@ -17,24 +17,27 @@ void ResultGridModel::setRows(ResultList rows)
 
 void ResultGridModel::setRows(ResultList firstRows, int total, PageReader readPage)
 {
-    // A list as long as the one shown changes the cells only (a reset would make the grid lay out
-    // every row again), and the same rows change nothing.
+    // A list given whole is one page; a list read in pages starts with its first page.
+    const int perPage = readPage ? pageSize : std::max(1, int(firstRows.size()));
+    if (firstRows.size() > perPage) firstRows.resize(perPage);  // the rest comes as the grid asks
     const int count = int(firstRows.size());
+    // A list as long as the one shown changes the cells only: a reset would make the grid lay out
+    // every row again.
     const bool sameLength = count == rowCount_;
-    const bool sameRows = sameLength && !readPage_ && !readPage && rows() == firstRows;
     if (!sameLength) beginResetModel();
     pages_.clear();
     recent_.clear();
     readPage_ = std::move(readPage);
+    rowsPerPage_ = perPage;
     rowCount_ = count;
     total_ = readPage_ ? std::max(total, count) : count;
-    pages_.resize((total_ + pageSize - 1) / pageSize);
-    for (int k = 0; k * pageSize < count; ++k) {
-        store(k, firstRows.mid(k * pageSize, pageSize));
-        keepRecent(k);
+    pages_.resize((total_ + rowsPerPage_ - 1) / rowsPerPage_);
+    if (count > 0) {
+        store(0, std::move(firstRows));
+        keepRecent(0);
     }
     if (!sameLength) endResetModel();
-    else if (count > 0 && !sameRows) emit dataChanged(index(0, 0), index(count - 1, resultColumnCount - 1));
+    else if (count > 0) emit dataChanged(index(0, 0), index(count - 1, resultColumnCount - 1));
 }
 
 bool ResultGridModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && rowCount_ < total_; }
@@ -43,15 +46,15 @@ void ResultGridModel::fetchMore(const QModelIndex& parent)
 {
     if (!canFetchMore(parent)) return;
     const int from = rowCount_;
-    const int k = from / pageSize;
-    const int wanted = std::min(pageSize - from % pageSize, total_ - from);
+    const int k = from / rowsPerPage_;
+    const int wanted = std::min(rowsPerPage_ - from % rowsPerPage_, total_ - from);
     DbResult<ResultList> page = readPage_(from, wanted);
     const int got = page ? std::min(wanted, int(page.value.size())) : 0;
     if (got < wanted) total_ = from + got;  // nothing more to read: the list ends here
     if (got == 0) return;
     page.value.resize(got);
     beginInsertRows({}, from, from + got - 1);
-    if (from % pageSize == 0) store(k, std::move(page.value));
+    if (from % rowsPerPage_ == 0) store(k, std::move(page.value));
     else if (pages_[k].held) pages_[k].rows.append(std::move(page.value));  // a page let go is read whole again
     rowCount_ = from + got;
     keepRecent(k);
@@ -61,7 +64,7 @@ void ResultGridModel::fetchMore(const QModelIndex& parent)
 void ResultGridModel::fetchAll()
 {
     if (!canFetchMore({})) return;
-    if (rowCount_ % pageSize != 0) pages_[rowCount_ / pageSize] = Page{};  // read whole when shown
+    if (rowCount_ % rowsPerPage_ != 0) pages_[rowCount_ / rowsPerPage_] = Page{};  // read whole when shown
     beginInsertRows({}, rowCount_, total_ - 1);
     rowCount_ = total_;
     endInsertRows();
@@ -88,8 +91,8 @@ void ResultGridModel::keepRecent(int page) const
 const ResultGridModel::Page& ResultGridModel::pageAt(int page) const
 {
     if (!pages_[page].held && readPage_) {
-        const int from = page * pageSize;
-        DbResult<ResultList> rows = readPage_(from, std::min(pageSize, total_ - from));
+        const int from = page * rowsPerPage_;
+        DbResult<ResultList> rows = readPage_(from, std::min(rowsPerPage_, total_ - from));
         store(page, rows ? std::move(rows.value) : ResultList());  // a page that cannot be read shows empty
     }
     keepRecent(page);
@@ -99,7 +102,7 @@ const ResultGridModel::Page& ResultGridModel::pageAt(int page) const
 ResultList ResultGridModel::rows() const
 {
     ResultList out;
-    for (int k = 0; k * pageSize < rowCount_; ++k) out.append(pageAt(k).rows);
+    for (int k = 0; k * rowsPerPage_ < rowCount_; ++k) out.append(pageAt(k).rows);
     out.resize(std::min<qsizetype>(out.size(), rowCount_));
     return out;
 }
@@ -114,8 +117,8 @@ int ResultGridModel::heldRows() const
 const ListRow* ResultGridModel::row(int index) const
 {
     if (index < 0 || index >= rowCount_) return nullptr;
-    const Page& p = pageAt(index / pageSize);
-    const int i = index % pageSize;
+    const Page& p = pageAt(index / rowsPerPage_);
+    const int i = index % rowsPerPage_;
     return i < p.rows.size() ? &p.rows[i] : nullptr;
 }
 

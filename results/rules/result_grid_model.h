@@ -70,6 +70,7 @@ private:
     mutable std::vector<int> recent_;  // pages held, the latest used last
     int rowCount_ = 0;
     int total_ = 0;
+    int rowsPerPage_ = pageSize;
     PageReader readPage_;
     QString sixthHeading_;
 };

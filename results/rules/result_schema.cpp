@@ -87,6 +87,8 @@ QList<SchemaObject> scalingCompanions(const QString& table)
          QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (KlasseKey, Vorname, Name, Best, Summe, Anzahl, FirstID, LastID, LatestKey)")
              .arg(quoted(classSummaryTable(table) + QStringLiteral("_klasse")), c)},
         index(table, "_klassenfolge", QStringLiteral("KlasseKey")),  // the whole table by class, a page at a time
+        // A page of the player's rows by date or points is found on this index alone.
+        index(table, "_spieler_werte", QStringLiteral("VornameKey, NameKey, Datum, Punkte")),
         index(table, "_ohne_schluessel", QStringLiteral("ID"), missingKeyCondition()),
         trigger(table, "_klasse_neu", QStringLiteral("AFTER INSERT"),
                 QStringLiteral("INSERT INTO %1 (Vorname, Name, Klasse, KlasseKey, Best, Summe, Anzahl, FirstID, LastID, LatestKey) "

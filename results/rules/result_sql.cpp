@@ -305,27 +305,38 @@ QString grouped(const ResultQuery& q, const Order& order, bool withKeys, QVarian
     return sql + whereClause(keysetConditions(q, order, binds));
 }
 
+// LIMIT and OFFSET of a window of the list.
+QString window(const ResultQuery& q, QVariantList& binds)
+{
+    if (!q.limit) return {};
+    binds << std::max(0, *q.limit);
+    if (q.offset <= 0) return QStringLiteral(" LIMIT ?");
+    binds << q.offset;
+    return QStringLiteral(" LIMIT ? OFFSET ?");
+}
+
 SqlStatement build(const ResultQuery& q, bool withKeys)
 {
     SqlStatement s;
     const Order order = listOrder(q);
     if (q.grouping != Grouping::None) {
-        s.text = grouped(q, order, withKeys, s.binds);
-    } else {
-        QStringList c = conditions(q.table, q.filter, s.binds);
-        c << keysetConditions(q, order, s.binds);
-        s.text = QStringLiteral("SELECT ID, Vorname, Name, Klasse, Punkte, Datum%1 FROM %2%3")
-                     .arg(keyColumns(order, withKeys), ResultSchema::quoted(q.table), whereClause(c));
+        s.text = grouped(q, order, withKeys, s.binds) + orderBy(order, q.fromEnd);
+        s.text += window(q, s.binds);
+        return s;
     }
-    s.text += orderBy(order, q.fromEnd);
-    if (q.limit) {
-        s.text += QStringLiteral(" LIMIT ?");
-        s.binds << std::max(0, *q.limit);
+    QStringList c = conditions(q.table, q.filter, s.binds);
+    c << keysetConditions(q, order, s.binds);
+    const QString t = ResultSchema::quoted(q.table);
+    const QString columns = QStringLiteral("ID, Vorname, Name, Klasse, Punkte, Datum") + keyColumns(order, withKeys);
+    if (q.limit && hasTextCondition(q.filter)) {
+        // A page of the rows of a player, a class or a day: the page's IDs are found and sorted on
+        // the condition's index alone, and only the page's rows are read from the table.
+        const QString ids = QStringLiteral("SELECT ID FROM %1%2%3").arg(t, whereClause(c), orderBy(order, q.fromEnd));
+        s.text = QStringLiteral("SELECT %1 FROM %2 WHERE ID IN (%3%4)%5").arg(columns, t, ids, window(q, s.binds), orderBy(order, q.fromEnd));
+        return s;
     }
-    if (q.limit && q.offset > 0) {
-        s.text += QStringLiteral(" OFFSET ?");
-        s.binds << q.offset;
-    }
+    s.text = QStringLiteral("SELECT %1 FROM %2%3%4").arg(columns, t, whereClause(c), orderBy(order, q.fromEnd));
+    s.text += window(q, s.binds);
     return s;
 }
 }
@@ -342,7 +353,14 @@ SqlStatement count(const ResultQuery& q)
     SqlStatement s;
     switch (q.grouping) {
     case Grouping::None:
-        s.text = QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(ResultSchema::quoted(q.table), where(q.table, q.filter, s.binds));
+        // The number of the whole table's or a class's rows is the sum of the summary rows' numbers.
+        if (noCondition(q.filter))
+            s.text = QStringLiteral("SELECT coalesce(SUM(Anzahl), 0) FROM %1").arg(ResultSchema::quoted(ResultSchema::summaryTable(q.table)));
+        else if (readsClassSummary(q))
+            s.text = QStringLiteral("SELECT coalesce(SUM(Anzahl), 0) FROM %1%2")
+                         .arg(ResultSchema::quoted(ResultSchema::classSummaryTable(q.table)), where(q.table, q.filter, s.binds));
+        else
+            s.text = QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(ResultSchema::quoted(q.table), where(q.table, q.filter, s.binds));
         break;
     case Grouping::AverageOfAll: s.text = QStringLiteral("SELECT 1"); break;
     default: {

@@ -57,6 +57,7 @@ PictureBox::PictureBox(QWidget* parent, const QString& objectName) : QLabel(pare
 
 void PictureBox::load(const QString& fileName)
 {
+    if (fileName == fileName_) return;  // shown already (a list loads its pictures with every click)
     fileName_ = fileName;
     picture_ = Ui::picture(fileName);
     place();
