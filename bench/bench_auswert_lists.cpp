@@ -8,6 +8,7 @@
 // under 16 ms (median of the runs).
 #include "bench/evaluation_screen.h"
 #include "bench/school_file.h"
+#include "bench/timing.h"
 #include "common/rules/edition.h"
 #include "common/rules/paths.h"
 #include "results/rules/result_database.h"
@@ -32,17 +33,13 @@ bool allGood = true;
 
 void measureRun(Auswert* a, const QString& control, const std::function<void()>& run, double goalMs)
 {
-    run();  // warm
-    QList<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run();
-        QApplication::processEvents();  // what the grid does with the rows before the next click
-        ms << t.nsecsElapsed() / 1e6;
-        a->btnRangliste->show();  // "Die Winners" hides it for a second
-    }
-    std::sort(ms.begin(), ms.end());
+    const QList<double> ms = sortedTimesMs(
+        [&] {
+            run();
+            QApplication::processEvents();  // what the grid does with the rows before the next click
+            a->btnRangliste->show();        // "Die Winners" hides it for a second
+        },
+        runs);
     const Figures f{ms[runs / 2], ms.last()};
     const bool good = f.median < goalMs;
     allGood = allGood && good;

@@ -17,6 +17,7 @@
 #include "bench/evaluation_screen.h"
 #include "bench/school_file.h"
 #include "bench/sqlite_tool.h"
+#include "bench/timing.h"
 #include "common/rules/edition.h"
 #include "common/rules/paths.h"
 #include "results/rules/auswert_views.h"
@@ -32,6 +33,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <cmath>
@@ -66,24 +68,7 @@ QList<List> lists()
     };
 }
 
-double median(QList<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
-
-double medianMs(const std::function<void()>& run)
-{
-    run();  // warm
-    QList<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run();
-        ms << t.nsecsElapsed() / 1e6;
-    }
-    return median(ms);
-}
+double medianMs(const std::function<void()>& run) { return sortedTimesMs(run, runs)[runs / 2]; }
 
 double elapsedMs(const std::function<void()>& run)
 {
@@ -124,7 +109,8 @@ int rowsIn(const QString& path)
     return n;
 }
 
-// The school file of `rows` rows in its own folder, built unless it is there already.
+// The school file of `rows` rows in its own folder, built unless it is there already. A child
+// process builds it, so that its memory does not count for the lists.
 QString schoolFile(const QString& folder, int rows)
 {
     const QString dir = QDir(folder).filePath(QString::number(rows));
@@ -135,14 +121,26 @@ QString schoolFile(const QString& folder, int rows)
     const QString path = ResultDatabase::filePath();
     if (rowsIn(path) == rows) return path;
     QFile::remove(path);
-    if (const DbStatus s = resultDatabase().open(); !s) {
-        std::fprintf(stderr, "%s\n", qPrintable(s.message));
-        return {};
-    }
-    resultDatabase().close();
-    const double ms = elapsedMs([&] { SchoolFile::fill(path, QStringLiteral("nopp"), rows, 7, todayRows); });
+    const double ms = elapsedMs([&] {
+        QProcess::execute(QCoreApplication::applicationFilePath(), {QStringLiteral("--build"), dir, QString::number(rows)});
+    });
+    if (rowsIn(path) != rows) return {};
     std::printf("built %s: %d rows in %.1f s (%.1f MB)\n", qPrintable(path), rows, ms / 1000, QFileInfo(path).size() / 1e6);
     return path;
+}
+
+// The child: the program makes the file with its tables, indexes and triggers, then the rows go in
+// with one prepared insert in one transaction.
+int build(const QString& dir, int rows)
+{
+    Paths::setWorkingFolder(dir);
+    if (const DbStatus s = resultDatabase().open(); !s) {
+        std::fprintf(stderr, "%s\n", qPrintable(s.message));
+        return 1;
+    }
+    resultDatabase().close();
+    SchoolFile::fill(ResultDatabase::filePath(), QStringLiteral("nopp"), rows, 7, todayRows);
+    return 0;
 }
 
 // The tool's time for the statements a read runs.
@@ -195,11 +193,13 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as it is measured
+    setEdition(morlaEdition());
+    if (argc == 4 && QByteArray(argv[1]) == "--build") return build(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/morla-lists-scaling");
     QList<int> sizes;
     for (int i = 2; i < argc; ++i) sizes << QString::fromLocal8Bit(argv[i]).toInt();
     if (sizes.isEmpty()) sizes = {10'000, 100'000, 1'000'000};
-    setEdition(morlaEdition());
 
     std::map<QString, QList<double>> screenBySize;
     for (const int rows : sizes) {

@@ -7,6 +7,7 @@
 // Goal: each call under 16 ms and within 2x of the tool.
 #include "bench/school_file.h"
 #include "bench/sqlite_tool.h"
+#include "bench/timing.h"
 #include "common/rules/edition.h"
 #include "common/rules/game_state.h"
 #include "common/rules/paths.h"
@@ -39,15 +40,7 @@ struct Figures {
 
 Figures measure(const std::function<void()>& call)
 {
-    call();  // warm
-    QList<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        call();
-        ms << t.nsecsElapsed() / 1e6;
-    }
-    std::sort(ms.begin(), ms.end());
+    const QList<double> ms = sortedTimesMs(call, runs);
     Figures f;
     for (double m : ms) f.mean += m / runs;
     f.median = ms[runs / 2];

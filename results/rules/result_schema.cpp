@@ -54,6 +54,19 @@ QString classSummaryRowsFrom(const QString& t, const QString& where)
         .arg(quoted(classSummaryTable(t)), chronologicalKey(), quoted(t), where);
 }
 
+// The trigger statement that counts a new row into a summary table, one summary row per value of
+// `group` (whose values are `groupValues`); `alsoSet` keeps further columns on a conflict.
+QString countNewRow(const QString& summary, const QString& group, const QString& groupValues, const QString& conflict,
+                    const QString& alsoSet = {})
+{
+    return QStringLiteral("INSERT INTO %1 (%2, Best, Summe, Anzahl, FirstID, LastID, LatestKey) "
+                          "VALUES (%3, new.Punkte, new.Punkte, 1, new.ID, new.ID, %4) "
+                          "ON CONFLICT (%5) DO UPDATE SET %6Best = max(Best, excluded.Best), "
+                          "Summe = Summe + excluded.Summe, Anzahl = Anzahl + 1, FirstID = min(FirstID, excluded.FirstID), "
+                          "LastID = max(LastID, excluded.LastID), LatestKey = max(LatestKey, excluded.LatestKey);")
+        .arg(summary, group, groupValues, chronologicalKey(QStringLiteral("new.Datum")), conflict, alsoSet);
+}
+
 SchemaObject index(const QString& table, const char* suffix, const QString& columns, const QString& where = {})
 {
     const QString name = table + QLatin1String(suffix);
@@ -91,13 +104,9 @@ QList<SchemaObject> scalingCompanions(const QString& table)
         index(table, "_spieler_werte", QStringLiteral("VornameKey, NameKey, Datum, Punkte")),
         index(table, "_ohne_schluessel", QStringLiteral("ID"), missingKeyCondition()),
         trigger(table, "_klasse_neu", QStringLiteral("AFTER INSERT"),
-                QStringLiteral("INSERT INTO %1 (Vorname, Name, Klasse, KlasseKey, Best, Summe, Anzahl, FirstID, LastID, LatestKey) "
-                               "VALUES (coalesce(new.Vorname, ''), coalesce(new.Name, ''), coalesce(new.Klasse, ''), new.KlasseKey, new.Punkte, new.Punkte, 1, new.ID, new.ID, %2) "
-                               "ON CONFLICT (Vorname, Name, Klasse) DO UPDATE SET KlasseKey = coalesce(excluded.KlasseKey, KlasseKey), "
-                               "Best = max(Best, excluded.Best), Summe = Summe + excluded.Summe, Anzahl = Anzahl + 1, "
-                               "FirstID = min(FirstID, excluded.FirstID), LastID = max(LastID, excluded.LastID), "
-                               "LatestKey = max(LatestKey, excluded.LatestKey);")
-                    .arg(c, chronologicalKey(QStringLiteral("new.Datum")))),
+                countNewRow(c, QStringLiteral("Vorname, Name, Klasse, KlasseKey"),
+                            QStringLiteral("coalesce(new.Vorname, ''), coalesce(new.Name, ''), coalesce(new.Klasse, ''), new.KlasseKey"),
+                            QStringLiteral("Vorname, Name, Klasse"), QStringLiteral("KlasseKey = coalesce(excluded.KlasseKey, KlasseKey), "))),
         trigger(table, "_klasse_weg", QStringLiteral("AFTER DELETE"),
                 QStringLiteral("DELETE FROM %1 WHERE %2; %3;").arg(c, oldGroup, classSummaryRowsFrom(table, QStringLiteral("WHERE ") + oldGroup))),
         // Also when the program fills a row's keys: the class's key comes with them.
@@ -135,12 +144,8 @@ QList<SchemaObject> companions(const QString& table)
         trigger(table, "_namen_geaendert", QStringLiteral("AFTER UPDATE OF Vorname, Name, Klasse"),
                 QStringLiteral("UPDATE %1 SET VornameKey = NULL, NameKey = NULL, KlasseKey = NULL WHERE ID = new.ID;").arg(t)),
         trigger(table, "_neu", QStringLiteral("AFTER INSERT"),
-                QStringLiteral("INSERT INTO %1 (Vorname, Name, Best, Summe, Anzahl, FirstID, LastID, LatestKey) "
-                               "VALUES (coalesce(new.Vorname, ''), coalesce(new.Name, ''), new.Punkte, new.Punkte, 1, new.ID, new.ID, %2) "
-                               "ON CONFLICT (Vorname, Name) DO UPDATE SET Best = max(Best, excluded.Best), "
-                               "Summe = Summe + excluded.Summe, Anzahl = Anzahl + 1, FirstID = min(FirstID, excluded.FirstID), "
-                               "LastID = max(LastID, excluded.LastID), LatestKey = max(LatestKey, excluded.LatestKey);")
-                    .arg(s, chronologicalKey(QStringLiteral("new.Datum")))),
+                countNewRow(s, QStringLiteral("Vorname, Name"), QStringLiteral("coalesce(new.Vorname, ''), coalesce(new.Name, '')"),
+                            QStringLiteral("Vorname, Name"))),
         trigger(table, "_weg", QStringLiteral("AFTER DELETE"),
                 QStringLiteral("DELETE FROM %1 WHERE Vorname = coalesce(old.Vorname, '') AND Name = coalesce(old.Name, ''); %2;")
                     .arg(s, summaryRowsFrom(table, QStringLiteral("WHERE Vorname = old.Vorname AND Name = old.Name")))),
