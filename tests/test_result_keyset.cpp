@@ -16,6 +16,7 @@
 #include "results/rules/threshold_views.h"
 #include "results/rules/whole_table_views.h"
 #include "tests/auswert_lists_fixture.h"
+#include "tests/support/quiz_driver.h"
 #include "tests/support/test_support.h"
 
 using namespace ListsFixture;
@@ -127,6 +128,7 @@ private slots:
     void gridModelKeepsFewPagesAndShowsEveryRow();
     void rowsOfAnotherToolAreFoundAtOnce();
     void classSummaryHoldsWhatTheRowsGive();
+    void ctrlEndShowsTheListsLastRow();
 };
 
 void ResultKeysetTest::everyListReadByKeysIsTheWholeList()
@@ -300,6 +302,33 @@ void ResultKeysetTest::classSummaryHoldsWhatTheRowsGive()
     grouped.sort();
     QVERIFY(grouped.size() > 10);
     QCOMPARE(listed, grouped);
+}
+
+// Ctrl+End in the grid: the list's last row at once, its player in the bound labels, and only
+// the pages shown held; the grid reads back up from there.
+void ResultKeysetTest::ctrlEndShowsTheListsLastRow()
+{
+    TestWorld world(kNow);
+    storeRowsWithTies();
+    Look look;
+    Auswert* a = openFor(QStringLiteral("Anna|Berg|5a"));
+    QVERIFY(a);
+    ListView& v = *a->view;
+    QVERIFY(trigger(a, QStringLiteral("BtnSortDatum")));
+    QCOMPARE(v.model->totalRows(), kRows);
+    QCOMPARE(v.model->rowCount(), ResultGridModel::pageSize);
+    const ResultList whole = resultDatabase().list(buildQuery(WholeTableViews::sortedByDatum(ListTable::Current).rows, v.context())).value;
+    v.DBGrid1->setFocus();
+    QTest::keyClick(v.DBGrid1, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(v.model->rowCount(), kRows);
+    QCOMPARE(v.currentRow(), kRows - 1);
+    QCOMPARE(v.lblSiegerDatum->text(), whole.last().text(ResultColumn::Datum));
+    QCOMPARE(v.lblSiegerVorname->text(), whole.last().vorname());
+    look.moment(QStringLiteral("lange-liste-ende"), QStringLiteral("Auswert"));
+    QVERIFY(v.model->heldRows() <= ResultGridModel::keptPages * ResultGridModel::pageSize);
+    for (int i = 0; i < 30; ++i) QTest::keyClick(v.DBGrid1, Qt::Key_PageUp);
+    QCOMPARE(cell(a, v.currentRow(), ResultColumn::ID), whole[v.currentRow()].text(ResultColumn::ID));
+    look.moment(QStringLiteral("lange-liste-zurueck"), QStringLiteral("Auswert"));
 }
 
 QTEST_MAIN(ResultKeysetTest)

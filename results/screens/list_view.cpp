@@ -108,8 +108,9 @@ void ListView::setGridGeometry(const QRect& rect)
     DBGrid1_Caption->setGeometry(rect.left(), rect.top(), rect.width(), captionHeight);
     DBGrid1->setGeometry(rect.left(), rect.top() + captionHeight, rect.width(), rect.height() - captionHeight);
     // Column widths in parts of the grid: ID, Vorname, Name, Klasse, Punkte; Datum takes the rest.
-    // Family names are the longest texts ("Obermüller-Huber"); the date needs less than its rest.
-    const int widths[5] = {7, 21, 24, 9, 10};
+    // Family names are the longest texts ("Obermüller-Huber"); the date needs less than its rest;
+    // the ID has room for six digits (a school's table after many years).
+    const int widths[5] = {10, 21, 22, 9, 10};
     for (int c = 0; c < 5; ++c) DBGrid1->setColumnWidth(c, rect.width() * widths[c] / 100);
 }
 
