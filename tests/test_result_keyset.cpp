@@ -129,6 +129,7 @@ private slots:
     void rowsOfAnotherToolAreFoundAtOnce();
     void classSummaryHoldsWhatTheRowsGive();
     void ctrlEndShowsTheListsLastRow();
+    void anOldFileGetsTheAdditionsOnOpen();
 };
 
 void ResultKeysetTest::everyListReadByKeysIsTheWholeList()
@@ -329,6 +330,35 @@ void ResultKeysetTest::ctrlEndShowsTheListsLastRow()
     for (int i = 0; i < 30; ++i) QTest::keyClick(v.DBGrid1, Qt::Key_PageUp);
     QCOMPARE(cell(a, v.currentRow(), ResultColumn::ID), whole[v.currentRow()].text(ResultColumn::ID));
     look.moment(QStringLiteral("lange-liste-zurueck"), QStringLiteral("Auswert"));
+}
+
+// A file of an earlier version of the program (without the per-class table, its triggers and
+// the newer indexes) gets them when it is opened, the per-class table filled from the rows.
+void ResultKeysetTest::anOldFileGetsTheAdditionsOnOpen()
+{
+    TestWorld world(kNow);
+    storeRowsWithTies();
+    QVERIFY(resultDatabase().count({kTable}));
+    resultDatabase().close();
+    const QString path = ResultDatabase::filePath();
+    const QString ours = QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name IN ('nopp_je_klasse', 'nopp_je_klasse_klasse', "
+                                        "'nopp_klassenfolge', 'nopp_spieler_werte', 'nopp_ohne_schluessel', 'nopp_klasse_neu', "
+                                        "'nopp_klasse_weg', 'nopp_klasse_geaendert')");
+    QCOMPARE(scalar(path, ours).toInt(), 8);
+    withFile(path, [](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        for (const char* drop : {"DROP TABLE nopp_je_klasse", "DROP INDEX nopp_klassenfolge", "DROP INDEX nopp_spieler_werte",
+                                 "DROP INDEX nopp_ohne_schluessel", "DROP TRIGGER nopp_klasse_neu", "DROP TRIGGER nopp_klasse_weg",
+                                 "DROP TRIGGER nopp_klasse_geaendert"})
+            QVERIFY(q.exec(QString::fromLatin1(drop)));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO nopp (Vorname, Name, Klasse, Punkte, Datum) VALUES ('Anna', 'Berg', '5a', 300, '17.12.26 09:55:00')")));
+    });
+    QCOMPARE(scalar(path, ours).toInt(), 0);
+    QVERIFY(resultDatabase().open());
+    QCOMPARE(scalar(path, ours).toInt(), 8);
+    QCOMPARE(scalar(path, QStringLiteral("SELECT SUM(Anzahl) FROM nopp_je_klasse")).toInt(), kRows + 1);
+    const ResultQuery ranking = buildQuery(RankingViews::classRanking(ListTable::Current).rows, annaBerg());
+    QCOMPARE(resultDatabase().list(ranking).value.first().punkte(), 300);
 }
 
 QTEST_MAIN(ResultKeysetTest)

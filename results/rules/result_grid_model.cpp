@@ -124,6 +124,7 @@ const ListRow* ResultGridModel::row(int index) const
 
 void ResultGridModel::setSixthHeading(const QString& heading)
 {
+    if (heading == sixthHeading_) return;  // the header is painted again only for a new heading
     sixthHeading_ = heading;
     emit headerDataChanged(Qt::Horizontal, resultColumnCount - 1, resultColumnCount - 1);
 }
