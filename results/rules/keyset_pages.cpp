@@ -19,9 +19,16 @@ const QVariantList* KeysetPages::keyAt(int position) const
     return it == keys_.end() ? nullptr : &it->second;
 }
 
-DbResult<ResultList> KeysetPages::read(ResultQuery q, int offset)
+DbResult<ResultList> KeysetPages::first(int limit, int* total)
 {
-    DbResult<ResultPage> page = resultDatabase().page(q);
+    ResultQuery q = query_;
+    q.limit = limit;
+    return read(q, 0, total);
+}
+
+DbResult<ResultList> KeysetPages::read(ResultQuery q, int offset, int* total)
+{
+    DbResult<ResultPage> page = resultDatabase().page(q, total);
     if (!page) return DbStatus(page);
     const int n = int(page.value.rows.size());
     if (n > 0) {
@@ -93,16 +100,13 @@ DbResult<FirstPage> readFirstPage(const ResultQuery& query, int pageSize)
     std::shared_ptr<KeysetPages> pages;
     if (query.grouping == Grouping::None || query.grouping == Grouping::Place) {
         pages = std::make_shared<KeysetPages>(query);
-        rows = pages->first(pageSize);
+        rows = pages->first(pageSize, &first.total);
     } else {
         rows = resultDatabase().list(query);
+        first.total = int(rows.value.size());
     }
     if (!rows) return DbStatus(rows);
-    first.total = int(rows.value.size());
-    if (pages && first.total == pageSize) {
-        const DbResult<int> all = resultDatabase().count(query);
-        if (!all) return DbStatus(all);
-        first.total = std::max(first.total, all.value);
+    if (pages && first.total > int(rows.value.size())) {
         pages->setTotal(first.total);
         first.pages = [pages](int offset, int limit) { return (*pages)(offset, limit); };
     }

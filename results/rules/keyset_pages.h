@@ -5,7 +5,7 @@
 // however far down it lies.
 //
 //   auto pages = std::make_shared<KeysetPages>(query);
-//   first = pages->first(ResultGridModel::pageSize);  ... count ...  pages->setTotal(count);
+//   first = pages->first(ResultGridModel::pageSize, &count);  pages->setTotal(count);
 //   model->setRows(first, count, [pages](int offset, int limit) { return (*pages)(offset, limit); });
 //
 // It keeps the keys of the first and last row of every page read (a few bytes a page, not the
@@ -25,8 +25,8 @@ public:
     // The list's exact number of rows (from a count); until set, the first page's size.
     void setTotal(int total) { total_ = total; }
 
-    // The first `limit` rows.
-    DbResult<ResultList> first(int limit) { return (*this)(0, limit); }
+    // The first `limit` rows; with `total`, also the list's number of rows (read with them).
+    DbResult<ResultList> first(int limit, int* total = nullptr);
     // `limit` rows from position `offset` on (0: the first row).
     DbResult<ResultList> operator()(int offset, int limit);
 
@@ -36,7 +36,7 @@ public:
 private:
     const QVariantList* keyAt(int position) const;
     // Reads `q`, whose first row is at `offset`, and keeps the keys of its first and last row.
-    DbResult<ResultList> read(ResultQuery q, int offset);
+    DbResult<ResultList> read(ResultQuery q, int offset, int* total = nullptr);
     // Reads on from the nearest row read until the row before `offset` (or after offset + limit) has a key.
     DbStatus walkTowards(int offset, int limit);
 

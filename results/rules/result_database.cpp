@@ -376,13 +376,16 @@ DbResult<int> ResultDatabase::count(const ResultQuery& query)
     if (const DbStatus s = ready(query.table, false); !s) return failed(actionRead, s.message);
     const SqlStatement sql = ResultSql::count(query);
     DbResult<int> result;
-    readWithKeys(query.table, [&] {
-        if (readObserver_) readObserver_(sql.text, sql.binds);
-        QSqlQuery q(connection());
-        if (!execute(q, sql.text, sql.binds, waitUntil_) || !q.next()) result = failed(actionRead, germanReason(q.lastError()));
-        else result = q.value(0).toInt();
-    });
+    readWithKeys(query.table, [&] { result = readCount(sql); });
     return result;
+}
+
+DbResult<int> ResultDatabase::readCount(const SqlStatement& sql)
+{
+    if (readObserver_) readObserver_(sql.text, sql.binds);
+    QSqlQuery q(connection());
+    if (!execute(q, sql.text, sql.binds, waitUntil_) || !q.next()) return failed(actionRead, germanReason(q.lastError()));
+    return q.value(0).toInt();
 }
 
 bool ResultDatabase::readRows(const QString& sql, const QVariantList& binds, int keyColumns, ResultPage& page, QSqlError& error)
@@ -403,10 +406,9 @@ bool ResultDatabase::readRows(const QString& sql, const QVariantList& binds, int
             if (!v.isNull()) row.cells[c] = std::move(v);
         }
         if (keyColumns == 0) continue;
-        QVariantList key;
-        for (int c = 0; c < keyColumns; ++c) key << q.value(resultColumnCount + c);
-        if (rows.size() == 1) page.firstKey = key;
-        page.lastKey = std::move(key);
+        page.lastKey.resize(keyColumns);  // only the first and the last row's keys are kept
+        for (int c = 0; c < keyColumns; ++c) page.lastKey[c] = q.value(resultColumnCount + c);
+        if (rows.size() == 1) page.firstKey = page.lastKey;
     }
     error = q.lastError();
     return !error.isValid();
@@ -426,15 +428,24 @@ DbResult<ResultList> ResultDatabase::list(const ResultQuery& query)
     return result;
 }
 
-DbResult<ResultPage> ResultDatabase::page(const ResultQuery& query)
+DbResult<ResultPage> ResultDatabase::page(const ResultQuery& query, int* total)
 {
     if (const DbStatus s = ready(query.table, false); !s) return failed(actionRead, s.message);
     const SqlStatement sql = ResultSql::page(query);
     DbResult<ResultPage> result;
     readWithKeys(query.table, [&] {
         QSqlError error;
-        if (!readRows(sql.text, sql.binds, ResultSql::keyColumnCount(query), result.value, error))
+        if (!readRows(sql.text, sql.binds, ResultSql::keyColumnCount(query), result.value, error)) {
             result = failed(actionRead, germanReason(error));
+            return;
+        }
+        if (!total) return;
+        *total = int(result.value.rows.size());
+        if (!query.limit || *total < *query.limit) return;
+        // A full page: the whole list's number, counted in the same transaction as the page.
+        const DbResult<int> all = readCount(ResultSql::count(query));
+        if (!all) result = DbStatus(all);
+        else *total = std::max(*total, all.value);
     });
     if (result && query.fromEnd) {  // read from the end backwards: turn round into the list's order
         std::reverse(result.value.rows.begin(), result.value.rows.end());

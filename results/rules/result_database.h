@@ -19,6 +19,7 @@
 #include "results/rules/db_status.h"
 #include "results/rules/result_query.h"
 #include "results/rules/result_row.h"
+#include "results/rules/result_sql.h"
 
 #include <QDeadlineTimer>
 #include <QSqlDatabase>
@@ -63,8 +64,9 @@ public:
     // The rows of a list, in the query's order; value.size() is the exact row count.
     DbResult<ResultList> list(const ResultQuery& query);
     // A page of a list (query.limit rows after query.after, before query.before, or from the end),
-    // its rows in the list's order, with the keys of its first and last row.
-    DbResult<ResultPage> page(const ResultQuery& query);
+    // its rows in the list's order, with the keys of its first and last row. With `total`, also
+    // the whole list's number of rows, read with the page (counted only when the page is full).
+    DbResult<ResultPage> page(const ResultQuery& query, int* total = nullptr);
 
     // The teacher's deletions: one row by its ID (false value: no such row), or every row.
     DbResult<bool> deleteRow(const QString& table, qint64 id);
@@ -90,6 +92,7 @@ private:
     // transaction with the look for such rows, so that the read sees every row.
     void readWithKeys(const QString& table, const std::function<void()>& read);
     bool readRows(const QString& sql, const QVariantList& binds, int keyColumns, ResultPage& page, QSqlError& error);
+    DbResult<int> readCount(const SqlStatement& sql);
 
     QString connection_;
     QString openPath_;
