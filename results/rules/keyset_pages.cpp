@@ -54,9 +54,11 @@ DbResult<ResultList> KeysetPages::operator()(int offset, int limit)
         q.fromEnd = true;
         return read(q, offset);
     }
+    if (offset >= total_) return ResultList();
     if (offset + limit >= total_) {  // the list's last rows
         q.fromEnd = true;
-        return read(q, std::max(0, total_ - limit));
+        q.limit = total_ - offset;
+        return read(q, offset);
     }
     if (const DbStatus s = walkTowards(offset, limit); !s) return s;
     if (!keyAt(offset - 1) && !keyAt(offset + limit)) return ResultList();  // the list ended on the way

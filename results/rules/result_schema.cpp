@@ -140,7 +140,7 @@ QList<SchemaObject> companions(const QString& table)
         index(table, "_namensfolge", QStringLiteral("(VornameKey || NameKey)")), // whole table by name, a page at a time
         // The place list's latest date of a player: one lookup per player.
         index(table, "_zuletzt", QStringLiteral("Vorname, Name, ") + chronologicalKey()),
-        // Another tool changed names: clear the keys (the program fills them when it next opens the file).
+        // Another tool changed names: clear the keys (the program fills them before its next read).
         trigger(table, "_namen_geaendert", QStringLiteral("AFTER UPDATE OF Vorname, Name, Klasse"),
                 QStringLiteral("UPDATE %1 SET VornameKey = NULL, NameKey = NULL, KlasseKey = NULL WHERE ID = new.ID;").arg(t)),
         trigger(table, "_neu", QStringLiteral("AFTER INSERT"),
