@@ -39,7 +39,6 @@ struct ListRow {
     QString name() const { return text(ResultColumn::Name); }
     QString klasse() const { return text(ResultColumn::Klasse); }
     int punkte() const { return at(ResultColumn::Punkte).toInt(); }
-    bool operator==(const ListRow& other) const = default;
 };
 
 // Moved in memory as bytes when a list grows (its values are Qt's relocatable QVariants).
