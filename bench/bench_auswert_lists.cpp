@@ -6,20 +6,16 @@
 //
 // Goals: the Plus display (up to about thirty counts per click) under 50 ms, every other list
 // under 16 ms (median of the runs).
+#include "bench/evaluation_screen.h"
 #include "bench/school_file.h"
+#include "bench/timing.h"
 #include "common/rules/edition.h"
-#include "common/rules/game_state.h"
 #include "common/rules/paths.h"
-#include "common/screens/screen_registry.h"
-#include "programs/editions/screen_tables.h"
 #include "results/rules/result_database.h"
 #include "results/rules/result_row.h"
-#include "results/screens/auswert.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -37,17 +33,13 @@ bool allGood = true;
 
 void measureRun(Auswert* a, const QString& control, const std::function<void()>& run, double goalMs)
 {
-    run();  // warm
-    QList<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run();
-        QApplication::processEvents();  // what the grid does with the rows before the next click
-        ms << t.nsecsElapsed() / 1e6;
-        a->btnRangliste->show();  // "Die Winners" hides it for a second
-    }
-    std::sort(ms.begin(), ms.end());
+    const QList<double> ms = sortedTimesMs(
+        [&] {
+            run();
+            QApplication::processEvents();  // what the grid does with the rows before the next click
+            a->btnRangliste->show();        // "Die Winners" hides it for a second
+        },
+        runs);
     const Figures f{ms[runs / 2], ms.last()};
     const bool good = f.median < goalMs;
     allGood = allGood && good;
@@ -56,11 +48,10 @@ void measureRun(Auswert* a, const QString& control, const std::function<void()>&
 }
 
 // A button or menu entry by its name, run as a click runs it.
-void measure(Auswert* a, const QString& control, double goalMs)
+void measure(Auswert* a, const QString& name, double goalMs)
 {
-    if (auto* b = a->findChild<QPushButton*>(control)) return measureRun(a, control, [b] { b->click(); }, goalMs);
-    if (QAction* e = a->entry(control)) return measureRun(a, control, [e] { e->trigger(); }, goalMs);
-    std::printf("%-26s not found\n", qPrintable(control));
+    if (const auto run = EvaluationScreen::control(a, name)) return measureRun(a, name, run, goalMs);
+    std::printf("%-26s not found\n", qPrintable(name));
     allGood = false;
 }
 }
@@ -84,17 +75,8 @@ int main(int argc, char** argv)
     resultDatabase().close();
     SchoolFile::fill(path, QStringLiteral("nopp"), modeRows, 7, todayRows);
 
-    GameState& s = state();
-    s.Vorname = QStringLiteral("Jürgen");
-    s.Familienname = QStringLiteral("Müller");
-    s.Klasse = QStringLiteral("7b");
-    s.Liste = QStringLiteral("nopp");
-    s.Farbe = QStringLiteral("&H80FFFF");
-    s.SoundBefehl = QStringLiteral("stop");
-    s.Farben[11] = QStringLiteral("16761087");
-    s.Farben[21] = QStringLiteral("&HC0C0C0");
-    ScreenRegistry::standIn(QStringLiteral("Begrüßung"), [] { return new Screen(QStringLiteral("Begrüßung")); });
-    auto* a = dynamic_cast<Auswert*>(ScreenRegistry::show(QStringLiteral("Auswert")));
+    Auswert* a = EvaluationScreen::open();
+    const GameState& s = state();
     std::printf("%d rows in nopp (%d of today); player %s %s, class %s: %d rows\n\n", modeRows, todayRows, qPrintable(s.Vorname),
                 qPrintable(s.Familienname), qPrintable(s.Klasse),
                 resultDatabase().countPlayerRows(QStringLiteral("nopp"), s.Vorname, s.Familienname).value);

@@ -6,6 +6,8 @@
 //
 // Goal: each call under 16 ms and within 2x of the tool.
 #include "bench/school_file.h"
+#include "bench/sqlite_tool.h"
+#include "bench/timing.h"
 #include "common/rules/edition.h"
 #include "common/rules/game_state.h"
 #include "common/rules/paths.h"
@@ -15,7 +17,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
+
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -25,56 +27,12 @@
 #include <unistd.h>
 #include <functional>
 
+using namespace SqliteTool;
+
 namespace {
 constexpr int modeRows = 100'000;
 constexpr int greenRows = 50'000;
 constexpr int runs = 40;
-
-// The statement with its bound values written in as SQL literals, for the tool.
-QString literal(const SqlStatement& s)
-{
-    QString out;
-    int next = 0;
-    for (const QChar c : s.text) {
-        if (c != u'?') {
-            out += c;
-            continue;
-        }
-        const QVariant v = s.binds.value(next++);
-        if (v.typeId() == QMetaType::QString) out += u'\'' + v.toString().replace(u'\'', QStringLiteral("''")) + u'\'';
-        else out += v.toString();
-    }
-    return out;
-}
-
-// Wall time of the tool running a script (results thrown away), in ms.
-double toolWall(const QString& path, const QString& script)
-{
-    QProcess p;
-    p.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer t;
-    t.start();
-    p.start(QStringLiteral("sqlite3"), {path});
-    p.write(script.toUtf8());
-    p.closeWriteChannel();
-    p.waitForFinished(-1);
-    return t.nsecsElapsed() / 1e6;
-}
-
-// The tool's time per statement: many repetitions in one run, less a run without them (the
-// best of three each, so that the start of the process and other load drop out).
-double toolPerStatement(const QString& path, const QString& sql, int repetitions = 400)
-{
-    const QString empty = QStringLiteral(".output /dev/null\n");
-    QString script = empty;
-    for (int i = 0; i < repetitions; ++i) script += sql + QStringLiteral(";\n");
-    double base = 1e9, full = 1e9;
-    for (int trial = 0; trial < 3; ++trial) {
-        base = std::min(base, toolWall(path, empty));
-        full = std::min(full, toolWall(path, script));
-    }
-    return std::max(0.0, (full - base) / repetitions);
-}
 
 struct Figures {
     double mean = 0, median = 0, max = 0;
@@ -82,28 +40,12 @@ struct Figures {
 
 Figures measure(const std::function<void()>& call)
 {
-    call();  // warm
-    QList<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        call();
-        ms << t.nsecsElapsed() / 1e6;
-    }
-    std::sort(ms.begin(), ms.end());
+    const QList<double> ms = sortedTimesMs(call, runs);
     Figures f;
     for (double m : ms) f.mean += m / runs;
     f.median = ms[runs / 2];
     f.max = ms.last();
     return f;
-}
-
-QString plan(const QString& path, const QString& sql)
-{
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {path, QStringLiteral("EXPLAIN QUERY PLAN ") + sql});
-    p.waitForFinished(-1);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed().replace(u'\n', QStringLiteral("\n      "));
 }
 
 // What one write with a sync to the disk costs in this folder: a commit needs several.
@@ -160,7 +102,7 @@ int main(int argc, char** argv)
     int leagueRows = 0;
     const Figures leagueFig = measure([&] { leagueRows = db.countPlayerRows(league.table, vorname, name).value; });
     const SqlStatement leagueSql = ResultSql::count(league);
-    report("league count (sieger)", leagueFig, toolPerStatement(path, literal(leagueSql)), plan(path, literal(leagueSql)));
+    report("league count (sieger)", leagueFig, perStatement(path, literal(leagueSql)), plan(path, literal(leagueSql)));
 
     // One append to the mode table.
     const ResultEntry entry{vorname, QStringLiteral("Müller"), QStringLiteral("7b"), 123,
@@ -168,28 +110,28 @@ int main(int argc, char** argv)
     const Figures appendFig = measure([&] { db.append(QStringLiteral("nopp"), entry); });
     const QString insert = QStringLiteral("INSERT INTO nopp (Vorname, Name, Klasse, Punkte, Datum, VornameKey, NameKey, KlasseKey) "
                                           "VALUES ('Jürgen', 'Müller', '7b', 123, '17.12.26 10:00:00', 'jürgen', 'müller', '7b')");
-    report("one append (nopp)", appendFig, toolPerStatement(path, insert, runs), {});
+    report("one append (nopp)", appendFig, perStatement(path, insert, runs), {});
 
     // A player's rows in date order, with their number.
     ResultQuery own{QStringLiteral("nopp"), ResultFilter::player(vorname, name), Grouping::None, {}, ListOrder::Datum};
     int ownRows = 0;
     const Figures ownFig = measure([&] { ownRows = int(db.list(own).value.size()); });
     const SqlStatement ownSql = ResultSql::list(own);
-    report("player's list + count (nopp)", ownFig, toolPerStatement(path, literal(ownSql)), plan(path, literal(ownSql)));
+    report("player's list + count (nopp)", ownFig, perStatement(path, literal(ownSql)), plan(path, literal(ownSql)));
 
     // The ranked list: best, first class and average per player, best first.
     ResultQuery ranking{QStringLiteral("nopp"), {}, Grouping::Ranking, {}, ListOrder::PunkteDesc};
     int players = 0;
     const Figures rankFig = measure([&] { players = int(db.list(ranking).value.size()); });
     const SqlStatement rankSql = ResultSql::list(ranking);
-    report("grouped ranking (nopp)", rankFig, toolPerStatement(path, literal(rankSql)), plan(path, literal(rankSql)));
+    report("grouped ranking (nopp)", rankFig, perStatement(path, literal(rankSql)), plan(path, literal(rankSql)));
 
     // For information (no goal): the whole table in date order, every row brought into memory.
     ResultQuery whole{QStringLiteral("nopp"), {}, Grouping::None, {}, ListOrder::Datum};
     int wholeRows = 0;
     const Figures wholeFig = measure([&] { wholeRows = int(db.list(whole).value.size()); });
     std::printf("%-34s ours: mean %7.3f  median %7.3f  max %7.3f ms | sqlite3: %7.3f ms | (no goal)\n", "whole table by date (nopp)",
-                wholeFig.mean, wholeFig.median, wholeFig.max, toolPerStatement(path, literal(ResultSql::list(whole)), 5));
+                wholeFig.mean, wholeFig.median, wholeFig.max, perStatement(path, literal(ResultSql::list(whole)), 5));
 
     std::printf("\n(league count %d rows, player's list %d rows, ranking %d players, whole table %d rows)\n", leagueRows, ownRows,
                 players, wholeRows);

@@ -41,6 +41,9 @@ inline void fill(const QString& path, const QString& table, int rows, quint32 se
         db.setDatabaseName(path);
         db.open();
         QSqlQuery q(db);
+        // Room for every index's pages while the rows go in: a million rows would otherwise spill
+        // the small default cache to the file again and again.
+        q.exec(QStringLiteral("PRAGMA cache_size = -400000"));
         q.exec(QStringLiteral("BEGIN"));
         q.prepare(QStringLiteral("INSERT INTO \"%1\" (Vorname, Name, Klasse, Punkte, Datum, VornameKey, NameKey, KlasseKey) "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")

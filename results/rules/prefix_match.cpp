@@ -27,14 +27,19 @@ QString upperBound(const QString& prefix)
 }
 }
 
+Range range(const QString& typed)
+{
+    const QString low = key(typed);
+    return {low, upperBound(low)};
+}
+
 QString sqlCondition(const QString& keyColumn, const QString& typed, QVariantList& binds)
 {
     if (typed.isEmpty()) return {};
-    const QString low = key(typed);
-    const QString high = upperBound(low);
-    binds << low;
-    if (high.isEmpty()) return keyColumn + QStringLiteral(" >= ?");
-    binds << high;
+    const Range r = range(typed);
+    binds << r.low;
+    if (r.high.isEmpty()) return keyColumn + QStringLiteral(" >= ?");
+    binds << r.high;
     return QStringLiteral("%1 >= ? AND %1 < ?").arg(keyColumn);
 }
 }

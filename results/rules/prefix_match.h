@@ -19,6 +19,12 @@ QString key(const QString& text);
 // The same rule in memory, for texts already read.
 bool matches(const QString& value, const QString& typed);
 
+// The keys that begin with `typed`: low <= key < high (high empty: no upper end).
+struct Range {
+    QString low, high;
+};
+Range range(const QString& typed);
+
 // The SQL condition "keyColumn begins with typed", its values appended to `binds`.
 // `keyColumn` is a fixed column name of the program, never typed text. An empty typed text
 // gives an empty condition (every row matches). A column that holds no letters (`Datum`)

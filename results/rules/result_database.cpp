@@ -342,10 +342,44 @@ DbResult<int> ResultDatabase::count(const ResultQuery& query)
     if (const DbStatus s = checkTable(query.table, false); !s) return failed(actionRead, s.message);
     const SqlStatement sql = ResultSql::count(query);
     return access<DbResult<int>>(actionRead, [&]() -> DbResult<int> {
-        QSqlQuery q(connection());
-        if (!execute(q, sql.text, sql.binds, waitUntil_) || !q.next()) return sqlFailure(q.lastError());
-        return q.value(0).toInt();
+        DbResult<int> result;
+        readWithKeys(query.table, [&] { result = readCount(sql); });
+        return result;
     });
+}
+
+DbResult<int> ResultDatabase::readCount(const SqlStatement& sql)
+{
+    if (readObserver_) readObserver_(sql.text, sql.binds);
+    QSqlQuery q(connection());
+    if (!execute(q, sql.text, sql.binds, waitUntil_) || !q.next()) return sqlFailure(q.lastError());
+    return q.value(0).toInt();
+}
+
+bool ResultDatabase::readRows(const QString& sql, const QVariantList& binds, int keyColumns, ResultPage& page, QSqlError& error)
+{
+    if (readObserver_) readObserver_(sql, binds);
+    QSqlQuery q(connection());
+    if (!execute(q, sql, binds, waitUntil_)) {
+        error = q.lastError();
+        return false;
+    }
+    ResultList& rows = page.rows;
+    while (q.next()) {
+        // Grow by doubling: QList's own growth made a 100,000-row list three times slower.
+        if (rows.size() == rows.capacity()) rows.reserve(std::max<qsizetype>(64, rows.capacity() * 2));
+        ListRow& row = rows.emplaceBack();
+        for (int c = 0; c < resultColumnCount; ++c) {
+            QVariant v = q.value(c);
+            if (!v.isNull()) row.cells[c] = std::move(v);
+        }
+        if (keyColumns == 0) continue;
+        page.lastKey.resize(keyColumns);  // only the first and the last row's keys are kept
+        for (int c = 0; c < keyColumns; ++c) page.lastKey[c] = q.value(resultColumnCount + c);
+        if (rows.size() == 1) page.firstKey = page.lastKey;
+    }
+    error = q.lastError();
+    return !error.isValid();
 }
 
 DbResult<ResultList> ResultDatabase::list(const ResultQuery& query)
@@ -353,21 +387,44 @@ DbResult<ResultList> ResultDatabase::list(const ResultQuery& query)
     if (const DbStatus s = checkTable(query.table, false); !s) return failed(actionRead, s.message);
     const SqlStatement sql = ResultSql::list(query);
     return access<DbResult<ResultList>>(actionRead, [&]() -> DbResult<ResultList> {
-        QSqlQuery q(connection());
-        if (!execute(q, sql.text, sql.binds, waitUntil_)) return sqlFailure(q.lastError());
-        ResultList rows;
-        while (q.next()) {
-            // Grow by doubling: QList's own growth made a 100,000-row list three times slower.
-            if (rows.size() == rows.capacity()) rows.reserve(std::max<qsizetype>(64, rows.capacity() * 2));
-            ListRow& row = rows.emplaceBack();
-            for (int c = 0; c < resultColumnCount; ++c) {
-                QVariant v = q.value(c);
-                if (!v.isNull()) row.cells[c] = std::move(v);
-            }
-        }
-        if (q.lastError().isValid()) return sqlFailure(q.lastError());
-        return rows;
+        DbResult<ResultList> result;
+        readWithKeys(query.table, [&] {
+            ResultPage page;
+            QSqlError error;
+            if (!readRows(sql.text, sql.binds, 0, page, error)) result = sqlFailure(error);
+            else result = std::move(page.rows);
+        });
+        return result;
     });
+}
+
+DbResult<ResultPage> ResultDatabase::page(const ResultQuery& query, int* total)
+{
+    if (const DbStatus s = checkTable(query.table, false); !s) return failed(actionRead, s.message);
+    const SqlStatement sql = ResultSql::page(query);
+    DbResult<ResultPage> result = access<DbResult<ResultPage>>(actionRead, [&]() -> DbResult<ResultPage> {
+        DbResult<ResultPage> read;
+        readWithKeys(query.table, [&] {
+            QSqlError error;
+            if (!readRows(sql.text, sql.binds, ResultSql::keyColumnCount(query), read.value, error)) {
+                read = sqlFailure(error);
+                return;
+            }
+            if (!total) return;
+            *total = int(read.value.rows.size());
+            if (!query.limit || *total < *query.limit) return;
+            // A full page: the whole list's number, counted in the same transaction as the page.
+            const DbResult<int> all = readCount(ResultSql::count(query));
+            if (!all) read = DbStatus(all);
+            else *total = std::max(*total, all.value);
+        });
+        return read;
+    });
+    if (result && query.fromEnd) {  // read from the end backwards: turn round into the list's order
+        std::reverse(result.value.rows.begin(), result.value.rows.end());
+        std::swap(result.value.firstKey, result.value.lastKey);
+    }
+    return result;
 }
 
 DbResult<bool> ResultDatabase::deleteRow(const QString& table, qint64 id)
@@ -406,6 +463,43 @@ DbStatus ResultDatabase::deleteAllRows(const QString& table)
         if (!tx.commit()) return sqlFailure(tx.error());
         return DbStatus::success();
     });
+}
+
+// ---- Rows without keys -------------------------------------------------------------------------
+// A row that another tool wrote (or renamed) while the program runs has no keys, and no list or
+// count by name would find it. Every read looks for such rows first, in the same transaction (the
+// index on them makes the look cost nothing while there are none), and gives them their keys.
+void ResultDatabase::readWithKeys(const QString& table, const std::function<void()>& read)
+{
+    QSqlDatabase db = connection();
+    const QString quoted = ResultSchema::quoted(table);
+    const QString select =
+        QStringLiteral("SELECT ID, Vorname, Name, Klasse FROM %1 WHERE %2").arg(quoted, ResultSchema::missingKeyCondition());
+    auto rowsWithoutKeys = [&] {
+        QList<QVariantList> rows;
+        QSqlQuery q(db);
+        if (execute(q, select, {}, waitUntil_))
+            while (q.next()) rows.append({q.value(0), q.value(1), q.value(2), q.value(3)});
+        return rows;
+    };
+    if (run(db, QStringLiteral("BEGIN"), waitUntil_)) {
+        if (rowsWithoutKeys().isEmpty()) {
+            read();
+            run(db, QStringLiteral("COMMIT"), waitUntil_);
+            return;
+        }
+        run(db, QStringLiteral("ROLLBACK"), waitUntil_);
+    }
+    // A file that cannot be written (or is held too long) is read as it is.
+    WriteTransaction tx(db, waitUntil_);
+    if (tx.begun()) {
+        const QString fill = QStringLiteral("UPDATE %1 SET VornameKey = ?, NameKey = ?, KlasseKey = ? WHERE ID = ?").arg(quoted);
+        for (const QVariantList& row : rowsWithoutKeys())
+            run(db, fill, waitUntil_,
+                {PrefixMatch::key(row[1].toString()), PrefixMatch::key(row[2].toString()), PrefixMatch::key(row[3].toString()), row[0]});
+    }
+    read();
+    if (tx.begun()) tx.commit();
 }
 
 ResultDatabase& resultDatabase()

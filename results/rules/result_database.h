@@ -26,6 +26,7 @@
 #include "results/rules/db_status.h"
 #include "results/rules/result_query.h"
 #include "results/rules/result_row.h"
+#include "results/rules/result_sql.h"
 
 #include "results/rules/result_file.h"
 #include "results/rules/wait_clock.h"
@@ -38,6 +39,13 @@
 
 class QSqlError;
 class ShareLock;
+
+// One page of a list: its rows, and the values of the list's order of its first and last row
+// (the keys that the pages before and after it end before or start after).
+struct ResultPage {
+    ResultList rows;
+    QVariantList firstKey, lastKey;
+};
 
 class ResultDatabase {
 public:
@@ -73,6 +81,10 @@ public:
     DbResult<int> count(const ResultQuery& query);
     // The rows of a list, in the query's order; value.size() is the exact row count.
     DbResult<ResultList> list(const ResultQuery& query);
+    // A page of a list (query.limit rows after query.after, before query.before, or from the end),
+    // its rows in the list's order, with the keys of its first and last row. With `total`, also
+    // the whole list's number of rows, read with the page (counted only when the page is full).
+    DbResult<ResultPage> page(const ResultQuery& query, int* total = nullptr);
 
     // The teacher's deletions: one row by its ID (false value: no such row), or every row.
     DbResult<bool> deleteRow(const QString& table, qint64 id);
@@ -97,6 +109,8 @@ public:
     // measures the append without it.
     ShareLock& shareLock() { return *lock_; }
     void setShareLockUsed(bool used) { useShareLock_ = used; }
+    // Benchmarks: sees the SQL of every list and count read (text and bound values).
+    void setReadObserver(std::function<void(const QString&, const QVariantList&)> observer) { readObserver_ = std::move(observer); }
 
 private:
     template <typename Result, typename Body>
@@ -115,6 +129,11 @@ private:
     QString sqliteParameters(const QString& mode) const;
     void disconnect();  // closes the connection, keeps what this run opened
     QSqlDatabase connection() const;
+    // Runs `read` after giving the rows of `table` that lack their keys their keys, in one
+    // transaction with the look for such rows, so that the read sees every row.
+    void readWithKeys(const QString& table, const std::function<void()>& read);
+    bool readRows(const QString& sql, const QVariantList& binds, int keyColumns, ResultPage& page, QSqlError& error);
+    DbResult<int> readCount(const SqlStatement& sql);
 
     QString connection_;
     QString openPath_;             // the file the connection has open
@@ -131,6 +150,7 @@ private:
     bool lockHeld_ = false;
     std::unique_ptr<ShareLock> lock_;
     std::function<void()> insideAppend_;
+    std::function<void(const QString&, const QVariantList&)> readObserver_;
 };
 
 // The program's one result database (like state() and edition()).

@@ -17,37 +17,114 @@ void ResultGridModel::setRows(ResultList rows)
 
 void ResultGridModel::setRows(ResultList firstRows, int total, PageReader readPage)
 {
-    beginResetModel();
-    rows_ = std::move(firstRows);
-    total_ = std::max(total, int(rows_.size()));
+    // A list given whole is one page; a list read in pages starts with its first page.
+    const int perPage = readPage ? pageSize : std::max(1, int(firstRows.size()));
+    if (firstRows.size() > perPage) firstRows.resize(perPage);  // the rest comes as the grid asks
+    const int count = int(firstRows.size());
+    // A list as long as the one shown changes the cells only: a reset would make the grid lay out
+    // every row again.
+    const bool sameLength = count == rowCount_;
+    if (!sameLength) beginResetModel();
+    pages_.clear();
+    recent_.clear();
     readPage_ = std::move(readPage);
-    if (!readPage_) total_ = int(rows_.size());
-    endResetModel();
+    rowsPerPage_ = perPage;
+    rowCount_ = count;
+    total_ = readPage_ ? std::max(total, count) : count;
+    pages_.resize((total_ + rowsPerPage_ - 1) / rowsPerPage_);
+    if (count > 0) {
+        store(0, std::move(firstRows));
+        keepRecent(0);
+    }
+    if (!sameLength) endResetModel();
+    else if (count > 0) emit dataChanged(index(0, 0), index(count - 1, resultColumnCount - 1));
 }
 
-bool ResultGridModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && rows_.size() < total_; }
+bool ResultGridModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && rowCount_ < total_; }
 
 void ResultGridModel::fetchMore(const QModelIndex& parent)
 {
     if (!canFetchMore(parent)) return;
-    const int from = int(rows_.size());
-    DbResult<ResultList> page = readPage_(from, std::min(pageSize, total_ - from));
-    if (!page || page.value.isEmpty()) {
-        total_ = from;  // nothing more to read: the list ends here
-        return;
-    }
-    beginInsertRows({}, from, from + int(page.value.size()) - 1);
-    rows_.append(std::move(page.value));
+    const int from = rowCount_;
+    const int k = from / rowsPerPage_;
+    const int wanted = std::min(rowsPerPage_ - from % rowsPerPage_, total_ - from);
+    DbResult<ResultList> page = readPage_(from, wanted);
+    const int got = page ? std::min(wanted, int(page.value.size())) : 0;
+    if (got < wanted) total_ = from + got;  // nothing more to read: the list ends here
+    if (got == 0) return;
+    page.value.resize(got);
+    beginInsertRows({}, from, from + got - 1);
+    if (from % rowsPerPage_ == 0) store(k, std::move(page.value));
+    else if (pages_[k].held) pages_[k].rows.append(std::move(page.value));  // a page let go is read whole again
+    rowCount_ = from + got;
+    keepRecent(k);
     endInsertRows();
+}
+
+void ResultGridModel::fetchAll()
+{
+    if (!canFetchMore({})) return;
+    if (rowCount_ % rowsPerPage_ != 0) pages_[rowCount_ / rowsPerPage_] = Page{};  // read whole when shown
+    beginInsertRows({}, rowCount_, total_ - 1);
+    rowCount_ = total_;
+    endInsertRows();
+}
+
+void ResultGridModel::store(int page, ResultList rows) const
+{
+    pages_[page].rows = std::move(rows);
+    pages_[page].held = true;
+}
+
+void ResultGridModel::keepRecent(int page) const
+{
+    if (!readPage_) return;  // a list given whole cannot be read again
+    if (!recent_.empty() && recent_.back() == page) return;
+    std::erase(recent_, page);
+    recent_.push_back(page);
+    while (int(recent_.size()) > keptPages) {
+        pages_[recent_.front()] = Page{};
+        recent_.erase(recent_.begin());
+    }
+}
+
+const ResultGridModel::Page& ResultGridModel::pageAt(int page) const
+{
+    if (!pages_[page].held && readPage_) {
+        const int from = page * rowsPerPage_;
+        DbResult<ResultList> rows = readPage_(from, std::min(rowsPerPage_, total_ - from));
+        store(page, rows ? std::move(rows.value) : ResultList());  // a page that cannot be read shows empty
+    }
+    keepRecent(page);
+    return pages_[page];
+}
+
+ResultList ResultGridModel::rows() const
+{
+    ResultList out;
+    for (int k = 0; k * rowsPerPage_ < rowCount_; ++k) out.append(pageAt(k).rows);
+    out.resize(std::min<qsizetype>(out.size(), rowCount_));
+    return out;
+}
+
+int ResultGridModel::heldRows() const
+{
+    int n = 0;
+    for (const Page& p : pages_) n += int(p.rows.size());
+    return n;
 }
 
 const ListRow* ResultGridModel::row(int index) const
 {
-    return index >= 0 && index < rows_.size() ? &rows_[index] : nullptr;
+    if (index < 0 || index >= rowCount_) return nullptr;
+    const Page& p = pageAt(index / rowsPerPage_);
+    const int i = index % rowsPerPage_;
+    return i < p.rows.size() ? &p.rows[i] : nullptr;
 }
 
 void ResultGridModel::setSixthHeading(const QString& heading)
 {
+    if (heading == sixthHeading_) return;  // the header is painted again only for a new heading
     sixthHeading_ = heading;
     emit headerDataChanged(Qt::Horizontal, resultColumnCount - 1, resultColumnCount - 1);
 }
@@ -60,7 +137,7 @@ QString ResultGridModel::cellText(const ListRow& row, ResultColumn column)
     return v.toString();
 }
 
-int ResultGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+int ResultGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rowCount_; }
 
 int ResultGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : resultColumnCount; }
 

@@ -7,12 +7,17 @@
 //
 // A long list comes a page at a time: the model starts with the first rows and knows how many
 // there are in all; when the grid scrolls to the end of what it holds, it reads the next page
-// (QAbstractItemModel's canFetchMore/fetchMore, which the grid calls by itself).
+// (QAbstractItemModel's canFetchMore/fetchMore, which the grid calls by itself). It keeps only
+// the pages the grid showed last (keptPages of them), so memory stays the same however far the
+// grid scrolls; a page it let go is read again when the grid shows it. fetchAll() (Ctrl+End in
+// the grid) makes every row of the list a row of the model at once, and only the pages the grid
+// then shows are read.
 #include "results/rules/db_status.h"
 #include "results/rules/result_row.h"
 
 #include <QAbstractTableModel>
 #include <functional>
+#include <vector>
 
 class ResultGridModel : public QAbstractTableModel {
     Q_OBJECT
@@ -25,15 +30,20 @@ public:
     // Reads `limit` rows of the list from row `offset` on.
     using PageReader = std::function<DbResult<ResultList>(int offset, int limit)>;
     // Shows the first rows of a list of `total` rows; the others come through `readPage` as the
-    // grid asks for them. A page that cannot be read, or a list that became shorter, ends the list.
+    // grid asks for them. A page that cannot be read whole, or a list that became shorter, ends
+    // the list.
     void setRows(ResultList firstRows, int total, PageReader readPage);
     int totalRows() const { return total_; }
     static constexpr int pageSize = 200;
-    // The rows read so far (rowCount() of them).
-    const ResultList& rows() const { return rows_; }
+    static constexpr int keptPages = 8;
+    // Every row of the list becomes a row of the model; the rows are read as the grid shows them.
+    void fetchAll();
+    // The rows read so far (rowCount() of them; pages let go are read again: for short lists).
+    ResultList rows() const;
     // The row at a grid position, or nullptr outside the list.
     const ListRow* row(int index) const;
-
+    // How many rows the model holds in memory now.
+    int heldRows() const;
     void setSixthHeading(const QString& heading);
     QString sixthHeading() const { return sixthHeading_; }
 
@@ -48,8 +58,19 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    ResultList rows_;
+    struct Page {
+        ResultList rows;
+        bool held = false;
+    };
+    const Page& pageAt(int page) const;  // read again when let go
+    void keepRecent(int page) const;     // lets go of the page the grid used longest ago
+    void store(int page, ResultList rows) const;
+
+    mutable std::vector<Page> pages_;  // page k: the rows from k * pageSize on
+    mutable std::vector<int> recent_;  // pages held, the latest used last
+    int rowCount_ = 0;
     int total_ = 0;
+    int rowsPerPage_ = pageSize;
     PageReader readPage_;
     QString sixthHeading_;
 };

@@ -3,6 +3,7 @@
 // values; the result database turns them into SQL with the table checked against the
 // catalogue and every text and number bound as a parameter.
 #include <QString>
+#include <QVariantList>
 #include <optional>
 
 // Conditions on the rows, joined by "and". An empty text matches every row.
@@ -36,7 +37,9 @@ enum class Grouping {
     AverageOfAll,  // one row: the average of all rows as Datum (empty for no rows)
 };
 
-// The order of the list; rows equal in it come as the database returns them.
+// The order of the list. Rows equal in it come in a fixed order, so that a list read a page at
+// a time is the same list: plain rows by ID (best first: the latest ID first, as the points index
+// gives them), rows per player by Vorname and Name.
 enum class ListOrder {
     None,
     Datum,        // chronologically ascending (grouped lists: not offered)
@@ -53,8 +56,13 @@ struct ResultQuery {
     Grouping grouping = Grouping::None;
     std::optional<int> bestAbove;    // grouped: keep only players whose best Punkte > n
     ListOrder order = ListOrder::None;
-    // A window of the list: at most `limit` rows, from the row `offset` on (0: the first). Long
-    // lists are read a window at a time, as the grid shows them; count() ignores the window.
+    // A window of the list: at most `limit` rows, from the row `offset` on (0: the first).
+    // count() ignores the window. The grid does not page with `offset` (the database would step
+    // over every earlier row again): it reads the rows after the last row it holds, by that row's
+    // key in the list's order (ResultDatabase::page gives the keys of a page's first and last row).
     std::optional<int> limit;
     int offset = 0;
+    std::optional<QVariantList> after;   // only the rows after the row with this key
+    std::optional<QVariantList> before;  // only the rows before it
+    bool fromEnd = false;                // the rows nearest the end (with `before`: nearest that row)
 };

@@ -20,6 +20,9 @@ QString chronologicalKey(const QString& column)
 }
 
 QString summaryTable(const QString& table) { return table + QStringLiteral("_je_spieler"); }
+QString classSummaryTable(const QString& table) { return table + QStringLiteral("_je_klasse"); }
+
+QString missingKeyCondition() { return QStringLiteral("VornameKey IS NULL OR NameKey IS NULL OR KlasseKey IS NULL"); }
 
 QString createTable(const QString& table)
 {
@@ -42,59 +45,120 @@ QString summaryRowsFrom(const QString& t, const QString& where)
                           "MIN(ID), MAX(ID), MAX(%2) FROM %3 %4 GROUP BY 1, 2")
         .arg(quoted(summaryTable(t)), chronologicalKey(), quoted(t), where);
 }
+
+// The rows of the per-player-and-class table for the groups that `where` selects.
+QString classSummaryRowsFrom(const QString& t, const QString& where)
+{
+    return QStringLiteral("INSERT INTO %1 SELECT coalesce(Vorname, ''), coalesce(Name, ''), coalesce(Klasse, ''), MAX(KlasseKey), MAX(Punkte), SUM(Punkte), COUNT(*), "
+                          "MIN(ID), MAX(ID), MAX(%2) FROM %3 %4 GROUP BY 1, 2, 3")
+        .arg(quoted(classSummaryTable(t)), chronologicalKey(), quoted(t), where);
+}
+
+// The trigger statement that counts a new row into a summary table, one summary row per value of
+// `group` (whose values are `groupValues`); `alsoSet` keeps further columns on a conflict.
+QString countNewRow(const QString& summary, const QString& group, const QString& groupValues, const QString& conflict,
+                    const QString& alsoSet = {})
+{
+    return QStringLiteral("INSERT INTO %1 (%2, Best, Summe, Anzahl, FirstID, LastID, LatestKey) "
+                          "VALUES (%3, new.Punkte, new.Punkte, 1, new.ID, new.ID, %4) "
+                          "ON CONFLICT (%5) DO UPDATE SET %6Best = max(Best, excluded.Best), "
+                          "Summe = Summe + excluded.Summe, Anzahl = Anzahl + 1, FirstID = min(FirstID, excluded.FirstID), "
+                          "LastID = max(LastID, excluded.LastID), LatestKey = max(LatestKey, excluded.LatestKey);")
+        .arg(summary, group, groupValues, chronologicalKey(QStringLiteral("new.Datum")), conflict, alsoSet);
+}
+
+SchemaObject index(const QString& table, const char* suffix, const QString& columns, const QString& where = {})
+{
+    const QString name = table + QLatin1String(suffix);
+    return {name, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)%4")
+                      .arg(quoted(name), quoted(table), columns, where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where)};
+}
+
+SchemaObject trigger(const QString& table, const char* suffix, const QString& event, const QString& body)
+{
+    const QString name = table + QLatin1String(suffix);
+    return {name, QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 %2 ON %3 BEGIN %4 END").arg(quoted(name), event, quoted(table), body)};
+}
+
+// What lets long lists, class lists and reads after another tool's rows stay quick at a million
+// rows: the per-player-and-class table with its triggers, the index of the order by class, and
+// the index on rows with missing keys.
+QList<SchemaObject> scalingCompanions(const QString& table)
+{
+    const QString c = quoted(classSummaryTable(table));
+    const QString group = QStringLiteral("Vorname = %1.Vorname AND Name = %1.Name AND Klasse = %1.Klasse");
+    const QString oldGroup = group.arg(QStringLiteral("old"));
+    const QString newGroup = group.arg(QStringLiteral("new"));
+    return {
+        {classSummaryTable(table),
+         QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Vorname TEXT NOT NULL, Name TEXT NOT NULL, Klasse TEXT NOT NULL, "
+                        "KlasseKey TEXT, Best INTEGER, Summe INTEGER, Anzahl INTEGER NOT NULL, FirstID INTEGER NOT NULL, "
+                        "LastID INTEGER NOT NULL, LatestKey TEXT, PRIMARY KEY (Vorname, Name, Klasse)) WITHOUT ROWID")
+             .arg(c)},
+        // A class's players read from this index alone.
+        {classSummaryTable(table) + QStringLiteral("_klasse"),
+         QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (KlasseKey, Vorname, Name, Best, Summe, Anzahl, FirstID, LastID, LatestKey)")
+             .arg(quoted(classSummaryTable(table) + QStringLiteral("_klasse")), c)},
+        index(table, "_klassenfolge", QStringLiteral("KlasseKey")),  // the whole table by class, a page at a time
+        // A page of the player's rows by date or points is found on this index alone.
+        index(table, "_spieler_werte", QStringLiteral("VornameKey, NameKey, Datum, Punkte")),
+        index(table, "_ohne_schluessel", QStringLiteral("ID"), missingKeyCondition()),
+        trigger(table, "_klasse_neu", QStringLiteral("AFTER INSERT"),
+                countNewRow(c, QStringLiteral("Vorname, Name, Klasse, KlasseKey"),
+                            QStringLiteral("coalesce(new.Vorname, ''), coalesce(new.Name, ''), coalesce(new.Klasse, ''), new.KlasseKey"),
+                            QStringLiteral("Vorname, Name, Klasse"), QStringLiteral("KlasseKey = coalesce(excluded.KlasseKey, KlasseKey), "))),
+        trigger(table, "_klasse_weg", QStringLiteral("AFTER DELETE"),
+                QStringLiteral("DELETE FROM %1 WHERE %2; %3;").arg(c, oldGroup, classSummaryRowsFrom(table, QStringLiteral("WHERE ") + oldGroup))),
+        // Also when the program fills a row's keys: the class's key comes with them.
+        trigger(table, "_klasse_geaendert", QStringLiteral("AFTER UPDATE OF Vorname, Name, Klasse, Punkte, Datum, KlasseKey"),
+                QStringLiteral("DELETE FROM %1 WHERE (%2) OR (%3); %4;")
+                    .arg(c, oldGroup, newGroup,
+                         classSummaryRowsFrom(table, QStringLiteral("WHERE (%1) OR (%2)").arg(oldGroup, newGroup)))),
+    };
+}
 }
 
 QList<SchemaObject> companions(const QString& table)
 {
     const QString t = quoted(table);
     const QString s = quoted(summaryTable(table));
-    auto index = [&](const char* suffix, const QString& columns) {
-        const QString name = table + QLatin1String(suffix);
-        return SchemaObject{name, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)").arg(quoted(name), t, columns)};
-    };
-    auto trigger = [&](const char* suffix, const QString& event, const QString& body) {
-        const QString name = table + QLatin1String(suffix);
-        return SchemaObject{name, QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 %2 ON %3 BEGIN %4 END").arg(quoted(name), event, t, body)};
-    };
     const QString samePlayer = QStringLiteral("(Vorname = old.Vorname AND Name = old.Name) OR (Vorname = new.Vorname AND Name = new.Name)");
-    return {
+    QList<SchemaObject> objects{
         {summaryTable(table),
          QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Vorname TEXT NOT NULL, Name TEXT NOT NULL, Best INTEGER, Summe INTEGER, "
                         "Anzahl INTEGER NOT NULL, FirstID INTEGER NOT NULL, LastID INTEGER NOT NULL, LatestKey TEXT, "
                         "PRIMARY KEY (Vorname, Name)) WITHOUT ROWID")
              .arg(s)},
-        index("_spieler", QStringLiteral("VornameKey, NameKey")),        // the player's rows, league counts
+        index(table, "_spieler", QStringLiteral("VornameKey, NameKey")),        // the player's rows, league counts
         // Class lists and the order by class; it holds what a class's ranked list groups, so that list
         // reads no row of the table (an older file may still hold the former "_klasse" index too).
-        index("_klasse_spieler", QStringLiteral("KlasseKey, Vorname, Name, Punkte")),
-        index("_tag", QStringLiteral("Datum")),                           // the rows of a day
-        index("_chronologie", chronologicalKey()),                        // whole table by date
-        index("_bestleistung", QStringLiteral("Vorname, Name, Punkte")),  // lists per player over some rows
-        index("_punkte", QStringLiteral("Punkte")),                       // thresholds, best first
-        index("_namensfolge", QStringLiteral("(VornameKey || NameKey)")), // whole table by name, a page at a time
+        index(table, "_klasse_spieler", QStringLiteral("KlasseKey, Vorname, Name, Punkte")),
+        index(table, "_tag", QStringLiteral("Datum")),                           // the rows of a day
+        index(table, "_chronologie", chronologicalKey()),                        // whole table by date
+        index(table, "_bestleistung", QStringLiteral("Vorname, Name, Punkte")),  // lists per player over some rows
+        index(table, "_punkte", QStringLiteral("Punkte")),                       // thresholds, best first
+        index(table, "_namensfolge", QStringLiteral("(VornameKey || NameKey)")), // whole table by name, a page at a time
         // The place list's latest date of a player: one lookup per player.
-        index("_zuletzt", QStringLiteral("Vorname, Name, ") + chronologicalKey()),
-        // Another tool changed names: clear the keys (the program fills them when it next opens the file).
-        trigger("_namen_geaendert", QStringLiteral("AFTER UPDATE OF Vorname, Name, Klasse"),
+        index(table, "_zuletzt", QStringLiteral("Vorname, Name, ") + chronologicalKey()),
+        // Another tool changed names: clear the keys (the program fills them before its next read).
+        trigger(table, "_namen_geaendert", QStringLiteral("AFTER UPDATE OF Vorname, Name, Klasse"),
                 QStringLiteral("UPDATE %1 SET VornameKey = NULL, NameKey = NULL, KlasseKey = NULL WHERE ID = new.ID;").arg(t)),
-        trigger("_neu", QStringLiteral("AFTER INSERT"),
-                QStringLiteral("INSERT INTO %1 (Vorname, Name, Best, Summe, Anzahl, FirstID, LastID, LatestKey) "
-                               "VALUES (coalesce(new.Vorname, ''), coalesce(new.Name, ''), new.Punkte, new.Punkte, 1, new.ID, new.ID, %2) "
-                               "ON CONFLICT (Vorname, Name) DO UPDATE SET Best = max(Best, excluded.Best), "
-                               "Summe = Summe + excluded.Summe, Anzahl = Anzahl + 1, FirstID = min(FirstID, excluded.FirstID), "
-                               "LastID = max(LastID, excluded.LastID), LatestKey = max(LatestKey, excluded.LatestKey);")
-                    .arg(s, chronologicalKey(QStringLiteral("new.Datum")))),
-        trigger("_weg", QStringLiteral("AFTER DELETE"),
+        trigger(table, "_neu", QStringLiteral("AFTER INSERT"),
+                countNewRow(s, QStringLiteral("Vorname, Name"), QStringLiteral("coalesce(new.Vorname, ''), coalesce(new.Name, '')"),
+                            QStringLiteral("Vorname, Name"))),
+        trigger(table, "_weg", QStringLiteral("AFTER DELETE"),
                 QStringLiteral("DELETE FROM %1 WHERE Vorname = coalesce(old.Vorname, '') AND Name = coalesce(old.Name, ''); %2;")
                     .arg(s, summaryRowsFrom(table, QStringLiteral("WHERE Vorname = old.Vorname AND Name = old.Name")))),
-        trigger("_werte_geaendert", QStringLiteral("AFTER UPDATE OF Vorname, Name, Punkte, Datum"),
+        trigger(table, "_werte_geaendert", QStringLiteral("AFTER UPDATE OF Vorname, Name, Punkte, Datum"),
                 QStringLiteral("DELETE FROM %1 WHERE %2; %3;")
                     .arg(s, samePlayer, summaryRowsFrom(table, QStringLiteral("WHERE ") + samePlayer))),
     };
+    return objects << scalingCompanions(table);
 }
 
 QStringList rebuildSummary(const QString& table)
 {
-    return {QStringLiteral("DELETE FROM %1").arg(quoted(summaryTable(table))), summaryRowsFrom(table, {})};
+    return {QStringLiteral("DELETE FROM %1").arg(quoted(summaryTable(table))), summaryRowsFrom(table, {}),
+            QStringLiteral("DELETE FROM %1").arg(quoted(classSummaryTable(table))), classSummaryRowsFrom(table, {})};
 }
 }

@@ -9,7 +9,11 @@
 // - the table "<table>_je_spieler": one row per player (pair of Vorname and Name) with the best
 //   score, the sum and number of the scores, the lowest and highest ID and the latest date,
 //   kept by triggers on every insert, deletion and change of a row. The whole-table lists per
-//   player read it instead of grouping 100,000 rows each time.
+//   player read it instead of grouping 100,000 rows each time;
+// - the table "<table>_je_klasse": the same per player and Klasse, with the class's key, so that
+//   a class's lists per player read a row per player of the class instead of every row;
+// - an index on the rows whose keys are missing (written by another tool, or renamed), so that
+//   finding them before a read costs nothing while there are none.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,8 +33,12 @@ extern const char* const klasseKey;
 // it stays usable from the sqlite3 tool. `column` is a fixed column expression of the program.
 QString chronologicalKey(const QString& column = QStringLiteral("Datum"));
 
-// The per-player table of a result table.
+// The per-player table of a result table, and its per-player-and-class table.
 QString summaryTable(const QString& table);
+QString classSummaryTable(const QString& table);
+
+// The condition "a key column is missing" that the index on such rows is made for.
+QString missingKeyCondition();
 
 // CREATE TABLE IF NOT EXISTS for one result table.
 QString createTable(const QString& table);
@@ -43,6 +51,6 @@ struct SchemaObject {
 };
 QList<SchemaObject> companions(const QString& table);
 
-// Fills the summary table anew from the rows (when a companion was missing, it may be stale).
+// Fills the summary tables anew from the rows (when a companion was missing, they may be stale).
 QStringList rebuildSummary(const QString& table);
 }

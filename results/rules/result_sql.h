@@ -14,6 +14,10 @@ struct SqlStatement {
 namespace ResultSql {
 // Rows of the list, always the six grid columns in the grid's order (NULL where not delivered).
 SqlStatement list(const ResultQuery& query);
+// The same rows followed by the values of the list's order (keyColumnCount of them), which
+// `after` / `before` of a later page take as the key of a row.
+SqlStatement page(const ResultQuery& query);
+int keyColumnCount(const ResultQuery& query);
 // One row, one column: the number of rows list() delivers.
 SqlStatement count(const ResultQuery& query);
 }

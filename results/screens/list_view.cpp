@@ -5,6 +5,7 @@
 #include "common/rules/game_state.h"
 #include "common/screens/message_box.h"
 #include "common/screens/ui.h"
+#include "results/rules/keyset_pages.h"
 #include "results/rules/result_database.h"
 #include "results/rules/result_grid_model.h"
 
@@ -34,41 +35,6 @@ QLabel* boundLabel(QWidget* area, const QString& name)
 bool hasNames(const ListRow& row) { return !row.vorname().isEmpty() || !row.name().isEmpty(); }
 
 QString listFailureText() { return QStringLiteral("Die Liste kann nicht gelesen werden!"); }
-
-// A list's first page and its number of rows: a long list of rows is read a page at a time (the
-// grid asks for more as it scrolls), so that 100,000 rows show as fast as 100; only a full first
-// page needs the count. A list of one row per player is read whole (its grouping is the work, and
-// a count would do it twice), except the place list, whose rows each look up a latest date.
-struct FirstPage {
-    ResultList rows;
-    int total = 0;
-};
-DbResult<FirstPage> readFirstPage(const ResultQuery& query)
-{
-    ResultQuery page = query;
-    if (query.grouping == Grouping::None || query.grouping == Grouping::Place) page.limit = ResultGridModel::pageSize;
-    DbResult<ResultList> rows = resultDatabase().list(page);
-    if (!rows) return DbStatus(rows);
-    FirstPage first;
-    first.total = int(rows.value.size());
-    if (page.limit && first.total == *page.limit) {
-        const DbResult<int> all = resultDatabase().count(query);
-        if (!all) return DbStatus(all);
-        first.total = std::max(first.total, all.value);
-    }
-    first.rows = std::move(rows.value);
-    return first;
-}
-
-ResultGridModel::PageReader pagesOf(const ResultQuery& query)
-{
-    return [query](int offset, int limit) {
-        ResultQuery page = query;
-        page.offset = offset;
-        page.limit = limit;
-        return resultDatabase().list(page);
-    };
-}
 }
 
 ListView::ListView(QWidget* area) : area_(area)
@@ -142,8 +108,9 @@ void ListView::setGridGeometry(const QRect& rect)
     DBGrid1_Caption->setGeometry(rect.left(), rect.top(), rect.width(), captionHeight);
     DBGrid1->setGeometry(rect.left(), rect.top() + captionHeight, rect.width(), rect.height() - captionHeight);
     // Column widths in parts of the grid: ID, Vorname, Name, Klasse, Punkte; Datum takes the rest.
-    // Family names are the longest texts ("Obermüller-Huber"); the date needs less than its rest.
-    const int widths[5] = {7, 21, 24, 9, 10};
+    // Family names are the longest texts ("Obermüller-Huber"); the date needs less than its rest;
+    // the ID has room for six digits (a school's table after many years).
+    const int widths[5] = {10, 21, 22, 9, 10};
     for (int c = 0; c < 5; ++c) DBGrid1->setColumnWidth(c, rect.width() * widths[c] / 100);
 }
 
@@ -211,7 +178,7 @@ ListView::Outcome ListView::show(const ListViewSpec& spec, Failures failures)
 
     // 2. The query; the grid stands on its first row.
     const ResultQuery query = buildQuery(spec.rows, context());
-    DbResult<FirstPage> result = readFirstPage(query);
+    DbResult<FirstPage> result = readFirstPage(query, ResultGridModel::pageSize);
     Outcome out;
     out.status = result;
     if (!result) {
@@ -223,7 +190,7 @@ ListView::Outcome ListView::show(const ListViewSpec& spec, Failures failures)
     }
     out.rows = result.value.total;
     out.empty = out.rows == 0;
-    model->setRows(std::move(result.value.rows), out.rows, pagesOf(query));
+    model->setRows(std::move(result.value.rows), out.rows, std::move(result.value.pages));
     setCurrentRow(out.empty ? -1 : 0);
 
     // 3. The row count and the count label.

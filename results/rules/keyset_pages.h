@@ -1,0 +1,58 @@
+#pragma once
+// The pages of one long list, read for the grid model (ResultGridModel::PageReader) by the keys
+// of rows already read, never by counting rows from the start: the page after a row read starts
+// right after that row's key on the index of the list's order, so every page costs the same
+// however far down it lies.
+//
+//   auto pages = std::make_shared<KeysetPages>(query);
+//   first = pages->first(ResultGridModel::pageSize, &count);  pages->setTotal(count);
+//   model->setRows(first, count, [pages](int offset, int limit) { return (*pages)(offset, limit); });
+//
+// It keeps the keys of the first and last row of every page read (a few bytes a page, not the
+// rows). A page is read after the row before it, or before the row after it, or as the list's last
+// rows; a page far from every row read (the grid jumped there) is reached by reading forward or
+// backward from the nearest row read, without keeping those rows.
+#include "results/rules/db_status.h"
+#include "results/rules/result_grid_model.h"
+#include "results/rules/result_query.h"
+#include "results/rules/result_row.h"
+
+#include <map>
+
+class KeysetPages {
+public:
+    explicit KeysetPages(ResultQuery query);
+    // The list's exact number of rows (from a count); until set, the first page's size.
+    void setTotal(int total) { total_ = total; }
+
+    // The first `limit` rows; with `total`, also the list's number of rows (read with them).
+    DbResult<ResultList> first(int limit, int* total = nullptr);
+    // `limit` rows from position `offset` on (0: the first row).
+    DbResult<ResultList> operator()(int offset, int limit);
+
+    // How many rows a jump reads at a time on its way (and the keys it keeps: one per step).
+    static constexpr int stepRows = 1000;
+
+private:
+    const QVariantList* keyAt(int position) const;
+    // Reads `q`, whose first row is at `offset`, and keeps the keys of its first and last row.
+    DbResult<ResultList> read(ResultQuery q, int offset, int* total = nullptr);
+    // Reads on from the nearest row read until the row before `offset` (or after offset + limit) has a key.
+    DbStatus walkTowards(int offset, int limit);
+
+    ResultQuery query_;
+    int total_ = 0;
+    std::map<int, QVariantList> keys_;  // position in the list -> the key of the row there
+};
+
+// What a list shows first: its first page, its exact number of rows and, for a long list, the
+// reader of its other pages. A long list of rows is read a page at a time, so that a million rows
+// show as fast as 100; only a full first page needs the count. A list of one row per player is
+// read whole (its grouping is the work, and a count would do it twice), except the place list,
+// whose rows each look up a latest date.
+struct FirstPage {
+    ResultList rows;
+    int total = 0;
+    ResultGridModel::PageReader pages;  // empty: the rows are the whole list
+};
+DbResult<FirstPage> readFirstPage(const ResultQuery& query, int pageSize);
