@@ -43,13 +43,13 @@ struct Edition {
     QString firstNameSlot;      // slot file prefixes: "Vorname" / "Vorvs"
     QString familyNameSlot;     // "Famname" / "Famvs"
     QString classSlot;          // "Klasse" / "Klavs"
-    int holidayTimerMs = 1000;  // when the start screen reads the holiday date
+    int holidayTimerMs = 0;     // when the start screen reads the holiday date
     QString infoMonth;          // signature month of the information box
     // Contact and maker for the information box: school data, settings of the deployment.
     QString contactAddress;
     QString makerName;
     int greenListColour = 0;          // the entry of Farben the green-list screen is painted with
-    bool keyNamesInCaptions = true;   // button captions name the keys of their menu entries ("... F4")
+    bool keyNamesInCaptions = false;  // button captions name the keys of their menu entries ("... F4")
 
     // ---- What the shared screens and rules ask of the edition, set in programs/editions/ ----
     QString startScreen;  // the screen every way back shows (ScreenRegistry::showStart)

@@ -36,6 +36,7 @@ Edition morlaEdition()
     e.familyNameSlot = QStringLiteral("Famname");
     e.classSlot = QStringLiteral("Klasse");
     e.holidayTimerMs = 1000;
+    e.keyNamesInCaptions = true;
     e.infoMonth = QStringLiteral(" im Oktober 1999");
     // Fictional samples: a school sets its own in kontakt.txt in the working folder.
     e.contactAddress = QStringLiteral("rechentrainer@beispielschule.example");
