@@ -7,32 +7,25 @@
 #include "quiz/rules/quiz_engine.h"
 #include "quiz/rules/signed_quiz.h"
 #include "tests/support/equation_support.h"
-#include "tests/support/nopp_game.h"
 #include "tests/support/recording_quiz_view.h"
 #include "tests/support/scripted_draws.h"
+#include "tests/support/signed_games.h"
 #include "tests/support/test_support.h"
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(SignedLayout)
-
 namespace {
 using L = SignedLayout;
-constexpr SignedLayout allLayouts[] = {L::frmRechnenMinus, L::frmRechnenMinus1, L::frmRechnenMinus2, L::frmRechnenMinus3};
 
-// What the openers leave: "Solt 99" from the start screen, or a signed range of the chooser.
-void setSignedGame(const QString& spielmodus = QStringLiteral("Solt99"), int zahlenraum = 100, int spieldauer = 180)
+// What the openers leave: "Solt 99" from the start screen, or a signed range of the chooser in
+// another mode; an earlier practice game left Uebungsart 2.
+void setSignedGame(const QString& spielmodus, int zahlenraum, int spieldauer)
 {
-    setPlayer(QStringLiteral("Anna"), QStringLiteral("Muster"), QStringLiteral("2b"));
+    setSoltGame();
     GameState& s = state();
     s.Spielmodus = spielmodus;
-    s.Rechenart = QStringLiteral("Mal");
     s.Zahlenraum = static_cast<qint16>(zahlenraum);
-    s.PunkteProRechnung = 2;
     s.Spieldauer = static_cast<qint16>(spieldauer);
-    s.Farbe = s.Farben[9];
-    s.Liste = QStringLiteral("solt");
-    s.Titel = QStringLiteral("Solt 99: Anna Muster 2b");
     s.Uebungsart = 2;
 }
 
@@ -267,7 +260,7 @@ void SignedQuizTest::milestonesOfEachScreen()
     QList<int> second = common;
     second << 62 << 63 << 92 << 93 << 122 << 123 << 152 << 153 << 182 << 183 << 202 << 203;
     std::sort(second.begin(), second.end());
-    for (const SignedLayout layout : allLayouts) {
+    for (const SignedLayout layout : allSignedLayouts) {
         QList<int> sounding;
         for (int punkte = -5; punkte <= 210; ++punkte) {
             int made = 0;
@@ -282,7 +275,7 @@ void SignedQuizTest::blamePictures()
 {
     TestWorld world;
     const char* pictures[] = {"mschle1.wmf", "mschle2.wmf", "mschle1.wmf", "mschle2.wmf"};
-    for (const SignedLayout layout : allLayouts)
+    for (const SignedLayout layout : allSignedLayouts)
         for (int b = 1; b <= 4; ++b) {
             ExactDraws draw({rndFor(4, 1, b)});
             const Reaction r = Reactions{}.wrong(signedFeedback(layout), state());
@@ -345,7 +338,7 @@ void SignedQuizTest::countsThatPlay()
         {1, 2, 5, 10, 11, 12, 13, 14, 15, 20, 22, 23, 25, 26, 28, 29, 31, 32},
         {1, 2, 5, 10, 11, 13, 14, 17, 19, 20, 22, 23, 25, 26, 28, 29, 31, 32},
     };
-    for (const SignedLayout layout : allLayouts) {
+    for (const SignedLayout layout : allSignedLayouts) {
         const FeedbackTables t = signedFeedback(layout);
         QList<int> playing;
         for (int count = 0; count <= 40; ++count)
@@ -451,7 +444,7 @@ void SignedQuizTest::clockOfEachScreen()
 // A score of -10 plays on; -11 ends the game at the next tick on every screen.
 void SignedQuizTest::penaltyBelowMinusTen()
 {
-    for (const SignedLayout layout : allLayouts) {
+    for (const SignedLayout layout : allSignedLayouts) {
         Game game(layout);
         game.engine->start();
         state().Punkte = -10;
@@ -468,7 +461,7 @@ void SignedQuizTest::penaltyBelowMinusTen()
 // A negative count of seconds (a negative duration) goes on from ten.
 void SignedQuizTest::negativeTimeGoesOnFromTen()
 {
-    for (const SignedLayout layout : allLayouts) {
+    for (const SignedLayout layout : allSignedLayouts) {
         Game game(layout, QStringLiteral("Solt99"), 100, -3);
         game.engine->start();
         game.view.log.clear();
@@ -480,7 +473,7 @@ void SignedQuizTest::negativeTimeGoesOnFromTen()
 // The help box shows a negative answer as the hidden label holds it: minus sign, no brackets.
 void SignedQuizTest::helpShowsNegativeAnswersPlainly()
 {
-    for (const SignedLayout layout : allLayouts) {
+    for (const SignedLayout layout : allSignedLayouts) {
         Game game(layout);
         state().Rechenart = QStringLiteral("Minus");
         DrawQueue draws;
@@ -501,7 +494,7 @@ void SignedQuizTest::helpShowsNegativeAnswersPlainly()
 // "Die richtige Lösung" on frmRechnenMinus and frmRechnenMinus1 during a game: -4 becomes 0.
 void SignedQuizTest::solutionOnTwoScreens()
 {
-    for (const SignedLayout layout : allLayouts) {
+    for (const SignedLayout layout : allSignedLayouts) {
         Game game(layout);
         game.engine->start();
         state().Punkte = -4;
@@ -556,15 +549,7 @@ void SignedQuizTest::handOver()
     QCOMPARE(state().Liste, QStringLiteral("solt"));
 }
 
-void SignedQuizTest::wayBack_data()
-{
-    QTest::addColumn<SignedLayout>("layout");
-    QTest::addColumn<int>("uebungsart");
-    QTest::newRow("frmRechnenMinus keeps the practice kind") << L::frmRechnenMinus << 2;
-    QTest::newRow("frmRechnenMinus1") << L::frmRechnenMinus1 << 0;
-    QTest::newRow("frmRechnenMinus2") << L::frmRechnenMinus2 << 0;
-    QTest::newRow("frmRechnenMinus3") << L::frmRechnenMinus3 << 0;
-}
+void SignedQuizTest::wayBack_data() { addWayBackRows(); }
 
 // Back to the start screen without a sound, nothing stored.
 void SignedQuizTest::wayBack()

@@ -10,13 +10,12 @@
 #include "results/screens/auswert.h"
 #include "tests/support/chooser_rows.h"
 #include "tests/support/game_road.h"
-#include "tests/support/signed_games.h"
+#include "tests/support/signed_routes.h"
 #include "tests/support/start_screen_driver.h"
 #include "tests/support/test_support.h"
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(SignedLayout)
 Q_DECLARE_METATYPE(PracticeRoute)
 
 namespace {

@@ -9,7 +9,7 @@
 #include "common/screens/screen_registry.h"
 #include "common/screens/ui.h"
 #include "tests/support/scripted_draws.h"
-#include "tests/support/signed_games.h"
+#include "tests/support/signed_routes.h"
 #include "tests/support/stand_in_screens.h"
 #include "tests/support/test_support.h"
 
@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(SignedLayout)
 
 namespace {
 using L = SignedLayout;
@@ -541,15 +540,7 @@ void SignedScreenTest::keysAtEveryMoment()
     QCOMPARE(opened().size(), size_t(1));
 }
 
-void SignedScreenTest::wayBackWithoutSound_data()
-{
-    QTest::addColumn<SignedLayout>("layout");
-    QTest::addColumn<int>("uebungsart");
-    QTest::newRow("frmRechnenMinus keeps the practice kind") << L::frmRechnenMinus << 2;
-    QTest::newRow("frmRechnenMinus1") << L::frmRechnenMinus1 << 0;
-    QTest::newRow("frmRechnenMinus2") << L::frmRechnenMinus2 << 0;
-    QTest::newRow("frmRechnenMinus3") << L::frmRechnenMinus3 << 0;
-}
+void SignedScreenTest::wayBackWithoutSound_data() { addWayBackRows(); }
 
 void SignedScreenTest::wayBackWithoutSound()
 {

@@ -1,9 +1,12 @@
 #pragma once
-// The signed-number screens as their openers leave the game state: the start screen's "Solt 99"
-// and the number-range chooser's signed ranges (the practice routes of fill_in_games.h); and
-// whether the equation a signed screen shows holds with the expected number in the box.
+// The signed-number screens by name, the state the start screen's "Solt 99" leaves for
+// frmRechnenMinus, and the rows of the way back, which the rules and the screens tests share.
 #include "quiz/rules/signed_tasks.h"
-#include "tests/support/fill_in_games.h"
+#include "tests/support/nopp_game.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(SignedLayout)
 
 inline QString signedScreenName(SignedLayout layout)
 {
@@ -35,38 +38,13 @@ inline void setSoltGame(const QString& vorname = QStringLiteral("Anna"), const Q
     s.Titel = QStringLiteral("Solt 99: ") + vorname + u' ' + familienname + u' ' + klasse;
 }
 
-// The number-range chooser's signed range -N to N for a layout (Uebungsart 0 to 3).
-inline PracticeRoute signedRoute(SignedLayout layout, const QString& rechenart, int n, int spieldauer = 180)
+// The way back from a game opened with Uebungsart 2: the practice kind it leaves.
+inline void addWayBackRows()
 {
-    const bool big = n > 90;
-    return PracticeRoute{QStringLiteral("Üben"), rechenart, 0, n, n == 200 ? 3 : 2, spieldauer,
-                         big ? QStringLiteral("&H8080FF") : QStringLiteral("&HC0FFC0"),
-                         big ? QStringLiteral("fortgeschrittene") : QStringLiteral("anfänger"),
-                         QStringLiteral("-%1 bis %1, ").arg(n) + rechenart + QStringLiteral(", %1 %2"), int(layout)};
-}
-
-// A number of the task line as shown: "(-7)" is -7.
-inline long long shownNumber(QString text, bool* ok)
-{
-    if (text.startsWith(u'(') && text.endsWith(u')')) text = text.mid(1, text.size() - 2);
-    return text.toLongLong(ok);
-}
-
-// Whether the equation on screen holds with the expected number in the box; negatives stand in
-// brackets, the expected number never does.
-inline bool signedTaskHolds(const QuizDriver& quiz)
-{
-    const QString expected = quiz.expected();
-    if (expected.contains(u'(')) return false;
-    QStringList w = taskLineAsRead(quiz).replace(QStringLiteral("[?]"), expected).split(u' ');
-    if (w.size() != 5) return false;
-    if (w[1] == QStringLiteral("=")) w = QStringList{w[2], w[3], w[4], w[1], w[0]};  // c = a op b
-    bool okA = false, okB = false, okC = false;
-    const long long a = shownNumber(w[0], &okA), b = shownNumber(w[2], &okB), c = shownNumber(w[4], &okC);
-    if (!okA || !okB || !okC || w[3] != QStringLiteral("=")) return false;
-    if (w[1] == QStringLiteral("+")) return a + b == c;
-    if (w[1] == QStringLiteral("-")) return a - b == c;
-    if (w[1] == QStringLiteral(".")) return a * b == c;
-    if (w[1] == QStringLiteral(":")) return b != 0 && a % b == 0 && a / b == c;
-    return false;
+    QTest::addColumn<SignedLayout>("layout");
+    QTest::addColumn<int>("uebungsart");
+    QTest::newRow("frmRechnenMinus keeps the practice kind") << SignedLayout::frmRechnenMinus << 2;
+    QTest::newRow("frmRechnenMinus1") << SignedLayout::frmRechnenMinus1 << 0;
+    QTest::newRow("frmRechnenMinus2") << SignedLayout::frmRechnenMinus2 << 0;
+    QTest::newRow("frmRechnenMinus3") << SignedLayout::frmRechnenMinus3 << 0;
 }
