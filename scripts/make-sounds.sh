@@ -51,6 +51,18 @@ say mschle3.wav "Versuch es noch einmal!"
 say mschle4.wav "Übung macht den Meister!"
 say Mcough2.wav "Hm hm." 20
 say Fcough.wav "Hm hm." 80
+# The praise of the signed-number quizzes.
+say mStart1.wav "Los geht's!" 60
+say mgut1.wav "Gut gemacht!" 65
+say cheer3.wav "Hurra!" 80
+say mgut3.wav "Sehr gut!" 60
+say mgut4.wav "Prima!" 70
+say mgut5.wav "Spitze!" 75
+say mgut6.wav "Toll gerechnet!" 65
+say mrichtig.wav "Richtig!" 60
+say msuper.wav "Super!" 75
+say m120.wav "Hundertzwanzig Punkte! Klasse!" 65
+say m200.wav "Zweihundert Punkte! Du bist ein Rechenprofi!" 70
 
 effect click.wav synth 0.02 square 1500 fade 0 0.02 0.015 vol 0.5
 effect klick.wav synth 0.02 square 1200 fade 0 0.02 0.015 vol 0.5

@@ -94,6 +94,8 @@ private slots:
     void reactionsFromTables_data();
     void reactionsFromTables();
     void reactionOfTheProfile();
+    void drawnPicturesAndThePraisedChild();
+    void thermometerScaleAndStart();
     void handOver_data();
     void handOver();
     void hooks_data();
@@ -378,6 +380,63 @@ void QuizPartsTest::reactionOfTheProfile()
     QCOMPARE(game.view.only({"picture", "lines", "sound"}),
              (QStringList{"picture mschle1.wmf", "sound count1.wav", "picture mschle1.wmf", "sound count2.wav",
                           "picture mschle1.wmf", "picture mschle.wmf", "sound count3.wav"}));
+}
+
+// Pictures drawn from a row (one file: no draw), a milestone's own picture in place of the drawn
+// one, and a praised child of the quiz's own instead of the edition's.
+void QuizPartsTest::drawnPicturesAndThePraisedChild()
+{
+    TestWorld world;
+    FeedbackTables t = referenceFeedback();
+    t.rightPictures = {QStringLiteral("a.wmf"), QStringLiteral("b.wmf"), QStringLiteral("c.wmf")};
+    t.wrongPictures = {QStringLiteral("w.wmf")};
+    t.milestonePictures = {{60, QStringLiteral("m.wmf")}};
+    t.praisedChild = GreetedChild{QStringLiteral("Kravomir"), QStringLiteral("Kravo")};
+    state().Vorname = QStringLiteral("Kravomir");
+    struct Row {
+        int punkte;
+        double draw;
+        const char* picture;
+        const char* caption;
+    };
+    for (const Row& r : {Row{3, 0.5, "b.wmf", "-"}, Row{4, 0.9, "c.wmf", "-"}, Row{60, 0.0, "m.wmf", "-"},
+                         Row{200, 0.0, "a.wmf", "Kravo, du bist super!!"}}) {
+        state().Punkte = static_cast<qint16>(r.punkte);
+        Random::setScript({r.draw, 0.0});
+        const Reaction right = Reactions{}.right(t, state());
+        QCOMPARE(right.picture, QString::fromLatin1(r.picture));
+        QCOMPARE(right.startCaption.value_or(QStringLiteral("-")), QString::fromUtf8(r.caption));
+    }
+    state().Vorname = QStringLiteral("Morlinde");  // the edition's greeted child is not this quiz's
+    QVERIFY(!Reactions{}.right(t, state()).startCaption);
+    Random::setScript({});
+    QCOMPARE(Reactions{}.wrong(t, state()).picture, QStringLiteral("w.wmf"));  // one file, no draw
+    Random::useDefault();
+    // Without rows the single pictures stay, as on every quiz before.
+    const FeedbackTables plain = referenceFeedback();
+    QCOMPARE(Reactions{}.right(plain, state()).picture, QStringLiteral("schwein.wmf"));
+    QCOMPARE(Reactions{}.wrong(plain, state()).picture, QStringLiteral("falsch.wmf"));
+    QCOMPARE(plain.loadSoundMs, 50);
+}
+
+// A thermometer of its own scale; a bar that Start leaves as it stands.
+void QuizPartsTest::thermometerScaleAndStart()
+{
+    QCOMPARE(Scoring::thermometer(100).height, 3000);
+    QCOMPARE(Scoring::thermometer(224).height, 6800);
+    QCOMPARE(Scoring::thermometer(223).top, 6794 - 6690);
+    const Scoring::ThermometerScale steep{40, 6794};
+    QCOMPARE(Scoring::thermometer(169, steep).top, 34);
+    QCOMPARE(Scoring::thermometer(170, steep).top, 0);
+    QCOMPARE(Scoring::thermometer(170, steep).height, 6800);
+    Game reference;
+    reference.engine->start();
+    QCOMPARE(reference.view.only({"bar"}), QStringList{"bar 0"});
+    Game asItStands([](QuizProfile& p) { p.score.barAtStart = std::nullopt; });
+    asItStands.engine->start();
+    QVERIFY(asItStands.view.only({"bar"}).isEmpty());
+    asItStands.engine->check(asItStands.engine->task()->expectedText);
+    QCOMPARE(asItStands.view.only({"bar"}), QStringList{"bar 60"});
 }
 
 void QuizPartsTest::handOver_data()

@@ -78,6 +78,9 @@ bool isGreeted(const GreetedChild& child, const QString& vorname)
     return !child.firstName.isEmpty() && vorname == child.firstName;
 }
 
+// The picture of an answer: one drawn from the row, or the single one.
+QString pictureOf(const std::vector<QString>& drawn, const QString& single) { return drawn.empty() ? single : pickSound(drawn); }
+
 std::optional<FeedbackLines> linesOf(const FeedbackTables& t, const char* first, const char* second)
 {
     if (!t.feedbackLines) return std::nullopt;
@@ -88,10 +91,12 @@ std::optional<FeedbackLines> linesOf(const FeedbackTables& t, const char* first,
 Reaction rightFromTables(const FeedbackTables& t, const GameState& s)
 {
     Reaction r;
-    r.picture = t.rightPicture;
+    r.picture = pictureOf(t.rightPictures, t.rightPicture);
+    if (const auto milestone = t.milestonePictures.find(s.Punkte); milestone != t.milestonePictures.end())
+        r.picture = milestone->second;
     r.lines = linesOf(t, rightLine1, rightLine2);
     r.sound = pickSound(t.rightSounds, s.Punkte);
-    const GreetedChild& child = edition().greetedChild;
+    const GreetedChild& child = t.praisedChild ? *t.praisedChild : edition().greetedChild;
     if (std::find(t.praiseScores.begin(), t.praiseScores.end(), s.Punkte) != t.praiseScores.end() && isGreeted(child, s.Vorname))
         r.startCaption = praiseCaption(child);
     return r;
@@ -100,7 +105,7 @@ Reaction rightFromTables(const FeedbackTables& t, const GameState& s)
 Reaction wrongFromTables(const FeedbackTables& t, const GameState&)
 {
     Reaction r;
-    r.picture = t.wrongPicture;
+    r.picture = pictureOf(t.wrongPictures, t.wrongPicture);
     r.lines = linesOf(t, wrongLine1, wrongLine2);
     return r;
 }

@@ -29,6 +29,13 @@ struct FeedbackTables {
     QString rightPicture;
     QString wrongPicture;
     QString afterThirdTryPicture;  // "" keeps the wrong-answer picture
+    // Pictures drawn at random: a row draws one file per answer (Int(Rnd * n) + 1) in place of
+    // the single picture above, a row of one file shows it without drawing; empty: the single one.
+    std::vector<QString> rightPictures;
+    std::vector<QString> wrongPictures;
+    std::map<int, QString> milestonePictures;  // by the score after a right answer: in place of the right picture
+    std::optional<GreetedChild> praisedChild;  // the child praised at praiseScores; none: the edition's greeted child
+    int loadSoundMs = 50;          // how long after the load the greeting sound comes
     int feedbackMs = 4000;         // how long the right-answer picture stays
     bool feedbackLines = true;     // "Richtig gerechnet!!" / "Leider falsch!" lines
     QString manyMistakesSound = QStringLiteral("Huh.wav");  // the mistake count above 10
@@ -61,10 +68,12 @@ struct Reaction {
 };
 
 // Today's reactions, read from a quiz's tables.
-// A right answer, with Punkte already raised: picture, lines, the sound of the new score, and the
-// praise for the edition's greeted child at the praise scores.
+// A right answer, with Punkte already raised: the picture (drawn first where the tables draw it, a
+// milestone's own in its place), lines, the sound of the new score, and the praise for the greeted
+// child at the praise scores.
 Reaction rightFromTables(const FeedbackTables& t, const GameState& s);
-// A wrong answer: picture and lines (its sound comes from the count, below).
+// A wrong answer: picture (drawn where the tables draw it) and lines (its sound comes from the
+// count, below).
 Reaction wrongFromTables(const FeedbackTables& t, const GameState& s);
 // The third wrong try on a task: the sound before the solution box, the picture after it.
 Reaction thirdTryFromTables(const FeedbackTables& t);

@@ -82,20 +82,17 @@ FeedbackTables fillInFeedback(FillInLayout layout)
 
 QString fillInTitleAtLoad(FillInLayout layout, const GameState& s)
 {
-    if (layout == FillInLayout::frmEinsetzen2)
-        return QStringLiteral("Einsetzen: ") + s.Titel + QStringLiteral(" Zeit: ") + QString::number(s.Spieldauer);
-    return referenceTitleAtLoad(s);
+    return layout == FillInLayout::frmEinsetzen2 ? einsetzenTitleAtLoad(s) : referenceTitleAtLoad(s);
 }
 
 EvaluationLook fillInEvaluationLook(FillInLayout layout, const GameState& s)
 {
-    if (s.Zahlenraum <= 90) return {QStringLiteral("Üben für Anfänger: Auswertung"), QStringLiteral("&H80FFFF")};
-    if (layout == FillInLayout::frmEinsetzen)
+    if (s.Zahlenraum > 90 && layout == FillInLayout::frmEinsetzen)
         for (const ModeLook& m : contestLooks)
             if (s.Spielmodus == QLatin1String(m.spielmodus))
                 return {m.auswertungFirst ? QStringLiteral("Auswertung: ") + s.Titel : s.Titel + QStringLiteral(" Auswertung"),
                         s.Farben[m.farben]};
-    return {s.Titel + QStringLiteral(" Auswertung Fortgeschrittene"), QStringLiteral("&HC0C0FF")};
+    return practiceEvaluationLook(s);
 }
 
 QuizProfile einsetzenProfile(FillInLayout layout)

@@ -10,6 +10,10 @@
 // The edition's table of the reference quiz; an edition without one keeps title and colour.
 EvaluationLook editionEvaluationLook(const GameState& s);
 
+// The practice games' evaluation: "Üben für Anfänger: Auswertung" up to range 90, above it the
+// quiz's title followed by " Auswertung Fortgeschrittene".
+EvaluationLook practiceEvaluationLook(const GameState& s);
+
 struct HandOverRule {
     // The evaluation button shows a banner and hands over on a 10 ms timer; false: at once.
     bool waits = true;

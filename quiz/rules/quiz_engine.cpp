@@ -54,7 +54,7 @@ void QuizEngine::start()
     GameState& s = state();
     view_.playSound(pickSound(profile_.feedback.startSounds));
     setHelp(true);
-    if (profile_.score.bar) view_.showThermometer({true, 6794, 0});
+    if (profile_.score.bar && profile_.score.barAtStart) view_.showThermometer(*profile_.score.barAtStart);
     if (profile_.score.ownErrorCount) ownErrors_ = 0;
     else s.AnzahlFehler = 0;
     // The start time to the second: it is stored with the result.

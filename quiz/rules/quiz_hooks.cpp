@@ -7,6 +7,11 @@ QString referenceTitleAtLoad(const GameState& s)
     return s.Titel + QStringLiteral(" (Zeit: ") + QString::number(s.Spieldauer) + u')';
 }
 
+QString einsetzenTitleAtLoad(const GameState& s)
+{
+    return QStringLiteral("Einsetzen: ") + s.Titel + QStringLiteral(" Zeit: ") + QString::number(s.Spieldauer);
+}
+
 void oneMorePointPerAnswer(GameState& s) { s.PunkteProRechnung = Scoring::increment(s.PunkteProRechnung); }
 
 std::function<std::optional<QString>(const GameState&)> rangeTitleAtZero(RangeFrom from)

@@ -10,6 +10,8 @@
 
 // The reference title at load: the mode's title and the game's length, "Nopp: Anna (Zeit: 240)".
 QString referenceTitleAtLoad(const GameState& s);
+// The title at load of some fill-in screens: "Einsetzen: Nobe 99 : Anna Zeit: 180".
+QString einsetzenTitleAtLoad(const GameState& s);
 
 struct QuizHooks {
     std::function<void(GameState&)> onLoad;  // first thing of the load

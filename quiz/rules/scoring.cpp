@@ -16,11 +16,11 @@ qint16 afterSolution(qint16 punkte) { return punkte - 2 > 0 ? static_cast<qint16
 
 qint16 increment(qint16 count) { return saturate16(static_cast<long long>(count) + 1); }
 
-Thermometer thermometer(qint16 punkte)
+Thermometer thermometer(qint16 punkte, ThermometerScale scale)
 {
     if (punkte < 1) return {};
-    const long long h = 30LL * punkte;
-    if (h > 6700) return {true, 0, 6800};
+    const long long h = static_cast<long long>(scale.twipsPerPoint) * punkte;
+    if (h > scale.fullAbove) return {true, 0, 6800};
     return {true, static_cast<int>(6794 - h), static_cast<int>(h)};
 }
 }

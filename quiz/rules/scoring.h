@@ -14,14 +14,19 @@ qint16 afterHelp(qint16 punkte);
 qint16 afterSolution(qint16 punkte);
 qint16 increment(qint16 count);
 
-// The score thermometer: a bar standing on the line 6794 twips that grows 30 twips a point
-// and fills the whole column (Top 0, Height 6800) above 6700.
+// The score thermometer: a bar standing on the line 6794 twips that grows with the score and
+// fills the whole column (Top 0, Height 6800) once its height passes a limit, so it never reaches
+// above the top of the window.
 struct Thermometer {
     bool visible = false;
     int top = 0;     // twips
     int height = 0;  // twips
 };
-Thermometer thermometer(qint16 punkte);
+struct ThermometerScale {
+    int twipsPerPoint = 30;
+    int fullAbove = 6700;  // a height above this fills the column
+};
+Thermometer thermometer(qint16 punkte, ThermometerScale scale = {});
 }
 
 // How a quiz scores: the points of a right and a wrong answer, the line below which the game ends
@@ -31,7 +36,9 @@ struct ScoreRule {
     std::optional<qint16> pointsRight;  // none: the mode's PunkteProRechnung
     qint16 pointsWrong = 1;
     qint16 penaltyBelow = -10;           // a score below this ends the game at the next tick
-    std::function<Scoring::Thermometer(qint16 punkte)> bar = Scoring::thermometer;  // empty: no score bar
+    std::function<Scoring::Thermometer(qint16 punkte)> bar = [](qint16 punkte) { return Scoring::thermometer(punkte); };  // empty: no score bar
+    // What Start draws of the bar: an empty bar on its base line; none: the screen shows the bar as it stands.
+    std::optional<Scoring::Thermometer> barAtStart = Scoring::Thermometer{true, 6794, 0};
     bool ownErrorCount = false;  // count wrong answers on the screen, leave AnzahlFehler alone
 
     qint16 right(qint16 punkte, qint16 punkteProRechnung) const;

@@ -6,40 +6,28 @@ const QString zahl1 = QStringLiteral("LblZahl1"), rechnung = QStringLiteral("Lbl
 constexpr int lineTop = 1080;
 constexpr int numberHeight = 984;
 
-// One task line: the left edges and widths of the six controls, the raised times sign's top and
-// size, and how the two numbers align.
-struct TaskLine {
-    int zahl1Left, zahl1Width;
-    int rechnungLeft;
-    int malLeft, malTop, malWidth;
-    double malPointSize;
-    int boxLeft;
-    int gleichLeft;
-    int zahl2Left, zahl2Width;
-    Qt::Alignment zahl1Align, zahl2Align;
-};
-
 TaskLine taskLineOf(FillInLayout shape)
 {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter, left = Qt::AlignLeft | Qt::AlignVCenter, centre = Qt::AlignCenter;
     switch (shape) {
-    case FillInLayout::frmEinsetzen: return {120, 1332, 1440, 1080, 840, 1332, 36, 2040, 3600, 4200, 1332, right, left};
-    case FillInLayout::frmEinsetzen2: return {2160, 1332, 3360, 3480, 600, 372, 48, 4320, 1680, 120, 1452, centre, right};
-    case FillInLayout::frmEinsetzen3: return {2280, 1332, 1800, 1920, 600, 372, 48, 240, 3600, 4200, 1452, centre, centre};
+    case FillInLayout::frmEinsetzen: return {120, 1332, 1440, 1080, 840, 1332, 36, 2040, 1572, 3600, 4200, 1332, right, left};
+    case FillInLayout::frmEinsetzen2: return {2160, 1332, 3360, 3480, 600, 372, 48, 4320, 1572, 1680, 120, 1452, centre, right};
+    case FillInLayout::frmEinsetzen3: return {2280, 1332, 1800, 1920, 600, 372, 48, 240, 1572, 3600, 4200, 1452, centre, centre};
     }
     return {};
 }
 }
 
-void placeFillInTaskLine(QuizLayout& l, FillInLayout shape)
+void placeFillInTaskLine(QuizLayout& l, FillInLayout shape) { placeTaskLine(l, taskLineOf(shape)); }
+
+void placeTaskLine(QuizLayout& l, const TaskLine& t)
 {
-    const TaskLine t = taskLineOf(shape);
     auto& p = l.places;
     // As tall as the other numbers (designed 1092), so that all digits stand on one line.
     p[zahl1] = {t.zahl1Left, lineTop, t.zahl1Width, numberHeight};
     p[rechnung] = {t.rechnungLeft, lineTop, 612, numberHeight};
     p[mal] = {t.malLeft, t.malTop, t.malWidth, 1692};
-    p[box] = {t.boxLeft, lineTop, 1572, 1128};
+    p[box] = {t.boxLeft, lineTop, t.boxWidth, 1128};
     p[gleich] = {t.gleichLeft, lineTop, 612, numberHeight};
     p[zahl2] = {t.zahl2Left, lineTop, t.zahl2Width, numberHeight};
     for (const QString& name : {zahl1, rechnung, box, gleich, zahl2}) l.fontSizes[name] = 36;

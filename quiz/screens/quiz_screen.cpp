@@ -160,7 +160,7 @@ void QuizScreen::buildControls()
         connect(TxtErgebnis, &QLineEdit::textChanged, this, [this](const QString& t) { answerChanged(t); });
     }
     BtnÜberprüfen = makeButton(client_, QStringLiteral("BtnÜberprüfen"), QStringLiteral("Überprüfen"));
-    BtnStart = makeButton(client_, QStringLiteral("BtnStart"), QStringLiteral("Start"));
+    BtnStart = makeButton(client_, QStringLiteral("BtnStart"), layout_.startCaption);
     pctPunkte = makeBox(QStringLiteral("pctPunkte"));
     if (pctPunkte)
         pctPunkte->setToolTip(QStringLiteral("Je mehr Punkte du hast, desto höher steigt das \"Thermometer\""));
@@ -253,7 +253,8 @@ void QuizScreen::buildMenus()
 
 void QuizScreen::buildTimers()
 {
-    tmrSound_ = makeTimer(QStringLiteral("TmrSound"), 50, false, [this] { engine_.loadSoundTick(); });
+    tmrSound_ = makeTimer(QStringLiteral("TmrSound"), engine_.profile().feedback.loadSoundMs, false,
+                          [this] { engine_.loadSoundTick(); });
     tmrErgebnis_ = makeTimer(QStringLiteral("TmrErgebnis"), engine_.profile().feedback.feedbackMs, false,
                              [this] { engine_.feedbackTick(); });
     tmrZeit_ = makeTimer(QStringLiteral("TmrZeit"), 1000, false, [this] { engine_.tick(); });
@@ -331,6 +332,7 @@ void QuizScreen::arrangeRunning()
         BtnMistake->setText(QStringLiteral("Wie viele Fehler habe ich gemacht?"));
     }
     setFeedbackLines(QString(), QString());
+    if (layout_.startButtonAtStart) place(BtnStart, *layout_.startButtonAtStart);
     place(BtnEnde, layout_.endButtonAtStart);
     setText(LblDatum, dateText(state().Startzeit));
     for (QWidget* w : std::initializer_list<QWidget*>{LblZahl1.data(), LblZahl2.data(), LblRechnung.data(), LblErgebnis.data(), LblPunkte.data(),
@@ -503,10 +505,7 @@ void QuizScreen::showSpeed(const QuizClock::SpeedDisplay& d)
     using Band = QuizClock::SpeedDisplay::Band;
     setText(LblRechengeschwindigkeit, d.text);
     if (PctRechengeschwindigkeit) {
-        QRect g = PctRechengeschwindigkeit->geometry();
-        g.setWidth(Ui::twips(d.barWidth));
-        if (d.barHeight > 0) g.setHeight(Ui::twips(d.barHeight));
-        PctRechengeschwindigkeit->setGeometry(g);
+        sizeSpeedBar(d);
         if (!d.barColour.isEmpty()) Ui::setBackground(PctRechengeschwindigkeit, Ui::colour(d.barColour));
     }
     if (LblRechengeschwindigkeit && !d.labelColour.isEmpty())
@@ -515,6 +514,14 @@ void QuizScreen::showSpeed(const QuizClock::SpeedDisplay& d)
         setShown(LblRechengeschwindigkeit, false);
         setShown(PctRechengeschwindigkeit, false);
     }
+}
+
+void QuizScreen::sizeSpeedBar(const QuizClock::SpeedDisplay& d)
+{
+    QRect g = PctRechengeschwindigkeit->geometry();
+    g.setWidth(Ui::twips(d.barWidth));
+    if (d.barHeight > 0) g.setHeight(Ui::twips(d.barHeight));
+    PctRechengeschwindigkeit->setGeometry(g);
 }
 
 void QuizScreen::setStartCaption(const QString& caption, double pointSize)

@@ -37,6 +37,8 @@ struct QuizLayout {
     QStringList warningColoured{QStringLiteral("TxtErgebnis"), QStringLiteral("PctErgebnis")};
     TwipsPlace endButtonAtLoad;             // the back button covers the task area until Start
     TwipsPlace endButtonAtStart;
+    QString startCaption = QStringLiteral("Start");  // the start button's caption until the clock writes it
+    std::optional<TwipsPlace> startButtonAtStart;    // where Start moves its own button, for good
     std::optional<TwipsPlace> speedTextAtLoad;     // where the load handler puts the speed text
     std::optional<TwipsPlace> speedTextAtTimeOut;  // the strip of the result state
     std::optional<TwipsPlace> speedTextAtRestart;  // where "Neubeginn" puts it back
@@ -96,6 +98,9 @@ protected:
     void leaveForEvaluation() override;
     void leaveForPenalty() override;
     void leaveForStart() override;
+
+    // The speed bar's length for a speed: it lies flat and grows to the right.
+    virtual void sizeSpeedBar(const QuizClock::SpeedDisplay& display);
 
     QWidget* client() const { return client_; }
     void place(QWidget* w, const TwipsPlace& p);
