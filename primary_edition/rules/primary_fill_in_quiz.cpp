@@ -5,22 +5,11 @@
 #include "primary_edition/rules/primary_quiz.h"
 #include "quiz/rules/fill_in_quiz.h"
 
-namespace {
-// NeueFrage of one layout.
-class PrimaryFillInEquations : public EquationSource {
-public:
-    explicit PrimaryFillInEquations(FillInLayout layout) : layout_(layout) {}
-    std::optional<Equation> next(const TaskRequest& request) override { return PrimaryFillInTasks::next(layout_, request); }
-
-private:
-    FillInLayout layout_;
-};
-}
-
 QuizProfile primaryEinsetzenProfile(FillInLayout layout)
 {
     QuizProfile p = einsetzenProfile(layout);
-    p.tasks = std::make_shared<RowTasks>(std::make_shared<PrimaryFillInEquations>(layout), fillInTaskRow(layout));
+    auto neueFrage = [layout](const TaskRequest& request) { return PrimaryFillInTasks::next(layout, request); };
+    p.tasks = std::make_shared<RowTasks>(std::make_shared<EquationsOf>(neueFrage), fillInTaskRow(layout));
     p.help.solutionMenu = true;
     p.hooks.titleAtLoad = referenceTitleAtLoad;
     p.timeOut.rating = [layout](const GameState& s) {

@@ -4,11 +4,6 @@
 #include "primary_edition/rules/primary_quiz_tasks.h"
 
 namespace {
-class PrimaryQuizEquations : public EquationSource {
-public:
-    std::optional<Equation> next(const TaskRequest& request) override { return PrimaryQuizTasks::next(request); }
-};
-
 constexpr int beginnersRangeLimit = 10;
 }
 
@@ -59,7 +54,7 @@ HandOverRule primaryHandOver()
 QuizProfile primaryQuizProfile()
 {
     QuizProfile p = referenceQuizProfile();
-    p.tasks = std::make_shared<RowTasks>(std::make_shared<PrimaryQuizEquations>(), TaskRow{});
+    p.tasks = std::make_shared<RowTasks>(std::make_shared<EquationsOf>(PrimaryQuizTasks::next), TaskRow{});
     p.feedback.startSounds.front() = QStringLiteral("mbegrü3.wav");  // the first of the four draws at Start
     p.clock.negativeTimeRestartsAtTen = true;
     p.timeOut.rating = [](const GameState& s) { return primaryRating(s, QStringLiteral("&HFFFF")); };
