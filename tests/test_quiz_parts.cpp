@@ -328,8 +328,8 @@ void QuizPartsTest::reactionsFromTables_data()
     QTest::newRow("200 Anna") << false << false << 200 << "Anna" << "schwein.wmf" << "Wow.wav" << "Richtig gerechnet!!" << "-";
     QTest::newRow("200 morlinde") << false << false << 200 << "morlinde" << "schwein.wmf" << "Wow.wav" << "Richtig gerechnet!!" << "-";
     QTest::newRow("202 Morlinde") << false << false << 202 << "Morlinde" << "schwein.wmf" << "" << "Richtig gerechnet!!" << "-";
-    QTest::newRow("Tibo99 greets nobody") << true << false << 200 << "Morlinde" << "schwein.wmf" << "Wow.wav"
-                                          << "Richtig gerechnet!!" << "-";
+    QTest::newRow("Tibo99 greets Morlinde too") << true << false << 200 << "Morlinde" << "schwein.wmf" << "Wow.wav"
+                                                << "Richtig gerechnet!!" << "Morla, du bist super!!";
     QTest::newRow("Nuxel 202 Morlinde") << false << true << 202 << "Morlinde" << "gut.bmp" << "Yahooc.wav" << "-"
                                         << "Morla, du bist super!!";
 }

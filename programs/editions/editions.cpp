@@ -89,5 +89,8 @@ Edition tiboEdition()
     // No number-range test; the beginners' practice list and Pimsel's list never go on.
     e.greenListRule.excludedTables = {QStringLiteral("vsanfänger"), QStringLiteral("vspimsel")};
     e.chooserTables = ChooserEdition::Tibo99;
+
+    // The timed quizzes: "Morlinde" is greeted as "Morla" here too.
+    e.greetedChild = {QStringLiteral("Morlinde"), QStringLiteral("Morla")};
     return e;
 }

@@ -4,6 +4,8 @@
 // product shown as a quotient), is the quiz's task row, not the draw's.
 #include "quiz/rules/task.h"
 
+#include <functional>
+
 struct Equation {
     long long a = 0;
     TaskSign sign = TaskSign::Plus;
@@ -18,4 +20,15 @@ class EquationSource {
 public:
     virtual ~EquationSource() = default;
     virtual std::optional<Equation> next(const TaskRequest& request) = 0;
+};
+
+// A generator written as a function, such as a screen's NeueFrage.
+class EquationsOf : public EquationSource {
+public:
+    using Draw = std::function<std::optional<Equation>(const TaskRequest&)>;
+    explicit EquationsOf(Draw draw) : draw_(std::move(draw)) {}
+    std::optional<Equation> next(const TaskRequest& request) override { return draw_(request); }
+
+private:
+    Draw draw_;
 };

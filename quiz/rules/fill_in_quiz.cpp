@@ -4,16 +4,6 @@
 #include "quiz/rules/fill_in_tasks.h"
 
 namespace {
-// NeueFrage of one layout.
-class FillInEquations : public EquationSource {
-public:
-    explicit FillInEquations(FillInLayout layout) : layout_(layout) {}
-    std::optional<Equation> next(const TaskRequest& request) override { return FillInTasks::next(layout_, request); }
-
-private:
-    FillInLayout layout_;
-};
-
 // frmEinsetzen's evaluation looks of the contest modes: the title before or after the quiz's
 // title, and the entry of Farben.
 struct ModeLook {
@@ -98,7 +88,8 @@ EvaluationLook fillInEvaluationLook(FillInLayout layout, const GameState& s)
 QuizProfile einsetzenProfile(FillInLayout layout)
 {
     QuizProfile p = referenceQuizProfile();
-    p.tasks = std::make_shared<RowTasks>(std::make_shared<FillInEquations>(layout), fillInTaskRow(layout));
+    auto neueFrage = [layout](const TaskRequest& request) { return FillInTasks::next(layout, request); };
+    p.tasks = std::make_shared<RowTasks>(std::make_shared<EquationsOf>(neueFrage), fillInTaskRow(layout));
     p.feedback = fillInFeedback(layout);
     p.score.bar = nullptr;  // no thermometer
     p.help.solutionMenu = layout == FillInLayout::frmEinsetzen;

@@ -26,6 +26,13 @@ inline constexpr int slideSteps = 8000;
 inline constexpr int slideUpFrom = 5000;
 inline constexpr int slideUpSteps = 2000;
 
+// The two praises of a large range, each with its slides: a sound and a headline, a big face
+// sliding in from the right (Left 8100 to 100), then the child's name and score sliding up.
+// Too easy (160 to 269 points): "Cheer2.wav" and the comment's face in `faceColour`.
+Rating tooEasyPraise(const GameState& s, const QString& faceColour);
+// A young talent (270 points and more): "euhymne.wav" and a yellow "J".
+Rating talentPraise(const GameState& s);
+
 // The reference rating. Ranges up to `smallRangeLimit` are rated with smileys.
 // Reads Zahlenraum, Punkte, PunkteFuerPlus, Vorname, Farben(6) and the Kommentar just built.
 Rating referenceRating(const GameState& s, int smallRangeLimit = 90);

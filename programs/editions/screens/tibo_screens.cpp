@@ -1,20 +1,22 @@
-// The screens of Tibo99: the shared screens it uses. Its start screen and its own quiz
-// profiles come with their issues; until then its games play as Morla99's.
+// The screens of Tibo99: the shared screens it uses, with its own profiles where its games
+// differ. Its start screen comes with its issue.
 #include "programs/editions/screen_tables.h"
+#include "primary_edition/rules/primary_fill_in_quiz.h"
 #include "primary_edition/rules/primary_pimsel.h"
+#include "primary_edition/rules/primary_quiz.h"
+#include "primary_edition/screens/primary_fill_in_layout.h"
 #include "primary_edition/screens/primary_pimsel_layout.h"
-#include "quiz/rules/fill_in_quiz.h"
-#include "quiz/screens/fill_in_layout.h"
 #include "quiz/screens/quiz_kinds.h"
 
 const ScreenTable& tiboScreens()
 {
     static const ScreenTable rows = {
-        // name           kind            profile               layout
-        {"frmRechnen",    "QuizScreen",   referenceQuizProfile, referenceQuizLayout},
-        {"frmEinsetzen",  "QuizScreen",   frmEinsetzenProfile,  frmEinsetzenLayout},
-        {"frmEinsetzen2", "QuizScreen",   frmEinsetzen2Profile, frmEinsetzen2Layout},
-        {"frmEinsetzen3", "QuizScreen",   frmEinsetzen3Profile, frmEinsetzen3Layout},
+        // name           kind            profile                      layout
+        // The timed quiz and the fill-in screens: Tibo99's generators, grading and hand-over.
+        {"frmRechnen",    "QuizScreen",   primaryQuizProfile,          referenceQuizLayout},
+        {"frmEinsetzen",  "QuizScreen",   primaryFrmEinsetzenProfile,  primaryFrmEinsetzenLayout},
+        {"frmEinsetzen2", "QuizScreen",   primaryFrmEinsetzen2Profile, primaryFrmEinsetzen2Layout},
+        {"frmEinsetzen3", "QuizScreen",   primaryFrmEinsetzen3Profile, primaryFrmEinsetzen3Layout},
         {"Pimsel",        "BeginnersQuizScreen", primaryPimselProfile,  primaryPimselLayout},
         {"Pimsel1",       "BeginnersQuizScreen", primaryPimsel1Profile, primaryPimsel1Layout},
         {"frmEnde",       "frmEnde"},
