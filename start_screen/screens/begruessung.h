@@ -35,7 +35,6 @@ public:
     void TmrSound_Timer();
     void TmrName_Timer();
     void TmrDateienLaden_Timer();
-    void Begruessungston();
     // The deactivation handler: runs each time another screen takes over from the start screen.
     void Startbild_auffrischen();
 
@@ -46,9 +45,6 @@ public:
     QMenu* MnuListe = nullptr;        // "Die Liste der Besten"
     QAction* MnuInfo = nullptr;       // "Info", a top-level entry
     QAction* MnuPlus = nullptr;       // "Plus-Info", a top-level entry
-    QMenu* MnuSound = nullptr;        // "Sound"
-    QAction* MnuSoundEin = nullptr;   // "Ein", F11
-    QAction* MnuSoundAus = nullptr;   // "Aus", F12
     QAction* mnuCredits = nullptr;    // "credits", a top-level entry
 
     // ---- Panels (begruessung_design.cpp) ------------------------------------------------------

@@ -67,12 +67,7 @@ void Begrüßung::buildMenuBar()
     MnuListe->setObjectName(QStringLiteral("MnuListe"));
     MnuInfo = topLevelEntry(QStringLiteral("MnuInfo"), QStringLiteral("Info"));
     MnuPlus = topLevelEntry(QStringLiteral("MnuPlus"), QStringLiteral("Plus-Info"));
-    MnuSound = bar->addMenu(QStringLiteral("Sound"));
-    MnuSound->setObjectName(QStringLiteral("MnuSound"));
-    MnuSoundEin = addMenuAction(MnuSound, QStringLiteral("MnuSoundEin"), QStringLiteral("Ein"), QKeySequence(Qt::Key_F11),
-                                [this] { MnuSoundEin_Click(); });
-    MnuSoundAus = addMenuAction(MnuSound, QStringLiteral("MnuSoundAus"), QStringLiteral("Aus"), QKeySequence(Qt::Key_F12),
-                                [this] { MnuSoundAus_Click(); });
+    buildSoundMenu();
     mnuCredits = topLevelEntry(QStringLiteral("mnuCredits"), QStringLiteral("credits"));
 }
 

@@ -30,6 +30,16 @@ void StartScreen::buildSettingsMenu()
                                [this] { MnuBeenden_Click(); });
 }
 
+void StartScreen::buildSoundMenu()
+{
+    MnuSound = menuBar()->addMenu(QStringLiteral("Sound"));
+    MnuSound->setObjectName(QStringLiteral("MnuSound"));
+    MnuSoundEin = addMenuAction(MnuSound, QStringLiteral("MnuSoundEin"), QStringLiteral("Ein"), QKeySequence(Qt::Key_F11),
+                                [this] { MnuSoundEin_Click(); });
+    MnuSoundAus = addMenuAction(MnuSound, QStringLiteral("MnuSoundAus"), QStringLiteral("Aus"), QKeySequence(Qt::Key_F12),
+                                [this] { MnuSoundAus_Click(); });
+}
+
 QAction* StartScreen::insertSettingsEntry(QAction* before, const QString& objectName, const QString& caption,
                                           const QKeySequence& shortcut, std::function<void()> handler)
 {
@@ -60,6 +70,13 @@ void StartScreen::MnuSoundAus_Click()
 {
     state().SoundBefehl = QStringLiteral("stop");
     MCISound.stop();
+}
+
+void StartScreen::Begruessungston()
+{
+    static const char* const greetings[4] = {"mbegrü.wav", "mbegrü1.wav", "mbegrü2.wav", "mbegrü3.wav"};
+    Random::reseed();
+    MCISound.play(QString::fromUtf8(greetings[Random::draw(4, 1) - 1]));
 }
 
 void StartScreen::BtnEnde_Click()

@@ -49,9 +49,14 @@ public:
     // and the start screen stays.
     bool handOverTo(const QString& screenName);
 
-    // The sound switch; it holds for this run.
+    // The menu "Sound" with "Ein" (F11) and "Aus" (F12): the sound switch; it holds for this run.
+    QMenu* MnuSound = nullptr;
+    QAction* MnuSoundEin = nullptr;
+    QAction* MnuSoundAus = nullptr;
     void MnuSoundEin_Click();
     void MnuSoundAus_Click();
+    // One of the four greeting sounds, drawn anew at each start.
+    void Begruessungston();
     // The exit, the only normal way to end the program: "Ende", "Beenden" and the title-bar close.
     void BtnEnde_Click();
     void MnuBeenden_Click();
@@ -60,4 +65,6 @@ public:
 protected:
     // Puts "Einstellungen" first into the menu bar; the edition's screen adds its other menus after it.
     void buildSettingsMenu();
+    // Adds "Sound" to the menu bar.
+    void buildSoundMenu();
 };

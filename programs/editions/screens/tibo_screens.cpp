@@ -1,4 +1,4 @@
-// The screens of Tibo99: the shared screens it uses. Its start screen and its own quiz
+// The screens of Tibo99: its own start screen and the shared screens it uses. Its own quiz
 // profiles come with their issues; until then its games play as Morla99's.
 #include "programs/editions/screen_tables.h"
 #include "quiz/rules/fill_in_quiz.h"
@@ -9,6 +9,7 @@ const ScreenTable& tiboScreens()
 {
     static const ScreenTable rows = {
         // name           kind            profile               layout
+        {"Begrüßung",     "TiboBegrüßung"},
         {"frmRechnen",    "QuizScreen",   referenceQuizProfile, referenceQuizLayout},
         {"frmEinsetzen",  "QuizScreen",   frmEinsetzenProfile,  frmEinsetzenLayout},
         {"frmEinsetzen2", "QuizScreen",   frmEinsetzen2Profile, frmEinsetzen2Layout},
@@ -16,6 +17,7 @@ const ScreenTable& tiboScreens()
         {"frmEnde",       "frmEnde"},
         {"Auswert",       "Auswert"},
         {"frmAlle",       "frmAlle"},
+        {"frmLöschen",    "frmLöschen"},
         {"FrmRechnungsart", "FrmRechnungsart"},
         {"FrmZahlenraum", "FrmZahlenraum"},
         {"FrmEinmaleins", "FrmEinmaleins"},
