@@ -130,13 +130,6 @@ void TiboBegrüßung::TmrKommentareladen_Timer()
     loadKommentare();
 }
 
-void TiboBegrüßung::TmrSound_Timer()
-{
-    timer(QStringLiteral("TmrSound"))->setEnabled(false);
-    Begruessungston();
-    names->txtVorname->setFocus();
-}
-
 void TiboBegrüßung::TmrDateienLaden_Timer()
 {
     timer(QStringLiteral("TmrDateienLaden"))->setEnabled(false);

@@ -36,7 +36,6 @@ public:
     // ---- Start-up and hand-over (tibo_begruessung.cpp) ----------------------------------------
     void formLoad() override;  // Form_Load
     void TmrKommentareladen_Timer();
-    void TmrSound_Timer();
     void TmrDateienLaden_Timer();
     void TmrName_Timer();
     // Runs each time another screen takes over: the league of the typed names.

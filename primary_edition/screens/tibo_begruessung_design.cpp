@@ -98,24 +98,13 @@ const QString kNameLabelColour = QStringLiteral("&HC0C0FF");
 void TiboBegrüßung::buildMenuBar()
 {
     buildSettingsMenu();
-    QMenuBar* bar = menuBar();
-    auto topLevelEntry = [bar](const QString& name, const QString& caption) {
-        QAction* action = bar->addAction(caption);
-        action->setObjectName(name);
-        return action;
-    };
-    auto topLevelMenu = [bar](const QString& name, const QString& caption) {
-        QMenu* menu = bar->addMenu(caption);
-        menu->setObjectName(name);
-        return menu;
-    };
-    MnuPlusAlle = topLevelEntry(QStringLiteral("MnuPlusAlle"), QStringLiteral("Die grüne Liste"));
-    MnuListe = topLevelMenu(QStringLiteral("MnuListe"), QStringLiteral("Die Liste der Besten"));
-    MnuInfo = topLevelEntry(QStringLiteral("MnuInfo"), QStringLiteral("Info"));
-    MnuPlus = topLevelEntry(QStringLiteral("MnuPlus"), QStringLiteral("Plus-Info"));
+    MnuPlusAlle = addMenuBarEntry(QStringLiteral("MnuPlusAlle"), QStringLiteral("Die grüne Liste"));
+    MnuListe = addMenuBarMenu(QStringLiteral("MnuListe"), QStringLiteral("Die Liste der Besten"));
+    MnuInfo = addMenuBarEntry(QStringLiteral("MnuInfo"), QStringLiteral("Info"));
+    MnuPlus = addMenuBarEntry(QStringLiteral("MnuPlus"), QStringLiteral("Plus-Info"));
     buildSoundMenu();
-    mnuCredits = topLevelEntry(QStringLiteral("mnuCredits"), QStringLiteral("credits"));
-    MnuExtras = topLevelMenu(QStringLiteral("MnuExtras"), QStringLiteral("Extras"));
+    mnuCredits = addMenuBarEntry(QStringLiteral("mnuCredits"), QStringLiteral("credits"));
+    MnuExtras = addMenuBarMenu(QStringLiteral("MnuExtras"), QStringLiteral("Extras"));
     MnuTestpiloten = MnuExtras->addMenu(QStringLiteral("Testpiloten"));
     MnuTestpiloten->setObjectName(QStringLiteral("MnuTestpiloten"));
 }

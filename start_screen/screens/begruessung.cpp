@@ -93,13 +93,6 @@ void Begrüßung::TmrKommentareLaden_Timer()
     loadKommentare();
 }
 
-void Begrüßung::TmrSound_Timer()
-{
-    timer(QStringLiteral("TmrSound"))->setEnabled(false);
-    Begruessungston();
-    names->txtVorname->setFocus();
-}
-
 void Begrüßung::TmrName_Timer()
 {
     timer(QStringLiteral("TmrName"))->setEnabled(false);

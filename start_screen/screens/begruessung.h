@@ -32,7 +32,6 @@ public:
     // ---- Start-up and hand-over (begruessung.cpp) --------------------------------------------
     void formLoad() override;  // Form_Load
     void TmrKommentareLaden_Timer();
-    void TmrSound_Timer();
     void TmrName_Timer();
     void TmrDateienLaden_Timer();
     // The deactivation handler: runs each time another screen takes over from the start screen.

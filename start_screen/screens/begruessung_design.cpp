@@ -56,19 +56,12 @@ QRect cell(const QRect& area, const Place& p)
 void Begrüßung::buildMenuBar()
 {
     buildSettingsMenu();
-    QMenuBar* bar = menuBar();
-    auto topLevelEntry = [bar](const QString& name, const QString& caption) {
-        QAction* action = bar->addAction(caption);
-        action->setObjectName(name);
-        return action;
-    };
-    MnuPlusAlle = topLevelEntry(QStringLiteral("MnuPlusAlle"), QStringLiteral("Die grüne Liste"));
-    MnuListe = bar->addMenu(QStringLiteral("Die Liste der Besten"));
-    MnuListe->setObjectName(QStringLiteral("MnuListe"));
-    MnuInfo = topLevelEntry(QStringLiteral("MnuInfo"), QStringLiteral("Info"));
-    MnuPlus = topLevelEntry(QStringLiteral("MnuPlus"), QStringLiteral("Plus-Info"));
+    MnuPlusAlle = addMenuBarEntry(QStringLiteral("MnuPlusAlle"), QStringLiteral("Die grüne Liste"));
+    MnuListe = addMenuBarMenu(QStringLiteral("MnuListe"), QStringLiteral("Die Liste der Besten"));
+    MnuInfo = addMenuBarEntry(QStringLiteral("MnuInfo"), QStringLiteral("Info"));
+    MnuPlus = addMenuBarEntry(QStringLiteral("MnuPlus"), QStringLiteral("Plus-Info"));
     buildSoundMenu();
-    mnuCredits = topLevelEntry(QStringLiteral("mnuCredits"), QStringLiteral("credits"));
+    mnuCredits = addMenuBarEntry(QStringLiteral("mnuCredits"), QStringLiteral("credits"));
 }
 
 // ---- Panels -------------------------------------------------------------------------------------

@@ -30,10 +30,23 @@ void StartScreen::buildSettingsMenu()
                                [this] { MnuBeenden_Click(); });
 }
 
+QAction* StartScreen::addMenuBarEntry(const QString& objectName, const QString& caption)
+{
+    QAction* action = menuBar()->addAction(caption);
+    action->setObjectName(objectName);
+    return action;
+}
+
+QMenu* StartScreen::addMenuBarMenu(const QString& objectName, const QString& caption)
+{
+    QMenu* menu = menuBar()->addMenu(caption);
+    menu->setObjectName(objectName);
+    return menu;
+}
+
 void StartScreen::buildSoundMenu()
 {
-    MnuSound = menuBar()->addMenu(QStringLiteral("Sound"));
-    MnuSound->setObjectName(QStringLiteral("MnuSound"));
+    MnuSound = addMenuBarMenu(QStringLiteral("MnuSound"), QStringLiteral("Sound"));
     MnuSoundEin = addMenuAction(MnuSound, QStringLiteral("MnuSoundEin"), QStringLiteral("Ein"), QKeySequence(Qt::Key_F11),
                                 [this] { MnuSoundEin_Click(); });
     MnuSoundAus = addMenuAction(MnuSound, QStringLiteral("MnuSoundAus"), QStringLiteral("Aus"), QKeySequence(Qt::Key_F12),
@@ -77,6 +90,13 @@ void StartScreen::Begruessungston()
     static const char* const greetings[4] = {"mbegrü.wav", "mbegrü1.wav", "mbegrü2.wav", "mbegrü3.wav"};
     Random::reseed();
     MCISound.play(QString::fromUtf8(greetings[Random::draw(4, 1) - 1]));
+}
+
+void StartScreen::TmrSound_Timer()
+{
+    timer(QStringLiteral("TmrSound"))->setEnabled(false);
+    Begruessungston();
+    names->txtVorname->setFocus();
 }
 
 void StartScreen::BtnEnde_Click()

@@ -57,6 +57,8 @@ public:
     void MnuSoundAus_Click();
     // One of the four greeting sounds, drawn anew at each start.
     void Begruessungston();
+    // The start-up timer "TmrSound" (50 ms): the greeting, then the focus into the first-name box.
+    void TmrSound_Timer();
     // The exit, the only normal way to end the program: "Ende", "Beenden" and the title-bar close.
     void BtnEnde_Click();
     void MnuBeenden_Click();
@@ -67,4 +69,7 @@ protected:
     void buildSettingsMenu();
     // Adds "Sound" to the menu bar.
     void buildSoundMenu();
+    // An entry of the menu bar itself, without a submenu, and a menu of the menu bar.
+    QAction* addMenuBarEntry(const QString& objectName, const QString& caption);
+    QMenu* addMenuBarMenu(const QString& objectName, const QString& caption);
 };
