@@ -11,6 +11,7 @@
 #include "tests/support/tibo_start_driver.h"
 
 #include <QAction>
+#include <QDir>
 #include <QGroupBox>
 #include <QMenu>
 #include <QLabel>
@@ -65,6 +66,23 @@ void TiboStartLookTest::startScreen()
     s->teacher->MnuPasswort->trigger();
     QVERIFY(s->teacher->settingsViewOpen());
     look.moment(QStringLiteral("tibo-start-lehrer-ansicht"), kStart);
+    s->teacher->btnZurück->click();
+
+    // The menus as they open, saved beside the moments when pictures are asked for.
+    world.writeWorkFile(QStringLiteral("Testpiloten.txt"), "Anni;Annika;Apfelbaum;1a\r\nSchnabelwei\xdf;Sabine;Schnabelwei\xdf;Lehrer\r\nR. T.\r\n");
+    const QString folder = qEnvironmentVariable("QUIZ_SHOTS");
+    const std::pair<QMenu*, const char*> menus[] = {{s->MnuEinstellungen, "einstellungen"},
+                                                    {s->nameSlots->MnuAutomatischAusfüllen, "automatisch"},
+                                                    {s->nameSlots->MnuNamenSpeichern, "speichern"},
+                                                    {s->MnuLehrer, "lehrer"},
+                                                    {s->info->MnuVerschiedeneInformationen, "informationen"},
+                                                    {s->MnuExtras, "extras"}};
+    for (const auto& [menu, name] : menus) {
+        menu->popup(s->mapToGlobal(QPoint(20, 20)));
+        QTRY_VERIFY(menu->isVisible());
+        if (!folder.isEmpty()) menu->grab().save(QDir(folder).filePath(QStringLiteral("menu-%1.png").arg(QString::fromLatin1(name))));
+        menu->close();
+    }
 }
 
 QTEST_MAIN(TiboStartLookTest)

@@ -633,6 +633,12 @@ void TiboStartScreenTest::exitWritesSlotOne()
     s->BtnEnde->click();
     QCOMPARE(world.readWorkFile(QStringLiteral("Famvs1.txt")), line(""));
     QCOMPARE(world.readWorkFile(QStringLiteral("Klavs1.txt")), line("4a"));
+
+    // OK ends the program: every screen closes.
+    world.answerBoxesWith(static_cast<int>(MessageBox::Answer::Ok));
+    s->close();  // the title-bar close is the exit
+    QVERIFY(!ScreenRegistry::find(QStringLiteral("Begrüßung")));
+    QVERIFY(!ScreenRegistry::startScreen());
 }
 
 QTEST_MAIN(TiboStartScreenTest)
