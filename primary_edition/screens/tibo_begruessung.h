@@ -43,13 +43,7 @@ public:
     void Ligaschwelle_ermitteln();
 
     // ---- Menu bar (tibo_begruessung_design.cpp) -----------------------------------------------
-    // Left to right: "Einstellungen" (start_screen.h), "Die grüne Liste", "Die Liste der Besten",
-    // "Info", "Plus-Info", "Sound" (start_screen.h), "credits", "Extras".
-    QAction* MnuPlusAlle = nullptr;  // "Die grüne Liste"
-    QMenu* MnuListe = nullptr;       // "Die Liste der Besten"
-    QAction* MnuInfo = nullptr;      // "Info"
-    QAction* MnuPlus = nullptr;      // "Plus-Info"
-    QAction* mnuCredits = nullptr;   // "credits"
+    // The one every start screen has (start_screen.h), then "Extras".
     QMenu* MnuExtras = nullptr;      // "Extras"
     QMenu* MnuTestpiloten = nullptr; // "Testpiloten": the school's test players
     std::vector<QAction*> testPilotEntries;

@@ -97,13 +97,7 @@ const QString kNameLabelColour = QStringLiteral("&HC0C0FF");
 
 void TiboBegrüßung::buildMenuBar()
 {
-    buildSettingsMenu();
-    MnuPlusAlle = addMenuBarEntry(QStringLiteral("MnuPlusAlle"), QStringLiteral("Die grüne Liste"));
-    MnuListe = addMenuBarMenu(QStringLiteral("MnuListe"), QStringLiteral("Die Liste der Besten"));
-    MnuInfo = addMenuBarEntry(QStringLiteral("MnuInfo"), QStringLiteral("Info"));
-    MnuPlus = addMenuBarEntry(QStringLiteral("MnuPlus"), QStringLiteral("Plus-Info"));
-    buildSoundMenu();
-    mnuCredits = addMenuBarEntry(QStringLiteral("mnuCredits"), QStringLiteral("credits"));
+    buildStartMenuBar();
     MnuExtras = addMenuBarMenu(QStringLiteral("MnuExtras"), QStringLiteral("Extras"));
     MnuTestpiloten = MnuExtras->addMenu(QStringLiteral("Testpiloten"));
     MnuTestpiloten->setObjectName(QStringLiteral("MnuTestpiloten"));

@@ -39,7 +39,7 @@ Begrüßung::Begrüßung() : StartScreen(QStringLiteral("Begrüßung"))
     Ui::setBackground(central, QColor(176, 208, 255));
     setCentralWidget(central);
 
-    buildMenuBar();
+    buildStartMenuBar();
     buildPanels();
     names = std::make_unique<NameArea>(*this, FmeMorla[0], nameAreaDesign());
     frames = std::make_unique<ExplanationFrames>(*this, central);

@@ -1,4 +1,4 @@
-// Morla99's start screen as its design lays it out: the menu bar, the coloured panels with the
+// Morla99's start screen as its design lays it out: the coloured panels with the
 // mode groups' headings, the date line, the end button and the program's name, the places of
 // the mode buttons in the groups, and what the name area has of its own.
 #include "common/rules/edition.h"
@@ -49,19 +49,6 @@ QRect cell(const QRect& area, const Place& p)
     const int height = (area.height() - gap * (p.rows - 1)) / p.rows;
     return QRect(area.left() + p.column * (width + gap), area.top() + p.row * (height + gap), width, height);
 }
-}
-
-// ---- Menu bar -----------------------------------------------------------------------------------
-
-void Begrüßung::buildMenuBar()
-{
-    buildSettingsMenu();
-    MnuPlusAlle = addMenuBarEntry(QStringLiteral("MnuPlusAlle"), QStringLiteral("Die grüne Liste"));
-    MnuListe = addMenuBarMenu(QStringLiteral("MnuListe"), QStringLiteral("Die Liste der Besten"));
-    MnuInfo = addMenuBarEntry(QStringLiteral("MnuInfo"), QStringLiteral("Info"));
-    MnuPlus = addMenuBarEntry(QStringLiteral("MnuPlus"), QStringLiteral("Plus-Info"));
-    buildSoundMenu();
-    mnuCredits = addMenuBarEntry(QStringLiteral("mnuCredits"), QStringLiteral("credits"));
 }
 
 // ---- Panels -------------------------------------------------------------------------------------

@@ -49,6 +49,13 @@ public:
     // and the start screen stays.
     bool handOverTo(const QString& screenName);
 
+    // The menu bar both start screens begin with, left to right: "Einstellungen" (above), the
+    // green list, the list menu, "Info", "Plus-Info", "Sound", "credits". The areas fill and hook them.
+    QAction* MnuPlusAlle = nullptr;  // "Die grüne Liste", an entry of the menu bar itself
+    QMenu* MnuListe = nullptr;       // "Die Liste der Besten"
+    QAction* MnuInfo = nullptr;      // "Info"
+    QAction* MnuPlus = nullptr;      // "Plus-Info"
+    QAction* mnuCredits = nullptr;   // "credits"
     // The menu "Sound" with "Ein" (F11) and "Aus" (F12): the sound switch; it holds for this run.
     QMenu* MnuSound = nullptr;
     QAction* MnuSoundEin = nullptr;
@@ -65,11 +72,8 @@ public:
     void titleBarClose() override { BtnEnde_Click(); }
 
 protected:
-    // Puts "Einstellungen" first into the menu bar; the edition's screen adds its other menus after it.
-    void buildSettingsMenu();
-    // Adds "Sound" to the menu bar.
-    void buildSoundMenu();
-    // An entry of the menu bar itself, without a submenu, and a menu of the menu bar.
-    QAction* addMenuBarEntry(const QString& objectName, const QString& caption);
+    // Builds the menu bar up to "credits"; the edition's screen adds its own menus after it.
+    void buildStartMenuBar();
+    // A menu of the menu bar.
     QMenu* addMenuBarMenu(const QString& objectName, const QString& caption);
 };
