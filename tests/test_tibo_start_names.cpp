@@ -439,11 +439,11 @@ void TiboStartNamesTest::testPilotMenu()
         TestWorld world;
         world.writeWorkFile(QStringLiteral("Testpiloten.txt"),
                             "// Testpiloten\r\nAnni;Annika;Apfelbaum;1a\r\nSchnabelwei\xdf;Sabine;Schnabelwei\xdf;Lehrer\r\n"
-                            "\r\nR. T.\r\nkaputt;nur;zwei\r\n");
+                            "\r\nR. T.\r\nkaputt;nur;zwei\r\nTom & Tina;Tom;Tina;2b\r\n");
         TiboBegrüßung* s = openStart(world);
         QStringList captions;
         for (QAction* a : s->testPilotEntries) captions << a->text();
-        QCOMPARE(captions, QStringList({"Anni", "Schnabelweiß", "R. T."}));
+        QCOMPARE(captions, QStringList({"Anni", "Schnabelweiß", "R. T.", "Tom && Tina"}));
         QCOMPARE(s->MnuExtras->title(), QStringLiteral("Extras"));
         QCOMPARE(s->MnuTestpiloten->title(), QStringLiteral("Testpiloten"));
         setBoxes(s, boxes("x", "y", "z"));

@@ -112,8 +112,11 @@ void TiboBegrüßung::buildTestPilotMenu()
         const PrimaryQuickFill::TestPilot& pilot = pilots.entries[i];
         std::function<void()> fill;
         if (pilot.boxes) fill = [this, boxes = *pilot.boxes] { names->writeNameBoxes(boxes); };
-        testPilotEntries.push_back(addMenuAction(MnuTestpiloten, QStringLiteral("MnuTestpilot_%1").arg(i),
-                                                 pilot.caption, {}, std::move(fill)));
+        // A caption is shown as it stands: "&" marks no key.
+        QString caption = pilot.caption;
+        caption.replace(u'&', QStringLiteral("&&"));
+        testPilotEntries.push_back(addMenuAction(MnuTestpiloten, QStringLiteral("MnuTestpilot_%1").arg(i), caption, {},
+                                                 std::move(fill)));
     }
 }
 
