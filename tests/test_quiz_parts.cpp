@@ -563,7 +563,7 @@ void QuizPartsTest::timeOut_data()
     QTest::addColumn<QString>("kommentar");
     QTest::newRow("Morla99 builds the comment") << false << true << "(Du brauchst aber mindestens 60 Punkte, um ein Plus zu bekommen!) ";
     QTest::newRow("a screen without comment") << false << false << "vorher";
-    QTest::newRow("Tibo99 has no routine yet") << true << true << "vorher";
+    QTest::newRow("Tibo99 builds its own, without a Plus hint") << true << true << "Der Zahlenraum ist größer als 10!";
 }
 
 void QuizPartsTest::timeOut()

@@ -157,8 +157,8 @@ void ScreenRegistryTest::everyRowOfBothEditionsBuildsItsScreen()
         QCOMPARE(s->registryName(), row.name);
     }
     QCOMPARE(openNames(table), names);
-    // Tibo99's start screen is not built yet: the program ends at its start, as it always did.
-    QCOMPARE(ScreenRegistry::has(edition().startScreen), !tibo);
+    // Each edition's start screen is a row of its own table.
+    QVERIFY(ScreenRegistry::has(edition().startScreen));
 }
 
 void ScreenRegistryTest::waysBackShowTheEditionsStartScreen_data()

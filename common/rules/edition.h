@@ -3,6 +3,7 @@
 // texts and timings. Each program's main() picks its edition; nothing else asks which one runs.
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <functional>
 
@@ -48,6 +49,8 @@ struct Edition {
     // Contact and maker for the information box: school data, settings of the deployment.
     QString contactAddress;
     QString makerName;
+    QString infoNote;     // a sentence the information box adds after its first one; empty: none
+    QString creditsFile;  // the persons thanked in the credits, school data in the working folder
     int greenListColour = 0;          // the entry of Farben the green-list screen is painted with
     bool keyNamesInCaptions = false;  // button captions name the keys of their menu entries ("... F4")
 
@@ -56,6 +59,9 @@ struct Edition {
     GreenListRule greenListRule;
     const ModeCatalogueTable& (*modeCatalogue)() = nullptr;    // the mode buttons; none: no modes
     const QList<PlayerCodes::Row>& (*playerCodes)() = nullptr;  // Alle_Namen_richtig's codes; none: no codes
+    // Two cheat codes the table reads from here, settings of the deployment (Tibo99's table;
+    // an empty one is switched off).
+    std::array<QString, 2> hiddenPlayerCodes;
     QString shortcutFile;  // the school's first-name shortcuts in the working folder; empty: none
     ChooserEdition chooserTables{};  // which tables the practice choosers show (0: Morla99's)
 

@@ -2,7 +2,15 @@
 
 #include "common/rules/edition.h"
 
+#include <QLocale>
+
 namespace PrimaryStartValues {
+QString dateCaption(const QDate& day)
+{
+    // German whatever the system's language.
+    return QLocale(QLocale::German, QLocale::Germany).toString(day, QLocale::LongFormat);
+}
+
 QString farbe(int entry)
 {
     // Entries 3, 4, 11, 12, 13 and 19 hold the colour as decimal digits (blue-green-red), the others as "&H" text.

@@ -4,11 +4,15 @@
 // they fire.
 #include "common/rules/game_state.h"
 
+#include <QDate>
 #include <QList>
 
 namespace PrimaryStartValues {
 // Two blanks after the edition's name.
 inline const QString kCaption = QStringLiteral("Tibo99  Version vom 22.11.99");
+
+// The date label's caption: the date in the long German form ("Donnerstag, 17. Dezember 2026").
+QString dateCaption(const QDate& day);
 
 // The colour text of Farben(entry); empty for the entries this edition never reads.
 QString farbe(int entry);

@@ -10,4 +10,6 @@ const ModeCatalogueTable& morlaModeCatalogue();
 namespace PlayerCodes {
 // Morla99's special player codes, rows in the order they are tested.
 const QList<Row>& morlaTable();
+// Tibo99's, with the edition's two hidden codes (Edition::hiddenPlayerCodes).
+const QList<Row>& tiboTable();
 }

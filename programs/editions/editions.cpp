@@ -2,7 +2,12 @@
 
 #include "common/rules/kommentar.h"
 #include "programs/editions/morla_quiz_hand_over.h"
+#include "common/rules/game_state.h"
 #include "practice/rules/chooser_tables.h"
+#include "primary_edition/rules/primary_kommentar.h"
+#include "primary_edition/rules/primary_player_codes.h"
+#include "primary_edition/rules/primary_shortcuts.h"
+#include "primary_edition/rules/primary_start_values.h"
 #include "programs/editions/edition_tables.h"
 
 namespace {
@@ -41,6 +46,7 @@ Edition morlaEdition()
     // Fictional samples: a school sets its own in kontakt.txt in the working folder.
     e.contactAddress = QStringLiteral("rechentrainer@beispielschule.example");
     e.makerName = QStringLiteral("Marta Beispiel");
+    e.creditsFile = QStringLiteral("credits.txt");
     // The timed quizzes: the comment at time-out, "Morlinde" greeted as "Morla", the hand-over titles.
     e.buildComment = Kommentar_bilden;
     e.greetedChild = {QStringLiteral("Morlinde"), QStringLiteral("Morla")};
@@ -61,7 +67,7 @@ Edition tiboEdition()
 {
     Edition e;
     e.programName = QStringLiteral("Tibo99");
-    e.startCaption = QStringLiteral("Tibo99");
+    e.startCaption = PrimaryStartValues::kCaption;
     e.databaseFile = QStringLiteral("vsalle.mdb");
     e.greenList = QStringLiteral("vssieger");
     e.tables = {QStringLiteral("vssorn"), QStringLiteral("vsrulo"), QStringLiteral("vspimsel"),
@@ -83,8 +89,17 @@ Edition tiboEdition()
     e.keyNamesInCaptions = false;
     e.contactAddress = QStringLiteral("rechentrainer@beispielschule.example");
     e.makerName = QStringLiteral("Marta Beispiel");
+    e.infoNote = QStringLiteral("Achtung: Das Vorzeichen  +  braucht nicht eingegeben zu werden! Der Computer wertet "
+                                "sonst die Eingabe als Fehler!");
+    e.creditsFile = QStringLiteral("creditsvs.txt");
+    // The timed quizzes: Tibo99's own comment at time-out.
+    e.buildComment = [] { PrimaryKommentar::Kommentar_bilden(state()); };
 
-    e.startScreen = QStringLiteral("TiboBegrüßung");  // not built yet: the program ends at once
+    e.startScreen = QStringLiteral("Begrüßung");
+    e.playerCodes = PlayerCodes::tiboTable;
+    const PrimaryPlayerCodes::HiddenCodes hidden = PrimaryPlayerCodes::defaultHiddenCodes();
+    e.hiddenPlayerCodes = {hidden.first, hidden.second};
+    e.shortcutFile = PrimaryShortcuts::kFileName;
     e.greenListRule.dailyLimit = 15;
     // No number-range test; the beginners' practice list and Pimsel's list never go on.
     e.greenListRule.excludedTables = {QStringLiteral("vsanfänger"), QStringLiteral("vspimsel")};

@@ -49,7 +49,7 @@ Credits sampleCredits()
 
 Credits credits()
 {
-    const auto lines = readLines(QString::fromLatin1(kCreditsFile));
+    const auto lines = readLines(edition().creditsFile);
     if (!lines) return sampleCredits();
     Credits c;
     for (int i = 0; i < kCreditCount && i < lines->size(); ++i) {
@@ -73,7 +73,9 @@ Contact contact()
 
 QString informationText(const Contact& contact)
 {
-    return QStringLiteral("Viel Spaß beim Rechnen mit Morla99! Dieses Spiel kann auch in einem Netzwerk gespielt "
+    const QString note = edition().infoNote.isEmpty() ? QString() : edition().infoNote + u' ';
+    return QStringLiteral("Viel Spaß beim Rechnen mit Morla99! ") + note +
+           QStringLiteral("Dieses Spiel kann auch in einem Netzwerk gespielt "
                           "werden, dabei werden alle Daten in dieselbe Datenbank eingetragen. Wenn du weitere "
                           "Informationen brauchst, oder Anregungen und Verbesserungsvorschläge hast, schicke am "
                           "besten eine E-mail an ") +

@@ -14,9 +14,9 @@ struct Credit {
 inline constexpr int kCreditCount = 13;
 using Credits = std::array<Credit, kCreditCount>;
 
-// "credits.txt" in the working folder: Windows-1252, one label per line (at most 13), the caption,
-// then optionally a tab and the acknowledgement. Missing or unreadable: the fictional samples.
-inline constexpr const char* kCreditsFile = "credits.txt";
+// The edition's credits file in the working folder ("credits.txt", "creditsvs.txt"): Windows-1252,
+// one label per line (at most 13), the caption, then optionally a tab and the acknowledgement.
+// Missing or unreadable: the fictional samples.
 Credits credits();
 Credits sampleCredits();
 
@@ -29,7 +29,7 @@ struct Contact {
 };
 Contact contact();
 
-// The text of the information box: the invitation, the contact address, nine blanks and the
-// signature (maker's name and the edition's month).
+// The text of the information box: the invitation (with the edition's note after its first
+// sentence), the contact address, nine blanks and the signature (maker's name and the edition's month).
 QString informationText(const Contact& contact);
 }

@@ -6,7 +6,6 @@
 #include "common/rules/edition.h"
 #include "common/rules/game_state.h"
 #include "common/rules/kommentar.h"
-#include "common/rules/random_source.h"
 #include "common/screens/screen_registry.h"
 #include "common/screens/ui.h"
 #include "start_screen/rules/mode_catalogue.h"
@@ -40,7 +39,7 @@ Begrüßung::Begrüßung() : StartScreen(QStringLiteral("Begrüßung"))
     Ui::setBackground(central, QColor(176, 208, 255));
     setCentralWidget(central);
 
-    buildMenuBar();
+    buildStartMenuBar();
     buildPanels();
     names = std::make_unique<NameArea>(*this, FmeMorla[0], nameAreaDesign());
     frames = std::make_unique<ExplanationFrames>(*this, central);
@@ -92,20 +91,6 @@ void Begrüßung::TmrKommentareLaden_Timer()
 {
     timer(QStringLiteral("TmrKommentareLaden"))->setEnabled(false);
     loadKommentare();
-}
-
-void Begrüßung::TmrSound_Timer()
-{
-    timer(QStringLiteral("TmrSound"))->setEnabled(false);
-    Begruessungston();
-    names->txtVorname->setFocus();
-}
-
-void Begrüßung::Begruessungston()
-{
-    static const char* const greetings[4] = {"mbegrü.wav", "mbegrü1.wav", "mbegrü2.wav", "mbegrü3.wav"};
-    Random::reseed();
-    MCISound.play(QString::fromUtf8(greetings[Random::draw(4, 1) - 1]));
 }
 
 void Begrüßung::TmrName_Timer()

@@ -32,24 +32,12 @@ public:
     // ---- Start-up and hand-over (begruessung.cpp) --------------------------------------------
     void formLoad() override;  // Form_Load
     void TmrKommentareLaden_Timer();
-    void TmrSound_Timer();
     void TmrName_Timer();
     void TmrDateienLaden_Timer();
-    void Begruessungston();
     // The deactivation handler: runs each time another screen takes over from the start screen.
     void Startbild_auffrischen();
 
-    // ---- Menu bar (begruessung_design.cpp) ----------------------------------------------------
-    // Left to right: "Einstellungen" (start_screen.h), "Die grüne Liste", "Die Liste der Besten",
-    // "Info", "Plus-Info", "Sound", "credits".
-    QAction* MnuPlusAlle = nullptr;   // "Die grüne Liste", a top-level entry without submenu
-    QMenu* MnuListe = nullptr;        // "Die Liste der Besten"
-    QAction* MnuInfo = nullptr;       // "Info", a top-level entry
-    QAction* MnuPlus = nullptr;       // "Plus-Info", a top-level entry
-    QMenu* MnuSound = nullptr;        // "Sound"
-    QAction* MnuSoundEin = nullptr;   // "Ein", F11
-    QAction* MnuSoundAus = nullptr;   // "Aus", F12
-    QAction* mnuCredits = nullptr;    // "credits", a top-level entry
+    // The menu bar is the one every start screen has (start_screen.h).
 
     // ---- Panels (begruessung_design.cpp) ------------------------------------------------------
     // The coloured panels: 0 name entry, 1 to 4 the mode groups, 5 the date line, 6 the end
@@ -74,7 +62,6 @@ public:
     std::unique_ptr<TeacherSettingsView> teacher;
 
 private:
-    void buildMenuBar();
     void buildPanels();
     QRect modeButtonArea(int group) const;
     std::vector<ModeButtonPlace> modeButtonPlaces() const;

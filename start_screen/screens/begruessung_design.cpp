@@ -1,4 +1,4 @@
-// Morla99's start screen as its design lays it out: the menu bar, the coloured panels with the
+// Morla99's start screen as its design lays it out: the coloured panels with the
 // mode groups' headings, the date line, the end button and the program's name, the places of
 // the mode buttons in the groups, and what the name area has of its own.
 #include "common/rules/edition.h"
@@ -49,31 +49,6 @@ QRect cell(const QRect& area, const Place& p)
     const int height = (area.height() - gap * (p.rows - 1)) / p.rows;
     return QRect(area.left() + p.column * (width + gap), area.top() + p.row * (height + gap), width, height);
 }
-}
-
-// ---- Menu bar -----------------------------------------------------------------------------------
-
-void Begrüßung::buildMenuBar()
-{
-    buildSettingsMenu();
-    QMenuBar* bar = menuBar();
-    auto topLevelEntry = [bar](const QString& name, const QString& caption) {
-        QAction* action = bar->addAction(caption);
-        action->setObjectName(name);
-        return action;
-    };
-    MnuPlusAlle = topLevelEntry(QStringLiteral("MnuPlusAlle"), QStringLiteral("Die grüne Liste"));
-    MnuListe = bar->addMenu(QStringLiteral("Die Liste der Besten"));
-    MnuListe->setObjectName(QStringLiteral("MnuListe"));
-    MnuInfo = topLevelEntry(QStringLiteral("MnuInfo"), QStringLiteral("Info"));
-    MnuPlus = topLevelEntry(QStringLiteral("MnuPlus"), QStringLiteral("Plus-Info"));
-    MnuSound = bar->addMenu(QStringLiteral("Sound"));
-    MnuSound->setObjectName(QStringLiteral("MnuSound"));
-    MnuSoundEin = addMenuAction(MnuSound, QStringLiteral("MnuSoundEin"), QStringLiteral("Ein"), QKeySequence(Qt::Key_F11),
-                                [this] { MnuSoundEin_Click(); });
-    MnuSoundAus = addMenuAction(MnuSound, QStringLiteral("MnuSoundAus"), QStringLiteral("Aus"), QKeySequence(Qt::Key_F12),
-                                [this] { MnuSoundAus_Click(); });
-    mnuCredits = topLevelEntry(QStringLiteral("mnuCredits"), QStringLiteral("credits"));
 }
 
 // ---- Panels -------------------------------------------------------------------------------------

@@ -16,19 +16,36 @@ namespace {
 const char* const kBannerCaption = "Das Spiel wird geladen! Bitte einen Moment Geduld!";
 }
 
-ExplanationFrames::ExplanationFrames(StartScreen& screen, QWidget* parent) : screen_(screen)
+ExplanationFrames::ExplanationFrames(StartScreen& screen, QWidget* parent, const ExplanationFramesDesign& design)
+    : screen_(screen)
 {
-    BtnGeduld = new WrappingButton(parent, QStringLiteral("BtnGeduld"), QString::fromUtf8(kBannerCaption));
-    BtnGeduld->setGeometry(40, 210, 620, 80);
-    BtnGeduld->setFont(Ui::comicFont(16, true));
-    Ui::setBackground(BtnGeduld, QColor(255, 255, 0));
-    BtnGeduld->hide();
+    if (design.banner) {
+        BtnGeduld = new WrappingButton(parent, QStringLiteral("BtnGeduld"), QString::fromUtf8(kBannerCaption));
+        BtnGeduld->setGeometry(40, 210, 620, 80);
+        BtnGeduld->setFont(Ui::comicFont(16, true));
+        Ui::setBackground(BtnGeduld, QColor(255, 255, 0));
+        BtnGeduld->hide();
+        QObject::connect(BtnGeduld, &QPushButton::clicked, &screen_, [this] { BtnGeduld_Click(); });
+    }
 
-    FmeLiga = StartDesign::panel(parent, QStringLiteral("FmeLiga"), QRect(8, 412, 688, 38), QColor(255, 255, 160));
-    lblErklärung1 = StartDesign::label(FmeLiga, QStringLiteral("lblErklärung1"), {}, QRect(4, 4, 680, 30),
+    FmeLiga = StartDesign::panel(parent, QStringLiteral("FmeLiga"), design.lineGeometry, Ui::colour(design.lineColour));
+    lblErklärung1 = StartDesign::label(FmeLiga, QStringLiteral("lblErklärung1"), {},
+                                       QRect(4, 4, design.lineGeometry.width() - 8, design.lineGeometry.height() - 8),
                                        Ui::comicFont(13, true));
     FmeLiga->hide();
 
+    if (design.hoverStrip) buildHoverStrip(parent);
+    buildDescription(parent, Ui::colour(design.descriptionColour));
+
+    EventHook::install(lblErklärung1, [this](QEvent* event) {
+        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            lblErklärung1_Click();
+        return false;
+    });
+}
+
+void ExplanationFrames::buildHoverStrip(QWidget* parent)
+{
     // The hover strip (design positions in twips; the labels relative to the strip).
     FraErklärungMouseMove = new QFrame(parent);
     FraErklärungMouseMove->setObjectName(QStringLiteral("FraErklärungMouseMove"));
@@ -51,8 +68,19 @@ ExplanationFrames::ExplanationFrames(StartScreen& screen, QWidget* parent) : scr
     LblErklärungMouseMove2 = stripLine(QStringLiteral("LblErklärungMouseMove2"), 1680, 372);
     FraErklärungMouseMove->hide();
 
+    // The strip's own lines hide it when the mouse moves over them.
+    for (QLabel* line : {LblErklärungMouseMove, LblErklärungMouseMove1, LblErklärungMouseMove2, LblErklärungMouseMove3}) {
+        line->setMouseTracking(true);
+        EventHook::install(line, [this](QEvent* event) {
+            if (event->type() == QEvent::MouseMove) hideStrip();
+            return false;
+        });
+    }
+}
+
+void ExplanationFrames::buildDescription(QWidget* parent, const QColor& descriptionColour)
+{
     // The description frame over the mode panels.
-    const QColor descriptionColour = Ui::colour(QStringLiteral("&HC0C0FF"));
     FmeErklärung = new QFrame(parent);
     FmeErklärung->setObjectName(QStringLiteral("FmeErklärung"));
     FmeErklärung->setGeometry(Ui::twipsRect(120, 2280, 10212, 3132));
@@ -73,40 +101,32 @@ ExplanationFrames::ExplanationFrames(StartScreen& screen, QWidget* parent) : scr
         Ui::setBackground(button, Ui::colour(colour));
     }
     FmeErklärung->hide();
-
-    // The strip's own lines hide it when the mouse moves over them.
-    for (QLabel* line : {LblErklärungMouseMove, LblErklärungMouseMove1, LblErklärungMouseMove2, LblErklärungMouseMove3}) {
-        line->setMouseTracking(true);
-        EventHook::install(line, [this](QEvent* event) {
-            if (event->type() == QEvent::MouseMove) hideStrip();
-            return false;
-        });
-    }
-    QObject::connect(BtnGeduld, &QPushButton::clicked, &screen_, [this] { BtnGeduld_Click(); });
     QObject::connect(BtnAuswertung, &QPushButton::clicked, &screen_, [this] { BtnAuswertung_Click(); });
     QObject::connect(Command1, &QPushButton::clicked, &screen_, [this] { Command1_Click(); });
-    EventHook::install(lblErklärung1, [this](QEvent* event) {
-        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            lblErklärung1_Click();
-        return false;
-    });
 }
 
 // ---- The please-wait banner ---------------------------------------------------------------------
 
-void ExplanationFrames::setBannerCaption(const QString& caption) { BtnGeduld->setText(Ui::buttonCaption(caption)); }
+void ExplanationFrames::setBannerCaption(const QString& caption)
+{
+    if (BtnGeduld) BtnGeduld->setText(Ui::buttonCaption(caption));
+}
 
 void ExplanationFrames::showBanner()
 {
+    if (!BtnGeduld) return;
     BtnGeduld->show();
     BtnGeduld->raise();
 }
 
-void ExplanationFrames::hideBanner() { BtnGeduld->hide(); }
+void ExplanationFrames::hideBanner()
+{
+    if (BtnGeduld) BtnGeduld->hide();
+}
 
 void ExplanationFrames::resetBanner()
 {
-    BtnGeduld->hide();
+    hideBanner();
     setBannerCaption(QString::fromUtf8(kBannerCaption));
 }
 
@@ -132,6 +152,7 @@ void ExplanationFrames::lblErklärung1_Click()
 
 void ExplanationFrames::showStrip(const std::array<QString, 4>& lines, const QColor& colour)
 {
+    if (!FraErklärungMouseMove) return;
     FraErklärungMouseMove->show();
     FraErklärungMouseMove->raise();
     QLabel* const rows[4] = {LblErklärungMouseMove, LblErklärungMouseMove3, LblErklärungMouseMove1, LblErklärungMouseMove2};
@@ -140,7 +161,10 @@ void ExplanationFrames::showStrip(const std::array<QString, 4>& lines, const QCo
     for (int i = 0; i < 4; ++i) rows[i]->setText(lines[i]);
 }
 
-void ExplanationFrames::hideStrip() { FraErklärungMouseMove->hide(); }
+void ExplanationFrames::hideStrip()
+{
+    if (FraErklärungMouseMove) FraErklärungMouseMove->hide();
+}
 
 // ---- The description frame ----------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 // banner of the mode buttons, the one-line information frame (league, Plus, holidays), the hover
 // strip below the mode panels (four lines on a coloured back plane) and the description frame
 // with its ways back and to the evaluation. The other areas show and hide them through here.
+#include <QRect>
 #include <QString>
 #include <array>
 #include <functional>
@@ -14,10 +15,19 @@ class QPushButton;
 class QWidget;
 class StartScreen;
 
+// What a start screen's frames have of their own; the defaults are Morla99's.
+struct ExplanationFramesDesign {
+    QRect lineGeometry{8, 412, 688, 38};      // FmeLiga on the client area
+    QString lineColour = QStringLiteral("&HA0FFFF");
+    QString descriptionColour = QStringLiteral("&HC0C0FF");  // FmeErklärung and LblErklärung
+    bool banner = true;      // BtnGeduld; without it the banner calls do nothing
+    bool hoverStrip = true;  // FraErklärungMouseMove; without it the strip calls do nothing
+};
+
 class ExplanationFrames {
 public:
     // Builds the frames, hidden, on the screen's client area `parent`.
-    ExplanationFrames(StartScreen& screen, QWidget* parent);
+    ExplanationFrames(StartScreen& screen, QWidget* parent, const ExplanationFramesDesign& design = {});
 
     // ---- The please-wait banner ----
     QPushButton* BtnGeduld = nullptr;
@@ -63,5 +73,8 @@ public:
     void BtnAuswertung_Click();
 
 private:
+    void buildHoverStrip(QWidget* parent);
+    void buildDescription(QWidget* parent, const QColor& colour);
+
     StartScreen& screen_;
 };

@@ -19,17 +19,18 @@
 #include <QMenu>
 
 InformationMenus::InformationMenus(StartScreen& screen, NameArea& names, ExplanationFrames& frames, QAction* MnuInfo,
-                                   QAction* MnuPlus, QLabel* lblHeute)
-    : screen_(screen), names_(names), frames_(frames)
+                                   QAction* MnuPlus, QLabel* lblHeute, InformationMenusDesign design)
+    : screen_(screen), names_(names), frames_(frames), design_(std::move(design))
 {
-    MnuWievielePunktePlus = screen_.insertSettingsEntry(screen_.MnuBeenden, QStringLiteral("MnuWievielePunktePlus"),
-                                                        QStringLiteral("Wie viele Punkte brauchst du für ein PLUS:"), {},
-                                                        [this] { MnuWievielePunktePlus_Click(); });
+    if (design_.pointsEntry)
+        MnuWievielePunktePlus = screen_.insertSettingsEntry(screen_.MnuBeenden, QStringLiteral("MnuWievielePunktePlus"),
+                                                            QStringLiteral("Wie viele Punkte brauchst du für ein PLUS:"), {},
+                                                            [this] { MnuWievielePunktePlus_Click(); });
     MnuVerschiedeneInformationen = new QMenu(QStringLiteral("Verschiedene Informationen"), screen_.MnuEinstellungen);
     MnuVerschiedeneInformationen->setObjectName(QStringLiteral("MnuVerschiedeneInformationen"));
     screen_.MnuEinstellungen->insertMenu(screen_.MnuBeenden, MnuVerschiedeneInformationen);
     MnuWannFerien = screen_.addMenuAction(MnuVerschiedeneInformationen, QStringLiteral("MnuWannFerien"),
-                                          QStringLiteral("wie viele Tage noch bis zu den Ferien?"), {},
+                                          design_.holidayEntryCaption, {},
                                           [this] { MnuWannFerien_Click(); });
     screen_.whenTriggered(MnuInfo, [this] { MnuInfo_Click(); });
     screen_.whenTriggered(MnuPlus, [this] { MnuPlus_Click(); });
@@ -65,6 +66,10 @@ void InformationMenus::MnuWievielePunktePlus_Click()
 
 void InformationMenus::MnuPlus_Click()
 {
+    if (!design_.plusInfoText.isEmpty()) {
+        MessageBox::show(&screen_, design_.plusInfoText);
+        return;
+    }
     PlusInfo::Lines lines;
     if (names_.txtVorname->text().isEmpty()) {
         lines = PlusInfo::askForNames();
@@ -79,7 +84,7 @@ void InformationMenus::MnuPlus_Click()
 void InformationMenus::MnuWannFerien_Click()
 {
     if (const auto days = HolidayCountdown::daysLeft(screen_.Feriendatum, Clock::today())) {
-        frames_.showLine(HolidayCountdown::countdownLine(*days, HolidayCountdown::kSummerEnding));
+        frames_.showLine(HolidayCountdown::countdownLine(*days, design_.holidayEnding));
         return;
     }
     names_.writeNameBoxes({HolidayCountdown::kNoDateFirstName, HolidayCountdown::kNoDateFamilyName,

@@ -68,7 +68,7 @@ NameArea::NameArea(StartScreen& screen, QWidget* panel, NameAreaDesign design)
     QObject::connect(txtVorname, &QLineEdit::textChanged, &screen_, [this] { txtVorname_Change(); });
     QObject::connect(txtFamilienname, &QLineEdit::textChanged, &screen_, [this] { txtFamilienname_Change(); });
     hookNameLabels();
-    buildNameMenus();
+    if (design_.slotMenus) buildNameMenus();
 }
 
 void NameArea::buildBoxes(QWidget* panel)
@@ -192,7 +192,7 @@ void NameArea::txtFamilienname_LostFocus() { screen_.MCISound.play(QStringLitera
 void NameArea::txtKlasse_LostFocus()
 {
     screen_.MCISound.play(QStringLiteral("carriage.wav"));
-    const ClassBox::Outcome out = ClassBox::leave(nameBoxes());
+    const ClassBox::Outcome out = design_.classBoxRule ? design_.classBoxRule(nameBoxes()) : ClassBox::leave(nameBoxes());
     if (out.firstWritten) writeBox(txtVorname, out.boxes.vorname, [this] { txtVorname_Change(); });
     if (out.familyWritten) writeBox(txtFamilienname, out.boxes.familienname, [this] { txtFamilienname_Change(); });
     txtKlasse->setText(out.boxes.klasse);
@@ -203,7 +203,8 @@ void NameArea::txtVorname_LostFocus()
     const NameBoxes before = nameBoxes();
     if (before.vorname.isEmpty()) return;  // no sound, and no shortcut matches an empty name
     screen_.MCISound.play(QStringLiteral("carriage.wav"));
-    const auto out = FirstNameShortcuts::expand(before, Shortcuts::load(), state(), Clock::today());
+    const auto out = design_.firstNameRule ? design_.firstNameRule(before, state(), Clock::today())
+                                           : FirstNameShortcuts::expand(before, Shortcuts::load(), state(), Clock::today());
     if (out.firstWritten) writeBox(txtVorname, out.boxes.vorname, [this] { txtVorname_Change(); });
     if (out.familyWritten) writeBox(txtFamilienname, out.boxes.familienname, [this] { txtFamilienname_Change(); });
     if (out.classWritten) txtKlasse->setText(out.boxes.klasse);

@@ -4,6 +4,8 @@
 // handlers; the teacher's gestures on the name labels; the quick-fill labels; and the name-slot
 // menu entries. The decisions live in the name rules (start_screen/rules); this area only reads and
 // writes its controls. The other areas of the screen read and write the boxes through it.
+#include "start_screen/rules/class_box.h"
+#include "start_screen/rules/first_name_shortcuts.h"
 #include "start_screen/rules/name_boxes.h"
 
 #include <QString>
@@ -34,6 +36,13 @@ struct NameAreaDesign {
     QString recallSlotCaption;  // caption of the recall entry of a function key, "%1": the key's number
     bool lastPlayerSaveEntry = false;  // a save entry for the last-player slot (F2), never available
     bool letterSlots = false;          // "Buchstaben festlegen": Ctrl+A to Ctrl+Z save into the letter slots
+    bool slotMenus = true;             // false: the screen builds name-slot menus of its own
+
+    // What leaving the class box and the first-name box does to the boxes; left empty, the
+    // rules of start_screen/rules (ClassBox::leave, FirstNameShortcuts::expand with the edition's
+    // shortcut file).
+    std::function<ClassBox::Outcome(const NameBoxes&)> classBoxRule;
+    std::function<FirstNameShortcuts::Outcome(const NameBoxes&, GameState&, const QDate& today)> firstNameRule;
 };
 
 class NameArea {

@@ -16,18 +16,40 @@ StartScreen::StartScreen(const QString& registryName) : Screen(registryName) {}
 
 StartScreen::~StartScreen() = default;
 
-void StartScreen::buildSettingsMenu()
+void StartScreen::buildStartMenuBar()
 {
     QMenuBar* bar = menuBar();
     bar->setFont(Ui::comicFont(10));
-    MnuEinstellungen = bar->addMenu(QStringLiteral("Einstellungen"));
-    MnuEinstellungen->setObjectName(QStringLiteral("MnuEinstellungen"));
+    MnuEinstellungen = addMenuBarMenu(QStringLiteral("MnuEinstellungen"), QStringLiteral("Einstellungen"));
     MnuLehrer = MnuEinstellungen->addMenu(QStringLiteral("Lehrereinstellungen"));
     MnuLehrer->setObjectName(QStringLiteral("MnuLehrer"));
     MnuLehrer->menuAction()->setObjectName(QStringLiteral("MnuLehrer_Eintrag"));
     MnuEinstellungen->addSeparator();
     MnuBeenden = addMenuAction(MnuEinstellungen, QStringLiteral("MnuBeenden"), QStringLiteral("Beenden"), {},
                                [this] { MnuBeenden_Click(); });
+
+    const auto entry = [bar](const QString& objectName, const QString& caption) {
+        QAction* action = bar->addAction(caption);
+        action->setObjectName(objectName);
+        return action;
+    };
+    MnuPlusAlle = entry(QStringLiteral("MnuPlusAlle"), QStringLiteral("Die grüne Liste"));
+    MnuListe = addMenuBarMenu(QStringLiteral("MnuListe"), QStringLiteral("Die Liste der Besten"));
+    MnuInfo = entry(QStringLiteral("MnuInfo"), QStringLiteral("Info"));
+    MnuPlus = entry(QStringLiteral("MnuPlus"), QStringLiteral("Plus-Info"));
+    MnuSound = addMenuBarMenu(QStringLiteral("MnuSound"), QStringLiteral("Sound"));
+    MnuSoundEin = addMenuAction(MnuSound, QStringLiteral("MnuSoundEin"), QStringLiteral("Ein"), QKeySequence(Qt::Key_F11),
+                                [this] { MnuSoundEin_Click(); });
+    MnuSoundAus = addMenuAction(MnuSound, QStringLiteral("MnuSoundAus"), QStringLiteral("Aus"), QKeySequence(Qt::Key_F12),
+                                [this] { MnuSoundAus_Click(); });
+    mnuCredits = entry(QStringLiteral("mnuCredits"), QStringLiteral("credits"));
+}
+
+QMenu* StartScreen::addMenuBarMenu(const QString& objectName, const QString& caption)
+{
+    QMenu* menu = menuBar()->addMenu(caption);
+    menu->setObjectName(objectName);
+    return menu;
 }
 
 QAction* StartScreen::insertSettingsEntry(QAction* before, const QString& objectName, const QString& caption,
@@ -60,6 +82,20 @@ void StartScreen::MnuSoundAus_Click()
 {
     state().SoundBefehl = QStringLiteral("stop");
     MCISound.stop();
+}
+
+void StartScreen::Begruessungston()
+{
+    static const char* const greetings[4] = {"mbegrü.wav", "mbegrü1.wav", "mbegrü2.wav", "mbegrü3.wav"};
+    Random::reseed();
+    MCISound.play(QString::fromUtf8(greetings[Random::draw(4, 1) - 1]));
+}
+
+void StartScreen::TmrSound_Timer()
+{
+    timer(QStringLiteral("TmrSound"))->setEnabled(false);
+    Begruessungston();
+    names->txtVorname->setFocus();
 }
 
 void StartScreen::BtnEnde_Click()

@@ -49,15 +49,31 @@ public:
     // and the start screen stays.
     bool handOverTo(const QString& screenName);
 
-    // The sound switch; it holds for this run.
+    // The menu bar both start screens begin with, left to right: "Einstellungen" (above), the
+    // green list, the list menu, "Info", "Plus-Info", "Sound", "credits". The areas fill and hook them.
+    QAction* MnuPlusAlle = nullptr;  // "Die grüne Liste", an entry of the menu bar itself
+    QMenu* MnuListe = nullptr;       // "Die Liste der Besten"
+    QAction* MnuInfo = nullptr;      // "Info"
+    QAction* MnuPlus = nullptr;      // "Plus-Info"
+    QAction* mnuCredits = nullptr;   // "credits"
+    // The menu "Sound" with "Ein" (F11) and "Aus" (F12): the sound switch; it holds for this run.
+    QMenu* MnuSound = nullptr;
+    QAction* MnuSoundEin = nullptr;
+    QAction* MnuSoundAus = nullptr;
     void MnuSoundEin_Click();
     void MnuSoundAus_Click();
+    // One of the four greeting sounds, drawn anew at each start.
+    void Begruessungston();
+    // The start-up timer "TmrSound" (50 ms): the greeting, then the focus into the first-name box.
+    void TmrSound_Timer();
     // The exit, the only normal way to end the program: "Ende", "Beenden" and the title-bar close.
     void BtnEnde_Click();
     void MnuBeenden_Click();
     void titleBarClose() override { BtnEnde_Click(); }
 
 protected:
-    // Puts "Einstellungen" first into the menu bar; the edition's screen adds its other menus after it.
-    void buildSettingsMenu();
+    // Builds the menu bar up to "credits"; the edition's screen adds its own menus after it.
+    void buildStartMenuBar();
+    // A menu of the menu bar.
+    QMenu* addMenuBarMenu(const QString& objectName, const QString& caption);
 };

@@ -24,17 +24,18 @@ constexpr int kRowHeight = 40;
 QRect viewCell(int left, int width, int row) { return QRect(left, kRowTop[row], width, kRowHeight); }
 }
 
-TeacherSettingsView::TeacherSettingsView(StartScreen& screen, NameArea& names, QWidget* panel, QLabel* subtitle)
-    : screen_(screen), names_(names)
+TeacherSettingsView::TeacherSettingsView(StartScreen& screen, NameArea& names, QWidget* panel, QLabel* subtitle,
+                                         TeacherSettingsDesign design)
+    : screen_(screen), names_(names), design_(std::move(design))
 {
-    using namespace TeacherTexts;
     QMenu* menu = screen_.MnuLehrer;
-    MnuPasswort = screen_.addMenuAction(menu, QStringLiteral("MnuPasswort"), kPasswordMenu, {},
+    MnuPasswort = screen_.addMenuAction(menu, design_.passwordEntry, design_.passwordCaption, {},
                                         [this] { MnuPasswort_Click(); });
-    MnuListenlöschen = screen_.addMenuAction(menu, QStringLiteral("MnuListenlöschen"), kListsMenu, {},
+    MnuListenlöschen = screen_.addMenuAction(menu, QStringLiteral("MnuListenlöschen"), TeacherTexts::kListsMenu, {},
                                              [this] { MnuListenlöschen_Click(); });
-    MnuFerien = screen_.addMenuAction(menu, QStringLiteral("MnuFerien"), kHolidayMenu, {}, [this] { MnuFerien_Click(); });
-    MnuHilfeFerien = screen_.addMenuAction(menu, QStringLiteral("MnuHilfeFerien"), kHolidayHelpMenu, {},
+    MnuFerien = screen_.addMenuAction(menu, QStringLiteral("MnuFerien"), design_.holidayCaption, {},
+                                      [this] { MnuFerien_Click(); });
+    MnuHilfeFerien = screen_.addMenuAction(menu, QStringLiteral("MnuHilfeFerien"), design_.holidayHelpCaption, {},
                                            [this] { MnuHilfeFerien_Click(); });
     buildControls(panel);
 
@@ -43,8 +44,10 @@ TeacherSettingsView::TeacherSettingsView(StartScreen& screen, NameArea& names, Q
         if (teacherView.isOpen()) names_.setPasswordChar(names_.txtFamilienname, QStringLiteral("y"));
     });
     names_.showsSettings = [this] { return settingsViewOpen(); };
-    if (subtitle)
+    if (subtitle && design_.subtitleHint)
         LabelClicks::hookEveryRelease(subtitle, [this] { lblbegrü2_Click(); }, [this](int button) { lblbegrü2_MouseUp(button); });
+    else if (subtitle)
+        LabelClicks::hookEveryRelease(subtitle, [this] { lblbegrü2_Click(); });
 }
 
 void TeacherSettingsView::buildControls(QWidget* panel)
@@ -78,8 +81,11 @@ void TeacherSettingsView::buildControls(QWidget* panel)
         b->setFont(Ui::comicFont(9, true));
         b->hide();
     }
-    QObject::connect(BtnÄnderungDaten, &QPushButton::clicked, &screen_, [this] { BtnÄnderungDaten_Click(); });
-    QObject::connect(BtnÄnderung2, &QPushButton::clicked, &screen_, [this] { BtnÄnderung2_Click(); });
+    // Without stored changes the two buttons are shown in the view but do nothing.
+    if (design_.storesChanges) {
+        QObject::connect(BtnÄnderungDaten, &QPushButton::clicked, &screen_, [this] { BtnÄnderungDaten_Click(); });
+        QObject::connect(BtnÄnderung2, &QPushButton::clicked, &screen_, [this] { BtnÄnderung2_Click(); });
+    }
     QObject::connect(btnZurück, &QPushButton::clicked, &screen_, [this] { btnZurück_Click(); });
 }
 

@@ -17,16 +17,28 @@ class QWidget;
 class NameArea;
 class StartScreen;
 
+// What a start screen's teacher menu and view have of their own; the defaults are Morla99's.
+struct TeacherSettingsDesign {
+    // The entries of "Lehrereinstellungen": objectName and caption.
+    QString passwordEntry = QStringLiteral("MnuPasswort");
+    QString passwordCaption = TeacherTexts::kPasswordMenu;
+    QString holidayCaption = TeacherTexts::kHolidayMenu;
+    QString holidayHelpCaption = TeacherTexts::kHolidayHelpMenu;
+    bool subtitleHint = true;   // the right button over the subtitle writes a hint into the boxes
+    bool storesChanges = true;  // the two change buttons store the folder and the code
+};
+
 class TeacherSettingsView {
 public:
     // Fills "Lehrereinstellungen", builds the view's controls (hidden) on the name panel `panel`
     // and hooks the subtitle label, where the screen has one whose click opens the view.
-    TeacherSettingsView(StartScreen& screen, NameArea& names, QWidget* panel, QLabel* subtitle);
+    TeacherSettingsView(StartScreen& screen, NameArea& names, QWidget* panel, QLabel* subtitle,
+                        TeacherSettingsDesign design = {});
 
-    QAction* MnuPasswort = nullptr;       // "Passwort und Datenbankpfad ändern"
+    QAction* MnuPasswort = nullptr;       // "Passwort und Datenbankpfad ändern" (the design's entry)
     QAction* MnuListenlöschen = nullptr;  // "Listen löschen oder bearbeiten"
     QAction* MnuFerien = nullptr;         // "Ferientermin übernehmen"
-    QAction* MnuHilfeFerien = nullptr;    // "Hilfe: Einstellen des Ferientermins"
+    QAction* MnuHilfeFerien = nullptr;    // its help
     QPushButton* btnZurück = nullptr;     // "Zurück zum Spiel"
     QTextEdit* RichTextBoxDatenbankpfad = nullptr;
     QLabel* LblBegrüßung = nullptr;           // the folder caption of the view
@@ -55,6 +67,7 @@ private:
 
     StartScreen& screen_;
     NameArea& names_;
+    TeacherSettingsDesign design_;
     struct NameAreaLayout {
         QRect vorname, familienname, zurück;
         QFont boxFont;

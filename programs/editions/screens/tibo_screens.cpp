@@ -1,5 +1,5 @@
-// The screens of Tibo99: the shared screens it uses, with its own profiles where its games
-// differ. Its start screen comes with its issue.
+// The screens of Tibo99: its own start screen and the shared screens it uses, with its own
+// profiles where its games differ.
 #include "programs/editions/screen_tables.h"
 #include "primary_edition/rules/primary_fill_in_quiz.h"
 #include "primary_edition/rules/primary_pimsel.h"
@@ -12,6 +12,7 @@ const ScreenTable& tiboScreens()
 {
     static const ScreenTable rows = {
         // name           kind            profile                      layout
+        {"Begrüßung",     "TiboBegrüßung"},
         // The timed quiz and the fill-in screens: Tibo99's generators, grading and hand-over.
         {"frmRechnen",    "QuizScreen",   primaryQuizProfile,          referenceQuizLayout},
         {"frmEinsetzen",  "QuizScreen",   primaryFrmEinsetzenProfile,  primaryFrmEinsetzenLayout},
@@ -22,6 +23,7 @@ const ScreenTable& tiboScreens()
         {"frmEnde",       "frmEnde"},
         {"Auswert",       "Auswert"},
         {"frmAlle",       "frmAlle"},
+        {"frmLöschen",    "frmLöschen"},
         {"FrmRechnungsart", "FrmRechnungsart"},
         {"FrmZahlenraum", "FrmZahlenraum"},
         {"FrmEinmaleins", "FrmEinmaleins"},
