@@ -32,6 +32,12 @@ struct GreenListRule {
     QStringList excludedTables;       // lists whose games never go on (exact names)
 };
 
+// The green-list screen's day-winner menu views ("Tagessieger" F6, "Klassentagessieger" F5).
+struct GreenListDayWinners {
+    bool dayWinnerFocusesGrid = false;  // "Tagessieger" gives the grid the focus first
+    bool classViewReadsListe = false;   // "Klassentagessieger" reads the table in Liste, not the green list
+};
+
 struct Edition {
     QString programName;        // "Morla99" / "Tibo99": the title of message boxes
     QString startCaption;       // caption of the start screen
@@ -54,6 +60,7 @@ struct Edition {
     // ---- What the shared screens and rules ask of the edition, set in programs/editions/ ----
     QString startScreen;  // the screen every way back shows (ScreenRegistry::showStart)
     GreenListRule greenListRule;
+    GreenListDayWinners greenListDayWinners;
     const ModeCatalogueTable& (*modeCatalogue)() = nullptr;    // the mode buttons; none: no modes
     const QList<PlayerCodes::Row>& (*playerCodes)() = nullptr;  // Alle_Namen_richtig's codes; none: no codes
     QString shortcutFile;  // the school's first-name shortcuts in the working folder; empty: none

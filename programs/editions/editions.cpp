@@ -88,5 +88,9 @@ Edition tiboEdition()
     // No number-range test; the beginners' practice list and Pimsel's list never go on.
     e.greenListRule.excludedTables = {QStringLiteral("vsanfänger"), QStringLiteral("vspimsel")};
     e.chooserTables = ChooserEdition::Tibo99;
+
+    // The results: the green list's own day-winner views.
+    e.greenListDayWinners.dayWinnerFocusesGrid = true;
+    e.greenListDayWinners.classViewReadsListe = true;
     return e;
 }
