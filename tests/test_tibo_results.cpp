@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QFrame>
+#include <QMenu>
 #include <QtTest>
 
 namespace {
@@ -104,6 +105,8 @@ private slots:
     void dayWinnerViews_data();
     void dayWinnerViews();
     void classDayWinnersReadTheModeTable();
+    void evaluationScreenDifferences();
+    void greenListOpenersLeaveFarbe();
 };
 
 // The four cases of the entry rule, and the edges of each condition.
@@ -337,6 +340,53 @@ void TiboResultsTest::classDayWinnersReadTheModeTable()
     QCOMPARE(background(f->client), kLightGreen);
     run(f, QStringLiteral("MnuTagessieger"));
     QCOMPARE(gridRows(f), QStringLiteral("Tim"));
+}
+
+// Auswert's own differences: the menu's caption, fonts, the focus left where it is, the today list.
+void TiboResultsTest::evaluationScreenDifferences()
+{
+    TestWorld world(kNow);
+    useTibo();
+    playedGame(0);
+    store(QStringLiteral("vstibo"), QStringLiteral("Tim"), 95, kStart);
+    store(QStringLiteral("vstibo"), QStringLiteral("Ben"), 80, kStart, QStringLiteral("Ohm"));
+    auto* a = dynamic_cast<Auswert*>(ScreenRegistry::show(QStringLiteral("Auswert")));
+    QVERIFY(a && QTest::qWaitForWindowExposed(a));
+    QCOMPARE(a->findChild<QMenu*>(QStringLiteral("MnuSiegerlisten"))->title(), QStringLiteral("Die Siegerliste"));
+    QCOMPARE(a->BtnKlassenrangliste->font().pointSizeF(), 12.0);
+    QCOMPARE(a->btnRangliste->font().pointSizeF(), 10.2);
+    QVERIFY(a->BtnNormal->font().bold() && !a->BtnMeinRang->font().bold());
+    QCOMPARE(a->btnRangliste->text(), QStringLiteral("Die Rangliste"));
+
+    a->BtnEnde->setFocus();
+    QTest::mouseClick(a->btnRangliste, Qt::LeftButton);
+    QVERIFY(!a->view->DBGrid1->hasFocus());
+    QTest::mouseClick(a->BtnTagessieger, Qt::LeftButton);
+    QVERIFY(!a->view->DBGrid1->hasFocus());
+
+    a->view->distributionValue[0]->show();
+    a->entry(QStringLiteral("MnuAllesHeute"))->trigger();
+    QCOMPARE(a->view->lblBild2->text(), QStringLiteral("Heute gibt es 2 Eintragungen!"));
+    QVERIFY(a->view->distributionValue[0]->isVisible());  // the distribution labels stay
+
+    // The green list keeps the shared form of the same view.
+    a->entry(QStringLiteral("MnuGrüneListe"))->trigger();
+    frmAlle* f = greenList();
+    QVERIFY(f && QTest::qWaitForWindowExposed(f));
+    QCOMPARE(f->findChild<QMenu*>(QStringLiteral("MnuSiegerlisten"))->title(), QStringLiteral("Siegerlisten"));
+    QCOMPARE(f->BtnKlassenrangliste->font().pointSizeF(), 12.0);  // the same fonts on both screens
+}
+
+void TiboResultsTest::greenListOpenersLeaveFarbe()
+{
+    TestWorld world(kNow);
+    useTibo();
+    playedGame(0);
+    auto* a = dynamic_cast<Auswert*>(ScreenRegistry::show(QStringLiteral("Auswert")));
+    QVERIFY(a);
+    QTest::mouseClick(a->BtnGrüneListe, Qt::LeftButton);
+    QCOMPARE(state().Farbe, QStringLiteral("&H80FFFF"));
+    QVERIFY(greenList());
 }
 
 QTEST_MAIN(TiboResultsTest)
