@@ -33,6 +33,30 @@ struct GreenListRule {
     QStringList excludedTables;       // lists whose games never go on (exact names)
 };
 
+// The green-list screen's day-winner menu views ("Tagessieger" F6, "Klassentagessieger" F5).
+struct GreenListDayWinners {
+    bool dayWinnerFocusesGrid = false;  // "Tagessieger" gives the grid the focus first
+    bool classViewReadsListe = false;   // "Klassentagessieger" reads the table in Liste, not the green list
+};
+
+// The evaluation screen Auswert where an edition shows it apart; the green list's twins of its
+// views keep the shared form.
+struct EvaluationScreenLook {
+    QString winnersMenuCaption = QStringLiteral("Siegerlisten");  // the menu MnuSiegerlisten
+    bool greenListOpenersSetFarbe = true;    // the three green-list openers put the green-list colour into Farbe
+    bool rankingButtonFocusesGrid = true;    // btnRangliste gives the grid the focus
+    bool dayWinnerButtonsFocusGrid = true;   // BtnTagessieger and BtnAlleKlasseHeute give the grid the focus
+    bool todayListKeepsDistribution = false; // "Alle Eintragungen von heute" leaves the distribution labels
+    QString todaySentence;                   // its sentence, "{n}" the count; empty: the shared one
+};
+
+// A list button of both results screens whose font an edition sets apart from the shared layout.
+struct ListButtonFont {
+    QString button;
+    double pointSize;
+    bool bold;
+};
+
 struct Edition {
     QString programName;        // "Morla99" / "Tibo99": the title of message boxes
     QString startCaption;       // caption of the start screen
@@ -57,6 +81,9 @@ struct Edition {
     // ---- What the shared screens and rules ask of the edition, set in programs/editions/ ----
     QString startScreen;  // the screen every way back shows (ScreenRegistry::showStart)
     GreenListRule greenListRule;
+    GreenListDayWinners greenListDayWinners;
+    EvaluationScreenLook evaluationLook;
+    QList<ListButtonFont> listButtonFonts;
     const ModeCatalogueTable& (*modeCatalogue)() = nullptr;    // the mode buttons; none: no modes
     const QList<PlayerCodes::Row>& (*playerCodes)() = nullptr;  // Alle_Namen_richtig's codes; none: no codes
     // Two cheat codes the table reads from here, settings of the deployment (Tibo99's table;

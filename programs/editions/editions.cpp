@@ -107,5 +107,26 @@ Edition tiboEdition()
 
     // The timed quizzes: "Morlinde" is greeted as "Morla" here too.
     e.greetedChild = {QStringLiteral("Morlinde"), QStringLiteral("Morla")};
+
+    // The results: the green list's own day-winner views.
+    e.greenListDayWinners.dayWinnerFocusesGrid = true;
+    e.greenListDayWinners.classViewReadsListe = true;
+    e.evaluationLook.winnersMenuCaption = QStringLiteral("Die Siegerliste");
+    e.evaluationLook.greenListOpenersSetFarbe = false;
+    e.evaluationLook.rankingButtonFocusesGrid = false;
+    e.evaluationLook.dayWinnerButtonsFocusGrid = false;
+    e.evaluationLook.todayListKeepsDistribution = true;
+    e.evaluationLook.todaySentence = QStringLiteral("Heute gibt es {n} Eintragungen!");
+    e.listButtonFonts = {
+        // button                              points bold
+        {QStringLiteral("BtnKlassenrangliste"), 12,   false},
+        {QStringLiteral("BtnPersönlichAlle"),   7.8,  true},
+        {QStringLiteral("BtnMeinRang"),         7.8,  false},
+        {QStringLiteral("BtnTagessieger"),      10.2, false},
+        {QStringLiteral("btnRangliste"),        10.2, false},
+        {QStringLiteral("BtnNormal"),           9,    true},
+        {QStringLiteral("BtnAlleKlasse"),       9,    true},
+        {QStringLiteral("BtnAlleKlasseHeute"),  9,    true},
+    };
     return e;
 }

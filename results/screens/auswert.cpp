@@ -1,6 +1,7 @@
 // The evaluation screen: layout, the menu tree, Form_Load in both modes, colours and the greeting.
 #include "results/screens/auswert.h"
 
+#include "common/rules/edition.h"
 #include "common/rules/game_state.h"
 #include "common/screens/screen_registry.h"
 #include "common/screens/ui.h"
@@ -66,7 +67,7 @@ std::vector<MenuDef> menuTree()
 
     return {{QStringLiteral("MnuGrüneListe"), QStringLiteral("Die grüne Liste"), {}},
             {QStringLiteral("MnuPlus1"), QStringLiteral("PLUS-Berechnung"), {}},
-            {QStringLiteral("MnuSiegerlisten"), QStringLiteral("Siegerlisten"), siegerlistenEntries()},
+            {QStringLiteral("MnuSiegerlisten"), edition().evaluationLook.winnersMenuCaption, siegerlistenEntries()},
             {QStringLiteral("MnuAlle"), QStringLiteral("Alle"), alle},
             {QStringLiteral("MnuMeineLeistung"), QStringLiteral("Meine Punkte"), meine},
             {QStringLiteral("MnuMeineHeute"), QStringLiteral("Heute"), heute}};

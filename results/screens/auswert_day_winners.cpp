@@ -1,5 +1,6 @@
 // The evaluation screen's lists of today: the day winner and the class day winner (every row,
 // or one row per player) with the five-second highlight, every row of today, and the averages.
+#include "common/rules/edition.h"
 #include "common/rules/game_state.h"
 #include "common/screens/ui.h"
 #include "results/rules/average_views.h"
@@ -39,7 +40,8 @@ ListViewSteps::Highlight Auswert::dayWinnerHighlight()
 
 void Auswert::BtnTagessieger_Click()
 {
-    ListViewSteps::showWinnerList(*view, DayWinnerViews::dayWinnerRows(ListTable::Current), WinnerKind::Day, dayWinnerHighlight(), true);
+    ListViewSteps::showWinnerList(*view, DayWinnerViews::dayWinnerRows(ListTable::Current), WinnerKind::Day, dayWinnerHighlight(),
+                                  edition().evaluationLook.dayWinnerButtonsFocusGrid);
 }
 
 void Auswert::MnuTagessieger_Click()
@@ -50,7 +52,7 @@ void Auswert::MnuTagessieger_Click()
 void Auswert::BtnAlleKlasseHeute_Click()
 {
     ListViewSteps::showWinnerList(*view, DayWinnerViews::classDayWinnerRows(ListTable::Current), WinnerKind::ClassDay,
-                                  dayWinnerHighlight(), true);
+                                  dayWinnerHighlight(), edition().evaluationLook.dayWinnerButtonsFocusGrid);
 }
 
 void Auswert::MnuKlassentagessieger_Click()
@@ -59,7 +61,14 @@ void Auswert::MnuKlassentagessieger_Click()
                                   dayWinnerHighlight(), true);
 }
 
-void Auswert::MnuAllesHeute_Click() { view->show(DayWinnerViews::todaysRows()); }
+void Auswert::MnuAllesHeute_Click()
+{
+    const EvaluationScreenLook& look = edition().evaluationLook;
+    ListViewSpec spec = DayWinnerViews::todaysRows();
+    if (look.todayListKeepsDistribution) spec.hideDistribution = false;
+    if (!look.todaySentence.isEmpty()) spec.sentence = look.todaySentence;
+    view->show(spec);
+}
 
 void Auswert::TmrTagessieger_Timer() { ListViewSteps::endHighlight(*view, dayWinnerHighlight()); }
 

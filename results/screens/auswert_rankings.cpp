@@ -1,5 +1,6 @@
 // The evaluation screen's rankings: the ranked list, the class ranked list, the class's rows,
 // the ranked list by name and the player's place.
+#include "common/rules/edition.h"
 #include "results/rules/ranking_views.h"
 #include "results/screens/auswert.h"
 
@@ -22,7 +23,14 @@ void Auswert::MnuRangliste_Click()
     view->show(RankingViews::rankedList(ListTable::Current));
 }
 
-void Auswert::btnRangliste_Click() { MnuRangliste_Click(); }
+void Auswert::btnRangliste_Click()
+{
+    if (edition().evaluationLook.rankingButtonFocusesGrid) {
+        MnuRangliste_Click();
+        return;
+    }
+    view->show(RankingViews::rankedList(ListTable::Current));  // the focus stays where it is
+}
 
 void Auswert::MnuBestleistung_Click() { MnuRangliste_Click(); }
 

@@ -2,6 +2,7 @@
 // the green list. Where the green list shows them differently (its pictures beside the sentences,
 // some texts, its day winner per class) the shared list says so for ListTable::GreenList; what
 // differs in this screen's own steps is told here.
+#include "common/rules/edition.h"
 #include "common/rules/game_state.h"
 #include "common/screens/ui.h"
 #include "results/rules/average_views.h"
@@ -79,17 +80,20 @@ void frmAlle::MnuAlle_Click(int n) { view->show(ThresholdViews::everyonesEntry(n
 
 void frmAlle::MnuAllesHeute_Click() { view->show(DayWinnerViews::todaysRows(kGreen)); }
 
-// The menu's day winners, unlike the evaluation screen's: only the class day winner takes the focus.
+// The menu's day winners, unlike the evaluation screen's: the class day winner takes the focus, the
+// day winner where the edition says so; the class view reads the green list or the table in Liste.
 void frmAlle::MnuTagessieger_Click()
 {
     ListViewSteps::showWinnerList(*view, DayWinnerViews::dayWinnerPerPlayer(kGreen), DayWinnerViews::WinnerKind::Day, menuHighlight(),
-                                  false);
+                                  edition().greenListDayWinners.dayWinnerFocusesGrid);
 }
 
 void frmAlle::MnuKlassentagessieger_Click()
 {
-    ListViewSteps::showWinnerList(*view, DayWinnerViews::classDayWinnerPerPlayer(state().Klasse, kGreen),
-                                  DayWinnerViews::WinnerKind::ClassDay, menuHighlight(), true);
+    const ListTable table = edition().greenListDayWinners.classViewReadsListe ? ListTable::Current : kGreen;
+    ListViewSpec spec = DayWinnerViews::classDayWinnerPerPlayer(state().Klasse, table);
+    spec.placeMark = 0;  // a menu winner list of the green list is no list of places, whichever table it reads
+    ListViewSteps::showWinnerList(*view, spec, DayWinnerViews::WinnerKind::ClassDay, menuHighlight(), true);
 }
 
 // ---- The player's own lists -----------------------------------------------------------------------

@@ -38,6 +38,8 @@ std::vector<QPushButton*> placeListButtons(QWidget* frame, QWidget* area, const 
         auto* button = new WrappingButton(b.inFrame ? frame : area, QString::fromUtf8(b.name), QString::fromUtf8(caption));
         button->setGeometry(Ui::twipsRect(b.left, b.top, b.width, b.height));
         button->setFont(Ui::comicFont(b.pointSize));
+        for (const ListButtonFont& f : edition().listButtonFonts)
+            if (f.button == button->objectName()) button->setFont(Ui::comicFont(f.pointSize, f.bold));
         Ui::setBackground(button, Ui::colour(QString::fromUtf8(b.colour)));
         button->hide();
         buttons.push_back(button);
