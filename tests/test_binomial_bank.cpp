@@ -323,7 +323,7 @@ void BinomialBankTest::unusableBanks()
     if (make == u"text") {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("Standard Jet DB\0\0\0 not a bank of ours", 40));
+        f.write(QByteArrayLiteral("Standard Jet DB\0\0\0 not a bank of ours"));
     }
     if (make == u"empty") QVERIFY(QFile(path).open(QIODevice::WriteOnly));
     if (make == u"other") QVERIFY(writeBank(path, {}, QStringLiteral("CREATE TABLE fragen (Nummer INTEGER)")));

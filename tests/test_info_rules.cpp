@@ -6,6 +6,7 @@
 #include "start_screen/rules/holiday_countdown.h"
 #include "start_screen/rules/league_count_cache.h"
 #include "start_screen/rules/plus_info.h"
+#include "start_screen/rules/school_data.h"
 #include "tests/support/test_support.h"
 
 #include <QtTest>
@@ -26,6 +27,7 @@ private slots:
     void dateLabelHover_data();
     void dateLabelHover();
     void birthdaySetting();
+    void schoolFilesSavedAsUtf8();
     void leagueCacheKeepsAnswersBriefly();
 };
 
@@ -235,6 +237,32 @@ void InfoRulesTest::birthdaySetting()
     QCOMPARE(DateLabel::birthdayDaysLeft(DateLabel::parseBirthday("a,b,c,29.2."), jan3), jan3.daysTo(QDate(2028, 2, 29)));
     // A short line leaves names empty: an empty box never takes the birthday road.
     QCOMPARE(DateLabel::parseBirthday("Nur").familyName, QString());
+}
+
+// An editor that saves the school's files in UTF-8 puts a byte-order mark in front: the names
+// read as typed, without the mark and without mojibake.
+void InfoRulesTest::schoolFilesSavedAsUtf8()
+{
+    TestWorld world;
+    const QByteArray bom("\xEF\xBB\xBF");
+    world.writeWorkFile(DateLabel::kBirthdayFile, bom + QStringLiteral("Jürgen,Müller,Jürgi,3.1.2027\r\n").toUtf8());
+    const DateLabel::Birthday birthday = DateLabel::loadBirthday();
+    QCOMPARE(birthday.firstName, QStringLiteral("Jürgen"));
+    QCOMPARE(birthday.familyName, QStringLiteral("Müller"));
+    QCOMPARE(birthday.nickname, QStringLiteral("Jürgi"));
+
+    world.writeWorkFile(QStringLiteral("credits.txt"),
+                        bom + QStringLiteral("Frau Größer\tSie hat „alles“ getestet.\r\nHerr Öztürk\r\n").toUtf8());
+    const SchoolData::Credits credits = SchoolData::credits();
+    QCOMPARE(credits[0].caption, QStringLiteral("Frau Größer"));
+    QCOMPARE(credits[0].acknowledgement, QStringLiteral("Sie hat „alles“ getestet."));
+    QCOMPARE(credits[1].caption, QStringLiteral("Herr Öztürk"));
+
+    world.writeWorkFile(QString::fromLatin1(SchoolData::kContactFile),
+                        bom + QStringLiteral("mathe@schule.example\r\nJürgen Groß\r\n").toUtf8());
+    const SchoolData::Contact contact = SchoolData::contact();
+    QCOMPARE(contact.address, QStringLiteral("mathe@schule.example"));
+    QCOMPARE(contact.maker, QStringLiteral("Jürgen Groß"));
 }
 
 void InfoRulesTest::leagueCacheKeepsAnswersBriefly()

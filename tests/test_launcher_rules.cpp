@@ -63,6 +63,8 @@ private slots:
     void specialCodesRunWhereTheModeSaysAndWin();
     void emptyFamilyAndClassDefaults();
     void teacherLoginNeverReachesTitle();
+    void mistypedCodeNeverLeavesTheBoxes_data();
+    void mistypedCodeNeverLeavesTheBoxes();
     void namesAreTakenLiterally();
     void unknownKeyDoesNothing();
     void greenListViewsAndMitNamen();
@@ -438,14 +440,68 @@ void LauncherRulesTest::teacherLoginNeverReachesTitle()
     launch("Solt99", {"Lehrer", "Zauberwort", "7c"});
     QCOMPARE(state().Familienname, QStringLiteral("Schüler"));
     QCOMPARE(state().Titel, QStringLiteral("Solt 99: Lehrer Schüler 7c"));
-    // Not the code: a family name like any other.
-    launch("Solt99", {"Lehrer", "Zauberwor", "7c"});
-    QCOMPARE(state().Familienname, QStringLiteral("Zauberwor"));
+    // Another first name: the family name is a name like any other.
+    launch("Solt99", {"Lehrerin", "Zauberwort", "7c"});
+    QCOMPARE(state().Familienname, QStringLiteral("Zauberwort"));
     // An older plain code line works the same.
     state().Geheimcode = AccessCode::builtInDefault();
     launch("Nopp", {"Lehrer", AccessCode::builtInDefault(), ""});
     QCOMPARE(state().Familienname, QStringLiteral("Schüler"));
     QVERIFY(!state().Titel.contains(AccessCode::builtInDefault()));
+}
+
+void LauncherRulesTest::mistypedCodeNeverLeavesTheBoxes_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("one wrong letter") << "Zauberwert";
+    QTest::newRow("one letter missing") << "Zauberwor";
+    QTest::newRow("other case") << "zauberwort";
+    QTest::newRow("trailing blank") << "Zauberwort ";
+    QTest::newRow("leading blank") << " Zauberwort";
+    QTest::newRow("a pupil's name") << "Ober";
+}
+
+// While the first-name box holds "Lehrer" the family-name box holds a code, right or mistyped: a
+// near-miss reaches no title and no result row on any way out of the start screen. It is
+// played, and looked up, as "Schüler".
+void LauncherRulesTest::mistypedCodeNeverLeavesTheBoxes()
+{
+    QFETCH(QString, typed);
+    TestWorld world;
+    fillColours(state());
+    state().Geheimcode = AccessCode::hashLine("Zauberwort");
+    const NameBoxes boxes{"Lehrer", typed, "7c"};
+    const auto leaksNothing = [&](const char* path) {
+        QVERIFY2(state().Familienname == QStringLiteral("Schüler"), path);
+        QVERIFY2(!state().Titel.contains(typed), path);
+        QVERIFY2(!state().Titel.contains(typed.trimmed(), Qt::CaseInsensitive), path);
+    };
+
+    // A mode button's launch, with and without the special codes.
+    for (const char* key : {"Solt99", "Nopp", "Kimpa99"}) {
+        QCOMPARE(launch(key, boxes, [](NameBoxes&) {}).kind, LaunchDecision::Kind::Launch);
+        leaksNothing(key);
+    }
+    QCOMPARE(state().Titel, QStringLiteral("Kimpa 99 : Lehrer Schüler, 7c"));
+    // The personal button's launch.
+    Launcher::copyPlayerNames(state(), boxes);
+    leaksNothing("personal button");
+    // A right click's and a list menu's hand-over: viewed as "Schüler", the rows the teacher's games left.
+    ResultViews::prepare(state(), boxes, ModeCatalogue::byKey("Nobe99")->rightClick->view);
+    leaksNothing("right click");
+    QCOMPARE(state().Titel, QStringLiteral("Nobe 99, Auswertung: Lehrer Schüler"));
+    for (const ListMenuEntry& entry : ResultViews::bestListMenu()) {
+        ResultViews::prepare(state(), boxes, entry.view);
+        leaksNothing(qPrintable(entry.action));
+    }
+    ResultViews::prepare(state(), boxes, ResultViews::greenListFromMenuBar());
+    leaksNothing("green list");
+    ResultViews::prepare(state(), boxes, ResultViews::greenListFromLabel());
+    leaksNothing("green list label");
+
+    // The same boxes with another first name are a pupil's names, taken as typed.
+    ResultViews::prepare(state(), {"Lehrerin", typed, "7c"}, ModeCatalogue::byKey("Nobe99")->rightClick->view);
+    QCOMPARE(state().Familienname, typed);
 }
 
 void LauncherRulesTest::namesAreTakenLiterally()
@@ -515,6 +571,9 @@ void LauncherRulesTest::viewsMaskTeacherLogin()
     state().Geheimcode = AccessCode::hashLine("Zauberwort");
     ResultViews::prepare(state(), {"Lehrer", "Zauberwort", ""}, ModeCatalogue::byKey("Nobe99")->rightClick->view);
     QCOMPARE(state().Titel, QStringLiteral("Nobe 99, Auswertung: Lehrer "));
+    QVERIFY(state().Familienname.isEmpty());
+    // An empty family-name box hides nothing: it stays empty.
+    ResultViews::prepare(state(), {"Lehrer", "", ""}, ModeCatalogue::byKey("Nobe99")->rightClick->view);
     QVERIFY(state().Familienname.isEmpty());
 }
 

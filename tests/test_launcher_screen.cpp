@@ -103,6 +103,7 @@ private slots:
     void rapidAndDoubleClicksOpenOneScreen();
     void listOrRightClickBeforeTheLauncherFires();
     void oddNamesAndTheTeacherLogin();
+    void mistypedCodeOnEveryWayOut();
     void personalButtonOpensTheTimesTableChooser();
     void hoverExplanations_data();
     void hoverExplanations();
@@ -452,6 +453,42 @@ void LauncherScreenTest::oddNamesAndTheTeacherLogin()
     QCOMPARE(int(opened().size()), 1);
     QCOMPARE(opened().front().state.Familienname, QStringLiteral("Schüler"));
     QCOMPARE(opened().front().state.Titel, QStringLiteral("Huppa 98: Lehrer Schüler xy"));
+}
+
+// "Lehrer" and a code with one wrong letter: every way from the start screen to another screen
+// hands on "Schüler", never the near-miss (and so no title or result row shows it).
+void LauncherScreenTest::mistypedCodeOnEveryWayOut()
+{
+    TestWorld world;
+    Begrüßung* s = openStartScreen(world);
+    QVERIFY(s);
+    QString nearMiss = AccessCode::builtInDefault();
+    nearMiss[nearMiss.size() - 1] = nearMiss.back() == u'x' ? u'y' : u'x';
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"mode button", [&] { QTest::mouseClick(modeButton(s, "BtnDromo98"), Qt::LeftButton); }},
+        {"personal button", [&] {
+             s->modes->btnMultiplizieren->hide();
+             s->modes->BtnPZspecial->show();
+             QTest::mouseClick(s->modes->BtnPZspecial, Qt::LeftButton);
+         }},
+        {"right click", [&] { release(modeButton(s, "BtnPimsel"), Qt::RightButton); }},
+        {"list menu", [&] { action(s, "MnuNobe99")->trigger(); }},
+        {"green list", [&] { action(s, "MnuAlle")->trigger(); }},
+        {"green list label", [&] { release(s->names->lblVorname, Qt::RightButton); }},
+    };
+    for (const auto& [way, go] : ways) {
+        typeNames(s, "Lehrer", nearMiss, "");
+        go();
+        world.advance(50);
+        QVERIFY2(opened().size() == 1, way);
+        const GameState& handedOn = opened().front().state;
+        QVERIFY2(handedOn.Familienname == QStringLiteral("Schüler"), way);
+        QVERIFY2(!handedOn.Titel.contains(nearMiss, Qt::CaseInsensitive), way);
+        QVERIFY2(handedOn.Vorname == QStringLiteral("Lehrer"), way);
+        ScreenRegistry::find(opened().front().screen)->closeScreen();
+        ScreenRegistry::show("Begrüßung");
+        opened().clear();
+    }
 }
 
 void LauncherScreenTest::personalButtonOpensTheTimesTableChooser()

@@ -111,6 +111,7 @@ private slots:
     void readOnlyFolderFile();
     void holidayDateEndToEnd();
     void readOnlyHolidayFile();
+    void holidayDateNeedsTheLogin();
     void backToTheGameAlwaysEmptiesTheBoxes();
     void aGameFromTheViewNeverTakesTheCode();
     void listDeletion();
@@ -434,6 +435,8 @@ void TeacherScreenTest::holidayDateEndToEnd()
     QVERIFY(s);
     s->teacher->MnuHilfeFerien->trigger();
     QCOMPARE(world.boxes().size(), 1);
+    logIn(s, AccessCode::builtInDefault());
+    handOverAndBack(s);
     type(s->names->txtVorname, QStringLiteral("24.12.2026"));
     s->teacher->MnuFerien->trigger();
     QCOMPARE(world.readWorkFile(QStringLiteral("Ferien.txt")), QByteArray("24.12.2026\r\n"));
@@ -456,6 +459,9 @@ void TeacherScreenTest::readOnlyHolidayFile()
     QVERIFY(s);
     QFile::remove(world.workFile(QStringLiteral("Ferien.txt")));
     blockFile(world, QStringLiteral("Ferien.txt"));
+    logIn(s, AccessCode::builtInDefault());
+    QTest::mouseClick(s->names->lblVorname, Qt::LeftButton);  // the label gesture shows the teacher's menu
+    QVERIFY(s->MnuLehrer->menuAction()->isVisible());
     type(s->names->txtVorname, QStringLiteral("1.8.2027"));
     s->teacher->MnuFerien->trigger();
     QCOMPARE(s->names->txtFamilienname->text(), QStringLiteral("Fehler!!!"));
@@ -463,6 +469,43 @@ void TeacherScreenTest::readOnlyHolidayFile()
     QCOMPARE(s->Feriendatum, QStringLiteral("24.12.2026"));
     s->info->MnuWannFerien->trigger();
     QCOMPARE(s->frames->lblErklärung1->text(), QString(20, u' ') + "Noch 7 Tage bis zu den Sommerferien!!");
+}
+
+// "Ferientermin übernehmen" reached while no teacher is logged in (triggered while the teacher's
+// menu is hidden, as the accessibility interface can): the file, the date and the boxes stay.
+void TeacherScreenTest::holidayDateNeedsTheLogin()
+{
+    TestWorld world;
+    world.writeWorkFile(QStringLiteral("Ferien.txt"), "1.7.2026\r\n");
+    Begrüßung* s = start(world);
+    QVERIFY(s);
+    QCOMPARE(s->Feriendatum, QStringLiteral("1.7.2026"));
+    const auto nothingChanged = [&](const char* when) {
+        QVERIFY2(world.readWorkFile(QStringLiteral("Ferien.txt")) == QByteArray("1.7.2026\r\n"), when);
+        QVERIFY2(s->Feriendatum == QStringLiteral("1.7.2026"), when);
+        QVERIFY2(s->names->txtVorname->text() == QStringLiteral("24.12.2026"), when);
+        QVERIFY2(s->names->txtFamilienname->text().isEmpty(), when);
+    };
+    type(s->names->txtVorname, QStringLiteral("24.12.2026"));
+    s->teacher->MnuFerien->trigger();
+    nothingChanged("a pupil");
+    s->teacher->MnuFerien_Click();
+    nothingChanged("called directly");
+    // A mistyped code shows no teacher's menu either.
+    logIn(s, AccessCode::builtInDefault() + QStringLiteral("x"));
+    handOverAndBack(s);
+    type(s->names->txtFamilienname, QString());
+    type(s->names->txtVorname, QStringLiteral("24.12.2026"));
+    s->teacher->MnuFerien->trigger();
+    nothingChanged("a mistyped code");
+    // The teacher who went back to the game is logged out.
+    logIn(s, AccessCode::builtInDefault());
+    QTest::mouseClick(s->lblbegrü2, Qt::LeftButton);
+    s->teacher->btnZurück->click();
+    type(s->names->txtVorname, QStringLiteral("24.12.2026"));
+    s->teacher->MnuFerien->trigger();
+    nothingChanged("after the way back");
+    QVERIFY(world.boxes().isEmpty());
 }
 
 void TeacherScreenTest::backToTheGameAlwaysEmptiesTheBoxes()
@@ -502,6 +545,22 @@ void TeacherScreenTest::aGameFromTheViewNeverTakesTheCode()
     world.advance(10);
     QCOMPARE(state().Familienname, QStringLiteral("Schüler"));
     QVERIFY(!state().Titel.contains(QStringLiteral("Tafelkreide")));
+    // Nor does a list: a right click on a mode button and a list menu entry, from the view.
+    for (const char* entry : {"BtnNobe99", "MnuNobe99"}) {
+        s = restart(world);
+        QVERIFY(s);
+        logIn(s, AccessCode::builtInDefault());
+        QTest::mouseClick(s->lblbegrü2, Qt::LeftButton);
+        type(s->names->txtVorname, world.workDir());
+        QTest::keyClicks(s->names->txtFamilienname, QStringLiteral("Tafelkreide"));
+        if (auto* button = s->findChild<QPushButton*>(QString::fromLatin1(entry)))
+            QTest::mouseClick(button, Qt::RightButton);
+        else
+            s->findChild<QAction*>(QString::fromLatin1(entry))->trigger();
+        QVERIFY2(state().Liste == QStringLiteral("nobe"), entry);
+        QVERIFY2(state().Familienname.isEmpty(), entry);
+        QVERIFY2(!state().Titel.contains(QStringLiteral("Tafelkreide")), entry);
+    }
 }
 
 void TeacherScreenTest::listDeletion()

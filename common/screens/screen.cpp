@@ -1,5 +1,6 @@
 #include "common/screens/screen.h"
 
+#include "common/screens/event_hook.h"
 #include "common/screens/screen_registry.h"
 
 #include <QAbstractButton>
@@ -18,6 +19,9 @@ Screen::Screen(const QString& registryName) : registryName_(registryName)
 Screen::~Screen()
 {
     timers_.clear();
+    // The areas the hooks call into are gone already; the controls below die next and still
+    // report events while they go.
+    EventHook::removeAllBelow(this);
     ScreenRegistry::forget(this);
 }
 

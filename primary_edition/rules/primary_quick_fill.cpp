@@ -19,8 +19,7 @@ const QList<LabelFill>& labelFills()
 
 TestPilots parseTestPilots(const QByteArray& bytes)
 {
-    static const QByteArray bom("\xEF\xBB\xBF");
-    const QString text = bytes.startsWith(bom) ? QString::fromUtf8(bytes.mid(bom.size())) : SettingsFile::fromWindows1252(bytes);
+    const QString text = SettingsFile::decodeFileText(bytes);
     TestPilots out;
     const QStringList lines = text.split(u'\n');
     for (int i = 0; i < lines.size(); ++i) {

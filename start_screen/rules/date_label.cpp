@@ -28,7 +28,7 @@ Birthday loadBirthday()
     if (!file.open(QIODevice::ReadOnly)) return sampleBirthday();
     QByteArray line = file.readLine(4096);
     while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
-    return parseBirthday(SettingsFile::fromWindows1252(line));
+    return parseBirthday(SettingsFile::decodeFileText(line));
 }
 
 std::optional<qint64> birthdayDaysLeft(const Birthday& birthday, const QDate& today)

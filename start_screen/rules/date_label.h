@@ -8,7 +8,8 @@
 
 namespace DateLabel {
 // The birthday entry belongs to the school: "Geburtstag.txt" in the working folder holds one line
-// "first name,family name,nickname,date" (date day.month.year, or day.month. for every year).
+// "first name,family name,nickname,date" (date day.month.year, or day.month. for every year), in
+// Windows-1252 or in UTF-8 after a byte-order mark.
 // Without the file the program uses a fictional sample.
 struct Birthday {
     QString firstName;

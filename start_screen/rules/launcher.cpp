@@ -70,9 +70,10 @@ void modeClicked(GameState& s, const ModeEntry& mode)
 
 void copyPlayerNames(GameState& s, const NameBoxes& boxes)
 {
-    const QString schueler = QStringLiteral("Schüler");
+    using TeacherLogin::kStandInFamilyName;
     s.Vorname = boxes.vorname;
-    s.Familienname = boxes.familienname.isEmpty() || TeacherLogin::recognised(boxes, s.Geheimcode) ? schueler : boxes.familienname;
+    const QString family = TeacherLogin::familyNameHandedOn(boxes, s.Geheimcode, kStandInFamilyName);
+    s.Familienname = family.isEmpty() ? kStandInFamilyName : family;
     s.Klasse = boxes.klasse.isEmpty() ? QStringLiteral("xy") : boxes.klasse;
 }
 

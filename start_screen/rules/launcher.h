@@ -35,8 +35,9 @@ using SpecialCodes = std::function<void(NameBoxes& boxes)>;
 // launch; a reaction writes no state. Draws the reaction from the program's random source.
 LaunchDecision decide(GameState& s, NameBoxes& boxes, const SpecialCodes& specialCodes);
 
-// The names a launch hands on: "Schüler" for an empty family name (and for the teacher's login,
-// whose access code must never reach a title or a row), "xy" for an empty class.
+// The names a launch hands on: "Schüler" for an empty family name (and while the first-name box
+// holds "Lehrer": the access code or a mistyped one must never reach a title or a row), "xy" for
+// an empty class.
 void copyPlayerNames(GameState& s, const NameBoxes& boxes);
 // 20 seconds for the short-game names, else `normal`.
 qint16 durationFor(const QString& firstNameBox, const QStringList& extraShortNames, qint16 normal);

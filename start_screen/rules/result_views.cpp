@@ -79,9 +79,9 @@ void prepare(GameState& s, const NameBoxes& boxes, const ResultView& view)
     if (view.spielmodus) s.Spielmodus = *view.spielmodus;
     s.Farbe = view.colour.text(s);
     s.Vorname = boxes.vorname;
-    // While the boxes hold the teacher's login the family name stays empty: the access code
-    // would otherwise show in the title and serve as a search text.
-    s.Familienname = TeacherLogin::recognised(boxes, s.Geheimcode) ? QString() : boxes.familienname;
+    // While the boxes hold the teacher's login the family name stays empty, a mistyped code
+    // becomes "Schüler": neither shows in the title or serves as a search text.
+    s.Familienname = TeacherLogin::familyNameHandedOn(boxes, s.Geheimcode, QString());
     s.Klasse = boxes.klasse;
     if (view.setsMitNamen) s.MitNamen = s.Vorname.isEmpty() ? 0 : 1;
     s.Punkte = 0;

@@ -24,7 +24,7 @@ const ResultView& greenListFromMenuBar();
 const ResultView& greenListFromLabel();
 
 // Writes the game state of a view hand-over: the names from the boxes as typed (the teacher's
-// access code is never handed on), `Punkte` 0, the table, title, colour and, where the view
-// says so, `Spielmodus` and `MitNamen`.
+// access code, or a mistyped one, is never handed on), `Punkte` 0, the table, title, colour and,
+// where the view says so, `Spielmodus` and `MitNamen`.
 void prepare(GameState& s, const NameBoxes& boxes, const ResultView& view);
 }

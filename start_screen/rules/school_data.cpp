@@ -9,14 +9,14 @@
 #include <optional>
 
 namespace {
-// The lines of a small Windows-1252 text file; nothing when it cannot be read.
+// The lines of a small Windows-1252 (or UTF-8 after a byte-order mark) text file; nothing when it cannot be read.
 std::optional<QStringList> readLines(const QString& name)
 {
     QFile file(Paths::workingFile(name));
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = file.read(64 * 1024);  // school data is small; never read a huge file whole
     if (file.error() != QFileDevice::NoError) return std::nullopt;
-    QStringList lines = SettingsFile::fromWindows1252(bytes).split(u'\n');
+    QStringList lines = SettingsFile::decodeFileText(bytes).split(u'\n');
     for (QString& line : lines)
         if (line.endsWith(u'\r')) line.chop(1);
     return lines;

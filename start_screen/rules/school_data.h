@@ -14,14 +14,14 @@ struct Credit {
 inline constexpr int kCreditCount = 13;
 using Credits = std::array<Credit, kCreditCount>;
 
-// The edition's credits file in the working folder ("credits.txt", "creditsvs.txt"): Windows-1252,
-// one label per line (at most 13), the caption, then optionally a tab and the acknowledgement.
-// Missing or unreadable: the fictional samples.
+// The edition's credits file in the working folder ("credits.txt", "creditsvs.txt"): Windows-1252
+// (UTF-8 after a byte-order mark), one label per line (at most 13), the caption, then optionally
+// a tab and the acknowledgement. Missing or unreadable: the fictional samples.
 Credits credits();
 Credits sampleCredits();
 
-// "kontakt.txt" in the working folder: Windows-1252, the contact e-mail address in the first
-// line and the maker's name in the second. A missing file or an empty line: the edition's values.
+// "kontakt.txt" in the working folder: Windows-1252 (UTF-8 after a byte-order mark), the contact
+// e-mail address in the first line and the maker's name in the second. A missing file or an empty line: the edition's values.
 inline constexpr const char* kContactFile = "kontakt.txt";
 struct Contact {
     QString address;

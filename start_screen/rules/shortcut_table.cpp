@@ -19,13 +19,6 @@ QString ClassRule::classOn(const QDate& today) const
 }
 
 namespace {
-QString decode(const QByteArray& bytes)
-{
-    static const QByteArray bom("\xEF\xBB\xBF");
-    if (bytes.startsWith(bom)) return QString::fromUtf8(bytes.mid(bom.size()));
-    return SettingsFile::fromWindows1252(bytes);
-}
-
 // "" none, "Lehrer" fixed, "1a|01.07.2000=2a|..." dated. False with a reason when malformed.
 bool parseClass(const QString& text, ClassRule& rule, QString& why)
 {
@@ -101,7 +94,7 @@ Table parse(const QByteArray& bytes)
     Table table;
     QList<Row> groups[2];
     bool hasWer = false, hasIch = false;
-    const QStringList lines = decode(bytes).split(u'\n');
+    const QStringList lines = SettingsFile::decodeFileText(bytes).split(u'\n');
     for (int i = 0; i < lines.size(); ++i) {
         QString line = lines[i];
         if (line.endsWith(u'\r')) line.chop(1);

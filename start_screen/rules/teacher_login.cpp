@@ -16,6 +16,12 @@ bool loginCheck(const NameBoxes& boxes, const QString& geheimcode)
 
 bool familyBoxSecret(const NameBoxes& boxes) { return boxes.vorname == kTeacherFirstName; }
 
+QString familyNameHandedOn(const NameBoxes& boxes, const QString& geheimcode, const QString& forLogin)
+{
+    if (!familyBoxSecret(boxes) || boxes.familienname.isEmpty()) return boxes.familienname;
+    return recognised(boxes, geheimcode) ? forLogin : kStandInFamilyName;
+}
+
 NameBoxes storable(const NameBoxes& boxes, const QString& geheimcode)
 {
     if (recognised(boxes, geheimcode)) return {};

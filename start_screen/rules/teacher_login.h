@@ -6,6 +6,8 @@
 
 namespace TeacherLogin {
 inline const QString kTeacherFirstName = QStringLiteral("Lehrer");
+// The family name a game is played under when the family-name box gives none it may show.
+inline const QString kStandInFamilyName = QStringLiteral("Schüler");
 
 // First name "Lehrer" and the family-name box opens `geheimcode` (the stored code line).
 // An empty `geheimcode` (not yet read at start) never matches.
@@ -14,6 +16,12 @@ bool recognised(const NameBoxes& boxes, const QString& geheimcode);
 bool loginCheck(const NameBoxes& boxes, const QString& geheimcode);
 // The family-name box shows its mask whenever the first-name box holds "Lehrer".
 bool familyBoxSecret(const NameBoxes& boxes);
+// The family name a launch or a list view hands on of these boxes. While the first-name box holds
+// "Lehrer" the family-name box holds the access code or a mistyped one, and neither may reach a
+// title or a result row: the recognised login hands on `forLogin`, any other text "Schüler" (a
+// near-miss is as secret as the code). Other first names, and an empty box, hand the box on as
+// typed.
+QString familyNameHandedOn(const NameBoxes& boxes, const QString& geheimcode, const QString& forLogin);
 // What a name slot may store of these boxes: nothing of a teacher login, and never the text
 // of the family-name box while it is secret.
 NameBoxes storable(const NameBoxes& boxes, const QString& geheimcode);

@@ -189,7 +189,7 @@ void ModePanel::Moduserklaerung_zeigen(const HoverExplanation& row)
 void ModePanel::modeButton_MouseUp(const ModeEntry& mode, Qt::MouseButton button)
 {
     if (button != Qt::RightButton || !mode.rightClick) return;
-    ResultViews::prepare(state(), names_.nameBoxes(), mode.rightClick->view);
+    ResultViews::prepare(state(), names_.namesForAGame(), mode.rightClick->view);
     if (mode.rightClick->description.isEmpty()) {
         screen_.handOverTo(mode.rightClick->view.target);
         return;

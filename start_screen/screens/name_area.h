@@ -74,8 +74,8 @@ public:
 
     // The three texts as they stand now.
     NameBoxes nameBoxes() const;
-    // The names as a game takes them: while the boxes hold the teacher's settings the
-    // family-name box holds a new access code (or a message about it), which never reaches a
+    // The names as a game or a list view takes them: while the boxes hold the teacher's settings
+    // the family-name box holds a new access code (or a message about it), which never reaches a
     // result row or a title.
     NameBoxes namesForAGame() const;
     // Writes the three boxes in the order first name, family name, class; every write of the

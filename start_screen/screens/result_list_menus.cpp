@@ -33,7 +33,7 @@ ResultListMenus::ResultListMenus(StartScreen& screen, NameArea& names, QMenu* Mn
 void ResultListMenus::showResultView(const ResultView& view)
 {
     if (!view.sound.isEmpty()) screen_.MCISound.play(view.sound);
-    ResultViews::prepare(state(), names_.nameBoxes(), view);
+    ResultViews::prepare(state(), names_.namesForAGame(), view);
     screen_.handOverTo(view.target);
 }
 

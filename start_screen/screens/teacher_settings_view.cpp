@@ -180,8 +180,13 @@ void TeacherSettingsView::btnZurück_Click()
 
 // ---- Holiday date and list deletion -------------------------------------------------------------
 
+bool TeacherSettingsView::teacherLoggedIn() const { return screen_.MnuLehrer->menuAction()->isVisible(); }
+
 void TeacherSettingsView::MnuFerien_Click()
 {
+    // The first-name box holds the date now, not the login: the teacher's menu on view is the
+    // login. Reached without it (the entry triggered while the menu is hidden), nothing changes.
+    if (!teacherLoggedIn()) return;
     applyTeacherOutcome(TeacherSettings::takeHolidayDate(names_.txtVorname->text(), screen_.Feriendatum));
 }
 

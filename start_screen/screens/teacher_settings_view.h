@@ -48,6 +48,9 @@ public:
     TeacherSettings::View teacherView;
     // The view is on screen (its way back is shown): the name boxes hold the folder and the code.
     bool settingsViewOpen() const;
+    // The teacher logged in: the teacher's menu is on view (a name label's click or a hand-over
+    // showed it for the teacher's login; "Zurück zum Spiel" and a refresh without it hide it).
+    bool teacherLoggedIn() const;
 
     void Lehrerzugang();
     void MnuPasswort_Click();
