@@ -76,7 +76,10 @@ void TiboStartLookTest::startScreen()
                                                     {s->nameSlots->MnuNamenSpeichern, "speichern"},
                                                     {s->MnuLehrer, "lehrer"},
                                                     {s->info->MnuVerschiedeneInformationen, "informationen"},
-                                                    {s->MnuExtras, "extras"}};
+                                                    {s->MnuExtras, "extras"},
+                                                    {s->MnuListe, "liste"},
+                                                    {s->findChild<QMenu*>(QStringLiteral("MnuRechenwettbewerbe")), "rechenwettbewerbe"},
+                                                    {s->findChild<QMenu*>(QStringLiteral("MnuZumEinsetzen")), "zum-einsetzen"}};
     for (const auto& [menu, name] : menus) {
         menu->popup(s->mapToGlobal(QPoint(20, 20)));
         QTRY_VERIFY(menu->isVisible());

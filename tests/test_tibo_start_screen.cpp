@@ -1,5 +1,5 @@
 // Tibo99's start screen through its real widgets: its load handler and the
-// four start-up timers in their order, the settings files it reads (and never writes), the
+// four start-up timers in their order, the settings files it reads, the
 // holiday date and the teacher's holiday entries, the league count at each hand-over on
 // "vssieger" in "vsalle.mdb", the teacher menu after a hand-over, credits, information, the
 // mode buttons in their places and the exit with the last-player slot.
@@ -76,7 +76,6 @@ private slots:
     void firstNameBeforeTheHolidayReadLeavesItUnread();
     void settingsFiles_data();
     void settingsFiles();
-    void settingsAreNeverWritten();
     void holidayFile_data();
     void holidayFile();
     void teacherStoresTheHolidayDate();
@@ -315,31 +314,6 @@ void TiboStartScreenTest::settingsFiles()
     s->names->txtFamilienname->setText(code + u'x');
     QVERIFY(!s->names->Lehrer_erkennen());
     QVERIFY(world.boxes().isEmpty());  // no message at start
-}
-
-void TiboStartScreenTest::settingsAreNeverWritten()
-{
-    // The teacher opens the settings view and presses both change buttons: Tibo99 writes neither file.
-    TestWorld world;
-    world.writeWorkFile(QStringLiteral("pfad.txt"), line(world.workDir().toUtf8()));
-    world.writeWorkFile(QStringLiteral("allgem.txt"), line("Zauberwort"));  // an older plain line stays as it is
-    TiboBegrüßung* s = openTiboStart(world, 2000);
-    QVERIFY(s);
-    teacherLogsIn(s, QStringLiteral("Zauberwort"));
-    QVERIFY(s->MnuLehrer->menuAction()->isVisible());
-    s->teacher->MnuPasswort->trigger();
-    QVERIFY(s->teacher->btnZurück->isVisible());
-    QVERIFY(s->teacher->BtnÄnderungDaten->isVisible());
-    setBoxes(s, boxes(QStringLiteral("/tmp"), QStringLiteral("NeuerCode")));
-    s->teacher->BtnÄnderungDaten->click();
-    s->teacher->BtnÄnderung2->click();
-    QCOMPARE(world.readWorkFile(QStringLiteral("pfad.txt")), line(world.workDir().toUtf8()));
-    QCOMPARE(world.readWorkFile(QStringLiteral("allgem.txt")), line("Zauberwort"));
-    QCOMPARE(state().Datenbankpfad, world.workDir());
-    QVERIFY(AccessCode::matches(state().Geheimcode, QStringLiteral("Zauberwort")));
-    QVERIFY(world.boxes().isEmpty());
-    s->teacher->btnZurück->click();
-    QCOMPARE(s->names->nameBoxes(), boxes(""));
 }
 
 void TiboStartScreenTest::holidayFile_data()

@@ -23,6 +23,7 @@ struct EvaluationLook {
 
 // The edition's tables are written in the floors that read them; here they are only named.
 struct ModeCatalogueTable;             // start_screen/rules/mode_catalogue.h
+struct ResultListTable;                // start_screen/rules/result_views.h
 namespace PlayerCodes { struct Row; }  // start_screen/rules/player_codes.h
 enum class ChooserEdition;             // practice/rules/chooser_tables.h
 
@@ -86,6 +87,7 @@ struct Edition {
     QList<ListButtonFont> listButtonFonts;
     const ModeCatalogueTable& (*modeCatalogue)() = nullptr;    // the mode buttons; none: no modes
     const QList<PlayerCodes::Row>& (*playerCodes)() = nullptr;  // Alle_Namen_richtig's codes; none: no codes
+    const ResultListTable& (*resultLists)() = nullptr;         // the start screen's result-list menus; none: empty
     // Two cheat codes the table reads from here, settings of the deployment (Tibo99's table;
     // an empty one is switched off).
     std::array<QString, 2> hiddenPlayerCodes;

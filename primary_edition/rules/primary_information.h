@@ -1,6 +1,9 @@
 #pragma once
 // The texts of Tibo99's information views on the start screen: "Plus-Info" is a box with the
-// Plus and league rules in words, and the holiday countdown has a caption of its own.
+// Plus and league rules in words, and the holiday countdown has a caption of its own. Also the
+// teacher menu's own captions and the reminder its folder-and-code entry gives anybody else.
+#include "start_screen/rules/name_boxes.h"
+
 #include <QString>
 
 namespace PrimaryInformation {
@@ -19,4 +22,7 @@ inline const QString kHolidayEntry = QStringLiteral("Wie viele Tage dauert es no
 inline const QString kFolderAndCodeEntry = QStringLiteral("Datenbankpfad und Geheimcode ändern");
 inline const QString kHolidayDateEntry = QStringLiteral("Den Ferientermin übernehmen");
 inline const QString kHolidayHelpEntry = QStringLiteral("Hilfe zur Eingabe des Ferientermins");
+// "Datenbankpfad und Geheimcode ändern" without the teacher's login: the three boxes.
+inline const NameBoxes kLoginReminder{QStringLiteral("Passwort ausfüllen"), QStringLiteral("nicht vergessen! (drücke F1!)"),
+                                      QString()};
 }

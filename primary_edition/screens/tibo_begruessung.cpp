@@ -55,7 +55,7 @@ TeacherSettingsDesign teacherDesign()
     d.holidayCaption = PrimaryInformation::kHolidayDateEntry;
     d.holidayHelpCaption = PrimaryInformation::kHolidayHelpEntry;
     d.subtitleHint = false;
-    d.storesChanges = false;  // Tibo99 reads pfad.txt and allgem.txt, it never writes them
+    d.loginReminder = PrimaryInformation::kLoginReminder;
     return d;
 }
 }
@@ -78,6 +78,7 @@ TiboBegrüßung::TiboBegrüßung() : StartScreen(QStringLiteral("Begrüßung"))
     frames = std::make_unique<ExplanationFrames>(*this, central, framesDesign());
     credits = std::make_unique<CreditsFrame>(*this, central, *names, *frames, mnuCredits);
     info = std::make_unique<InformationMenus>(*this, *names, *frames, MnuInfo, MnuPlus, lblHeute, informationDesign());
+    lists = std::make_unique<ResultListMenus>(*this, *names, MnuListe, MnuPlusAlle, std::vector<QLabel*>{LblMorla, names->lblVorname});
     teacher = std::make_unique<TeacherSettingsView>(*this, *names, FmeNamen, lblbegrü2, teacherDesign());
     buildTestPilotMenu();
 
@@ -88,9 +89,9 @@ TiboBegrüßung::TiboBegrüßung() : StartScreen(QStringLiteral("Begrüßung"))
         frames->hideLine();
     };
     names->familyNameChanged = [this] { frames->hideLine(); };
-    // Opening "Automatisch ausfüllen:" is the teacher's way into the settings view as well.
+    // Opening "Automatisch ausfüllen:" is the subtitle's click: the teacher's way into the settings view as well.
     QObject::connect(nameSlots->MnuAutomatischAusfüllen, &QMenu::aboutToShow, this, [this] {
-        if (!isClosing()) teacher->Lehrerzugang();
+        if (!isClosing()) teacher->lblbegrü2_Click();
     });
     setCancelButton(BtnEnde);
     setFixedSize(kWidth, kHeight + menuBar()->sizeHint().height());

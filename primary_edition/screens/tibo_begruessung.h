@@ -12,6 +12,7 @@
 #include "start_screen/screens/credits_frame.h"
 #include "start_screen/screens/explanation_frames.h"
 #include "start_screen/screens/information_menus.h"
+#include "start_screen/screens/result_list_menus.h"
 #include "start_screen/screens/start_screen.h"
 #include "start_screen/screens/teacher_settings_view.h"
 
@@ -66,6 +67,7 @@ public:
     std::unique_ptr<ExplanationFrames> frames;
     std::unique_ptr<CreditsFrame> credits;
     std::unique_ptr<InformationMenus> info;
+    std::unique_ptr<ResultListMenus> lists;
     std::unique_ptr<TeacherSettingsView> teacher;
 
 private:

@@ -59,6 +59,7 @@ Edition morlaEdition()
     e.greenListRule.excludedTables = {QStringLiteral("anfänger")};  // the beginners' practice list
     e.modeCatalogue = morlaModeCatalogue;
     e.playerCodes = PlayerCodes::morlaTable;
+    e.resultLists = morlaResultLists;
     e.shortcutFile = QStringLiteral("Kuerzelliste.txt");
     return e;
 }
@@ -97,6 +98,7 @@ Edition tiboEdition()
 
     e.startScreen = QStringLiteral("Begrüßung");
     e.playerCodes = PlayerCodes::tiboTable;
+    e.resultLists = tiboResultLists;
     const PrimaryPlayerCodes::HiddenCodes hidden = PrimaryPlayerCodes::defaultHiddenCodes();
     e.hiddenPlayerCodes = {hidden.first, hidden.second};
     e.shortcutFile = PrimaryShortcuts::kFileName;

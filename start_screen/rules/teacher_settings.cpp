@@ -30,10 +30,17 @@ bool folderExists(const QString& folder)
     return QFileInfo(QFileInfo(ResultDatabase::filePath(folder, edition().databaseFile)).path()).isDir();
 }
 
-Outcome View::enter(bool teacherRecognised)
+Outcome View::enter(bool teacherRecognised, const std::optional<NameBoxes>& reminder)
 {
     if (open_) return {};
     Outcome out;
+    if (!teacherRecognised && reminder) {
+        out.firstBox = reminder->vorname;
+        out.familyBox = reminder->familienname;
+        out.classBox = reminder->klasse;
+        out.plainBoxes = true;
+        return out;
+    }
     if (!teacherRecognised) {
         out.firstBox = state().Vorname;
         out.familyBox = state().Familienname;

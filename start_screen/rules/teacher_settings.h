@@ -4,6 +4,8 @@
 // decides what each click does; the screen shows its answers (box texts, OK boxes, controls).
 // The access code is never put into a box: the view offers an empty field, and allgem.txt gets
 // the salted hash of a new code.
+#include "start_screen/rules/name_boxes.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -77,9 +79,9 @@ public:
     bool isOpen() const { return open_; }
 
     // `Lehrerzugang` (password menu and subtitle click). The teacher enters the view; anybody
-    // else gets the current player's names back into the boxes. While the view is open it does
-    // nothing, so the boxes keep the folder and the new code.
-    Outcome enter(bool teacherRecognised);
+    // else gets `reminder` into the boxes (plain), or without one the current player's names
+    // back. While the view is open it does nothing, so the boxes keep the folder and the new code.
+    Outcome enter(bool teacherRecognised, const std::optional<NameBoxes>& reminder = std::nullopt);
     // "PERMANENTE ÄNDERUNG:  Geheimcode ändern" with the family-name box's text.
     Outcome changeCode(const QString& typed);
     // "PERMANENTE ÄNDERUNG: Datenbankpfad " with the first-name box's text.

@@ -14,13 +14,7 @@ ResultListMenus::ResultListMenus(StartScreen& screen, NameArea& names, QMenu* Mn
                                  const std::vector<QLabel*>& greenListLabels)
     : screen_(screen), names_(names)
 {
-    for (const ListMenuEntry& entry : ResultViews::bestListMenu()) {
-        const QKeySequence shortcut = entry.shortcut.isEmpty() ? QKeySequence() : QKeySequence(entry.shortcut);
-        screen_.addMenuAction(MnuListe, entry.action, entry.caption, shortcut, [this, &entry] {
-            if (entry.action == QStringLiteral("MnuAlle")) MnuAlle_Click();
-            else showResultView(entry.view);
-        });
-    }
+    addEntries(MnuListe, ResultViews::bestListMenu());
     screen_.whenTriggered(MnuPlusAlle, [this] { MnuPlusAlle_Click(); });
     for (QLabel* label : greenListLabels)
         EventHook::install(label, [this](QEvent* event) {
@@ -30,14 +24,26 @@ ResultListMenus::ResultListMenus(StartScreen& screen, NameArea& names, QMenu* Mn
         });
 }
 
+void ResultListMenus::addEntries(QMenu* menu, const std::vector<ListMenuEntry>& entries)
+{
+    for (const ListMenuEntry& entry : entries) {
+        if (!entry.submenu.empty()) {
+            QMenu* submenu = menu->addMenu(entry.caption);
+            submenu->setObjectName(entry.action);
+            addEntries(submenu, entry.submenu);
+            continue;
+        }
+        const QKeySequence shortcut = entry.shortcut.isEmpty() ? QKeySequence() : QKeySequence(entry.shortcut);
+        screen_.addMenuAction(menu, entry.action, entry.caption, shortcut, [this, &entry] { showResultView(entry.view); });
+    }
+}
+
 void ResultListMenus::showResultView(const ResultView& view)
 {
     if (!view.sound.isEmpty()) screen_.MCISound.play(view.sound);
     ResultViews::prepare(state(), names_.namesForAGame(), view);
     screen_.handOverTo(view.target);
 }
-
-void ResultListMenus::MnuAlle_Click() { showResultView(ResultViews::bestListMenu().front().view); }
 
 void ResultListMenus::MnuPlusAlle_Click() { showResultView(ResultViews::greenListFromMenuBar()); }
 

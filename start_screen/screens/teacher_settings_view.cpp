@@ -81,11 +81,8 @@ void TeacherSettingsView::buildControls(QWidget* panel)
         b->setFont(Ui::comicFont(9, true));
         b->hide();
     }
-    // Without stored changes the two buttons are shown in the view but do nothing.
-    if (design_.storesChanges) {
-        QObject::connect(BtnÄnderungDaten, &QPushButton::clicked, &screen_, [this] { BtnÄnderungDaten_Click(); });
-        QObject::connect(BtnÄnderung2, &QPushButton::clicked, &screen_, [this] { BtnÄnderung2_Click(); });
-    }
+    QObject::connect(BtnÄnderungDaten, &QPushButton::clicked, &screen_, [this] { BtnÄnderungDaten_Click(); });
+    QObject::connect(BtnÄnderung2, &QPushButton::clicked, &screen_, [this] { BtnÄnderung2_Click(); });
     QObject::connect(btnZurück, &QPushButton::clicked, &screen_, [this] { btnZurück_Click(); });
 }
 
@@ -144,17 +141,19 @@ void TeacherSettingsView::applyTeacherOutcome(const TeacherSettings::Outcome& ou
         MessageBox::show(&screen_, message, out.warning ? MessageBox::Kind::Exclamation : MessageBox::Kind::Plain);
 }
 
-void TeacherSettingsView::Lehrerzugang()
+void TeacherSettingsView::enterView(const std::optional<NameBoxes>& reminder)
 {
     const bool wasOpen = teacherView.isOpen();
-    const TeacherSettings::Outcome out = teacherView.enter(names_.Lehrer_erkennen());
+    const TeacherSettings::Outcome out = teacherView.enter(names_.Lehrer_erkennen(), reminder);
     if (!wasOpen && teacherView.isOpen()) showSettingsView(true);
     applyTeacherOutcome(out);
 }
 
+void TeacherSettingsView::Lehrerzugang() { enterView(design_.loginReminder); }
+
 void TeacherSettingsView::MnuPasswort_Click() { Lehrerzugang(); }
 
-void TeacherSettingsView::lblbegrü2_Click() { Lehrerzugang(); }
+void TeacherSettingsView::lblbegrü2_Click() { enterView(std::nullopt); }
 
 void TeacherSettingsView::lblbegrü2_MouseUp(int button)
 {

@@ -4,10 +4,12 @@
 // buttons that store them and a way back. Also the holiday date, the way to the list deletion
 // and the subtitle's gestures. What each click decides lies in TeacherSettings::View; this area
 // shows it.
+#include "start_screen/rules/name_boxes.h"
 #include "start_screen/rules/teacher_settings.h"
 
 #include <QFont>
 #include <QRect>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -24,8 +26,10 @@ struct TeacherSettingsDesign {
     QString passwordCaption = TeacherTexts::kPasswordMenu;
     QString holidayCaption = TeacherTexts::kHolidayMenu;
     QString holidayHelpCaption = TeacherTexts::kHolidayHelpMenu;
-    bool subtitleHint = true;   // the right button over the subtitle writes a hint into the boxes
-    bool storesChanges = true;  // the two change buttons store the folder and the code
+    bool subtitleHint = true;  // the right button over the subtitle writes a hint into the boxes
+    // What the password entry writes into the boxes for anybody but the teacher; none: the
+    // current player's names (as the subtitle's click always does).
+    std::optional<NameBoxes> loginReminder;
 };
 
 class TeacherSettingsView {
@@ -52,6 +56,7 @@ public:
     // showed it for the teacher's login; "Zurück zum Spiel" and a refresh without it hide it).
     bool teacherLoggedIn() const;
 
+    // The password entry's routine: the view for the teacher, the design's reminder for anybody else.
     void Lehrerzugang();
     void MnuPasswort_Click();
     void MnuListenlöschen_Click();
@@ -60,10 +65,13 @@ public:
     void BtnÄnderung2_Click();
     void BtnÄnderungDaten_Click();
     void btnZurück_Click();
+    // The subtitle's click (Tibo99: also opening "Automatisch ausfüllen:"): the view for the
+    // teacher, the current player's names for anybody else.
     void lblbegrü2_Click();
     void lblbegrü2_MouseUp(int button);
 
 private:
+    void enterView(const std::optional<NameBoxes>& reminder);
     void buildControls(QWidget* panel);
     void showSettingsView(bool open);
     void applyTeacherOutcome(const TeacherSettings::Outcome& out);
