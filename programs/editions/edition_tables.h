@@ -1,11 +1,13 @@
 #pragma once
-// The tables the editions choose (programs/editions/morla_*.cpp): editions.cpp puts them into
+// The tables the editions choose (programs/editions/morla_*.cpp, tibo_*.cpp): editions.cpp puts them into
 // the editions; a test that checks a table itself names it here.
 #include "start_screen/rules/mode_catalogue.h"
 #include "start_screen/rules/player_codes.h"
 
 // Morla99's sixteen mode buttons and the texts of their empty-name reactions.
 const ModeCatalogueTable& morlaModeCatalogue();
+// Tibo99's twenty.
+const ModeCatalogueTable& tiboModeCatalogue();
 
 namespace PlayerCodes {
 // Morla99's special player codes, rows in the order they are tested.

@@ -96,6 +96,7 @@ Edition tiboEdition()
     e.buildComment = [] { PrimaryKommentar::Kommentar_bilden(state()); };
 
     e.startScreen = QStringLiteral("Begrüßung");
+    e.modeCatalogue = tiboModeCatalogue;
     e.playerCodes = PlayerCodes::tiboTable;
     const PrimaryPlayerCodes::HiddenCodes hidden = PrimaryPlayerCodes::defaultHiddenCodes();
     e.hiddenPlayerCodes = {hidden.first, hidden.second};
