@@ -233,6 +233,7 @@ class TiboStartModesTest : public QObject {
 private slots:
     void initTestCase();
     void init();
+    void catalogueNamesKnownListsAndScreens();
     void launchAtTheClick_data();
     void launchAtTheClick();
     void emptyNameReactions_data();
@@ -261,6 +262,25 @@ void TiboStartModesTest::init()
 {
     opened().clear();
     MessageBox::clearResponder();
+}
+
+void TiboStartModesTest::catalogueNamesKnownListsAndScreens()
+{
+    TestWorld world;
+    useTibo();
+    QCOMPARE(int(ModeCatalogue::entries().size()), 20);
+    for (const ModeEntry& m : ModeCatalogue::entries()) {
+        const char* name = qPrintable(m.button);
+        QVERIFY2(!m.reactions.empty(), name);
+        for (const ReactionStep& r : m.reactions) QVERIFY2(!reactionText(r.reaction).message.isEmpty(), name);
+        for (const ModeValues* v : {&m.clickValues, &m.launchValues})
+            if (v->liste) QVERIFY2(edition().isCatalogueTable(*v->liste), name);
+        QVERIFY2(m.rightClick && edition().isCatalogueTable(m.rightClick->view.liste), name);
+        QStringList screens(m.screenByUebungsart.begin(), m.screenByUebungsart.end());
+        if (screens.isEmpty()) screens << m.screen;
+        for (const QString& screen : screens) QVERIFY2(ScreenRegistry::has(screen), qPrintable(m.button + u' ' + screen));
+        QVERIFY2(m.specialCodes, name);  // every button calls Alle_Namen_richtig
+    }
 }
 
 void TiboStartModesTest::launchAtTheClick_data()
