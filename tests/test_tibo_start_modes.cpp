@@ -127,50 +127,50 @@ struct ReactionRow {
     const char* soundBefore;  // heard when the box opens
     const char* soundAfter;   // played once the box is closed
 };
-const char* const U = "Bitte Name und Klasse vollständig ausfüllen!";
-const char* const V = "Du hast deinen Namen vergessen!";
+const char* const kFillIn = "Bitte Name und Klasse vollständig ausfüllen!";
+const char* const kForgot = "Du hast deinen Namen vergessen!";
 const ReactionRow kReactions[] = {
     // Set A: the quiz modes and their fill-in twins.
-    {"BtnSorn", 1, "Unbekannter", "Schüler", U, "Name.wav", ""},
-    {"BtnLork", 2, "Unbekannte", "Schülerin", V, "", "Glcrash.wav"},
-    {"BtnTibiboy", 3, "", "", V, "", ""},
+    {"BtnSorn", 1, "Unbekannter", "Schüler", kFillIn, "Name.wav", ""},
+    {"BtnLork", 2, "Unbekannte", "Schülerin", kForgot, "", "Glcrash.wav"},
+    {"BtnTibiboy", 3, "", "", kForgot, "", ""},
     {"BtnPelma", 4, "???", "pupil", "What's your name?", "", "Glcrash.wav"},
     {"BtnFenk", 5, "Sello", "Mauldrexlhofer", "Gib bitte deinen richtigen Namen ein!", "", ""},
-    {"BtnDromo98", 1, "Unbekannter", "Schüler", U, "Name.wav", ""},
-    {"BtnFimbo", 2, "Unbekannte", "Schülerin", V, "", "Glcrash.wav"},
-    {"BtnRupp", 3, "", "", V, "", ""},
+    {"BtnDromo98", 1, "Unbekannter", "Schüler", kFillIn, "Name.wav", ""},
+    {"BtnFimbo", 2, "Unbekannte", "Schülerin", kForgot, "", "Glcrash.wav"},
+    {"BtnRupp", 3, "", "", kForgot, "", ""},
     {"BtnMelbo", 4, "???", "pupil", "What's your name?", "", "Glcrash.wav"},
     {"BtnMorla99", 5, "Sello", "Mauldrexlhofer", "Gib bitte deinen richtigen Namen ein!", "", ""},
-    {"BtnZeb", 1, "Unbekannter", "Schüler", U, "Name.wav", ""},
+    {"BtnZeb", 1, "Unbekannter", "Schüler", kFillIn, "Name.wav", ""},
     {"BtnNobe99", 4, "???", "pupil", "What's your name?", "", "Glcrash.wav"},
     // Set B: the beginners.
-    {"BtnPimsel", 1, "Unbekannter", "Schüler", U, "Name.wav", ""},
-    {"BtnPimsel", 2, "Unbekannte", "Schülerin", V, "Glcrash.wav", ""},
-    {"BtnPimsel", 3, "", "", V, "", ""},
+    {"BtnPimsel", 1, "Unbekannter", "Schüler", kFillIn, "Name.wav", ""},
+    {"BtnPimsel", 2, "Unbekannte", "Schülerin", kForgot, "Glcrash.wav", ""},
+    {"BtnPimsel", 3, "", "", kForgot, "", ""},
     {"BtnTassolino", 4, "Kleines", "Rechengenie", "Na na, nicht übertreiben!", "", "Glcrash.wav"},
     {"BtnTassolino", 5, "Sello", "Mauldrexlhofer",
      "Sello!! Wie geht's? Schon lang nicht mehr gesehen! Was machst du bei den Anfängern?????", "", ""},
     // Set C: Wendo and Rulo.
-    {"Btneinmaleins", 1, "Unbekannter", "Schüler", U, "Glcrash.wav", ""},
-    {"Btneinmaleins", 3, "", "", V, "", "Name.wav"},
-    {"BtnRulo", 2, "Unbekannte", "Schülerin", V, "Name.wav", ""},
+    {"Btneinmaleins", 1, "Unbekannter", "Schüler", kFillIn, "Glcrash.wav", ""},
+    {"Btneinmaleins", 3, "", "", kForgot, "", "Name.wav"},
+    {"BtnRulo", 2, "Unbekannte", "Schülerin", kForgot, "Name.wav", ""},
     {"BtnRulo", 4, "???", "???", "What's your name?", "", "Glcrash.wav"},
     {"BtnRulo", 5, "Sellan", "Kiesgruber", "Gib bitte deinen RICHTIGEN Namen ein!", "", "Glcrash.wav"},
     // Set D: the times-table practice.
-    {"btnMultiplizieren", 1, "Unbekannter", "Schüler", U, "", ""},
+    {"btnMultiplizieren", 1, "Unbekannter", "Schüler", kFillIn, "", ""},
     {"btnMultiplizieren", 4, "unknown", "pupil", "Haven't you got a name???", "", "Glcrash.wav"},
-    {"BtnEinmaleinsEinsetzen", 2, "Unbekannte", "Schülerin", V, "Name.wav", ""},
-    {"BtnEinmaleinsEinsetzen", 3, "", "", V, "", ""},
+    {"BtnEinmaleinsEinsetzen", 2, "Unbekannte", "Schülerin", kForgot, "Name.wav", ""},
+    {"BtnEinmaleinsEinsetzen", 3, "", "", kForgot, "", ""},
     {"BtnEinmaleinsEinsetzen", 5, "Sello", "Mauldrexlhofer", "Gib bitte deinen richtigen Namen ein!", "", ""},
     // Set E: "ÜBEN".
-    {"BtnRechnungsart", 1, "Unbekannter", "Schüler", U, "Name.wav", ""},
-    {"BtnRechnungsart", 2, "Unbekannte", "Schülerin", V, "Huh.wav", ""},
-    {"BtnRechnungsart", 3, "", "", V, "Huh.wav", ""},
+    {"BtnRechnungsart", 1, "Unbekannter", "Schüler", kFillIn, "Name.wav", ""},
+    {"BtnRechnungsart", 2, "Unbekannte", "Schülerin", kForgot, "Huh.wav", ""},
+    {"BtnRechnungsart", 3, "", "", kForgot, "Huh.wav", ""},
     {"BtnRechnungsart", 4, "unknown", "pupil", "What is your name?", "Glcrash.wav", ""},
     {"BtnRechnungsart", 5, "Doktor", "Wickelpotzer", "Es ist nicht nötig, deinen Titel anzugeben!", "", ""},
     // Set F: "Einsetz-Übungen", two reactions only.
-    {"BtnEinsetzen", 1, "Unbekannter", "Schüler", U, "", ""},
-    {"BtnEinsetzen", 2, "Unbekannte", "Schülerin", V, "Name.wav", ""},
+    {"BtnEinsetzen", 1, "Unbekannter", "Schüler", kFillIn, "", ""},
+    {"BtnEinsetzen", 2, "Unbekannte", "Schülerin", kForgot, "Name.wav", ""},
 };
 
 // ---- Right-click explanations --------------------------------------------------------------------
