@@ -186,14 +186,7 @@ void TiboStartScreenTest::modeButtonsInTheirPlaces()
     s->names->txtKlasse->setFocus();
     QTest::keyClick(s->names->txtKlasse, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), s->findChild<QWidget*>(QStringLiteral("BtnDromo98")));
-
-    // A click starts no game yet and changes nothing.
-    setBoxes(s, boxes("Anna", "Ast", "2a"));
-    world.clearRecords();
-    QTest::mouseClick(s->findChild<QPushButton*>(QStringLiteral("BtnSorn")), Qt::LeftButton);
-    QVERIFY(s->isVisible());
-    QVERIFY(state().Spielmodus.isEmpty());
-    QVERIFY(world.boxes().isEmpty());
+    // What the buttons launch: tests/test_tibo_start_modes.cpp.
 }
 
 void TiboStartScreenTest::startUpTimersRunOnceInOrder()

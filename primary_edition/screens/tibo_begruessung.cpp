@@ -74,9 +74,9 @@ TiboBegrüßung::TiboBegrüßung() : StartScreen(QStringLiteral("Begrüßung"))
     names = std::make_unique<NameArea>(*this, FmeNamen, nameAreaDesign());
     colourNameLabels();
     nameSlots = std::make_unique<TiboNameSlotMenus>(*this, *names);
-    buildModeButtons();
     frames = std::make_unique<ExplanationFrames>(*this, central, framesDesign());
     credits = std::make_unique<CreditsFrame>(*this, central, *names, *frames, mnuCredits);
+    buildModes();
     info = std::make_unique<InformationMenus>(*this, *names, *frames, MnuInfo, MnuPlus, lblHeute, informationDesign());
     lists = std::make_unique<ResultListMenus>(*this, *names, MnuListe, MnuPlusAlle, std::vector<QLabel*>{LblMorla, names->lblVorname});
     teacher = std::make_unique<TeacherSettingsView>(*this, *names, FmeNamen, lblbegrü2, teacherDesign());

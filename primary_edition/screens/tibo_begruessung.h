@@ -4,14 +4,14 @@
 // Tibo99's data: its menu bar, its three mode frames with the twenty mode buttons, its date
 // line, its start-up and the hand-over refresh, its name-slot menus and its test players.
 //   tibo_begruessung.cpp         the composition, start-up (Form_Load, the start-up timers), Form_Deactivate
-//   tibo_begruessung_design.cpp  the menu bar, the panels, the mode buttons and the name area's design
+//   tibo_begruessung_design.cpp  the menu bar, the panels and the name area's design
+//   tibo_mode_buttons.cpp        the mode buttons' places, the fill-in layout buttons, the exit's explanation
 //   tibo_name_slot_menus.h       "Eingabe löschen" and the six name slots
-// The mode buttons have their names, captions, colours and places; what a click launches is
-// not part of this screen yet.
 #include "primary_edition/screens/tibo_name_slot_menus.h"
 #include "start_screen/screens/credits_frame.h"
 #include "start_screen/screens/explanation_frames.h"
 #include "start_screen/screens/information_menus.h"
+#include "start_screen/screens/mode_panel.h"
 #include "start_screen/screens/result_list_menus.h"
 #include "start_screen/screens/start_screen.h"
 #include "start_screen/screens/teacher_settings_view.h"
@@ -43,6 +43,10 @@ public:
     void Form_Deactivate();
     void Ligaschwelle_ermitteln();
 
+    // ---- Modes (tibo_mode_buttons.cpp) --------------------------------------------------------
+    void BtnEinsetzenAuswahl_Click(int index);
+    void BtnEnde_MouseUp(Qt::MouseButton button);  // the right click explains the exit
+
     // ---- Menu bar (tibo_begruessung_design.cpp) -----------------------------------------------
     // The one every start screen has (start_screen.h), then "Extras".
     QMenu* MnuExtras = nullptr;      // "Extras"
@@ -55,8 +59,10 @@ public:
     QLabel* LblMorla = nullptr;             // "Rechenwettbewerbe:"
     QLabel* lblÜbungen = nullptr;           // "Übung macht den Meister:"
     QLabel* LblFortgeschrittene = nullptr;  // "Zum Einsetzen:"
-    std::vector<QPushButton*> modeButtons;  // the twenty mode buttons, in the design's order
+    std::vector<QPushButton*> modeButtons;  // the twenty mode buttons (the mode panel's), in the design's order
     QPushButton* btnMultiplizieren = nullptr;  // "Einmaleinsreihen"; two shortcut rows hide it for the run
+    // The fill-in layouts, by index: 0 frmEinsetzen ("2"), 1 frmEinsetzen2 ("3"), 2 frmEinsetzen3 ("1").
+    std::array<QPushButton*, 3> BtnEinsetzenAuswahl{};
     QFrame* FmeDatum = nullptr;
     QLabel* lblHeute = nullptr;   // today's date in the long form
     QLabel* lblbegrü2 = nullptr;  // the subtitle: its click is the teacher's way into the settings view
@@ -66,6 +72,7 @@ public:
     std::unique_ptr<TiboNameSlotMenus> nameSlots;
     std::unique_ptr<ExplanationFrames> frames;
     std::unique_ptr<CreditsFrame> credits;
+    std::unique_ptr<ModePanel> modes;  // launches at the click
     std::unique_ptr<InformationMenus> info;
     std::unique_ptr<ResultListMenus> lists;
     std::unique_ptr<TeacherSettingsView> teacher;
@@ -73,7 +80,7 @@ public:
 private:
     void buildMenuBar();
     void buildPanels();
-    void buildModeButtons();
+    void buildModes();
     void colourNameLabels();
     void buildTestPilotMenu();
     NameAreaDesign nameAreaDesign();

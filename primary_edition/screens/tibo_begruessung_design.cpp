@@ -1,10 +1,9 @@
 // Tibo99's start screen as its design lays it out: the menu bar, the name panel, the three mode
-// frames with their headings and the twenty mode buttons, the date line with the subtitle, the
-// end button, the test players' menu and what the name area has of its own.
+// frames with their headings (the mode buttons: tibo_mode_buttons.cpp), the date line with the
+// subtitle, the end button, the test players' menu and what the name area has of its own.
 #include "common/rules/edition.h"
 #include "common/rules/game_state.h"
 #include "common/screens/ui.h"
-#include "common/screens/wrapping_button.h"
 #include "primary_edition/rules/primary_class_box.h"
 #include "primary_edition/rules/primary_quick_fill.h"
 #include "primary_edition/rules/primary_shortcuts.h"
@@ -47,46 +46,6 @@ const Heading kHeadings[] = {
     {"LblMorla", 0, "Rechenwettbewerbe:", 3160, ""},
     {"LblFortgeschrittene", 3, "Zum Einsetzen:", 1812, "&H80FFFF"},
     {"lblÜbungen", 1, "Übung macht den Meister:", 3160, ""},
-};
-
-// The twenty mode buttons: frame, place in twips in the frame, caption, colour, hint.
-struct ModeButton {
-    const char* name;
-    int frame;
-    int left, top, width, height;
-    const char* caption;
-    const char* colour;
-    const char* hint;
-};
-const ModeButton kModeButtons[] = {
-    {"BtnPimsel", 0, 120, 600, 1500, 540, "Pimsel", "&H80FFFF", "Pimsel: Additionen im Bereich von 1 bis 10"},
-    {"BtnLork", 0, 1800, 600, 1500, 540, "Lork", "&H80C0FF", "Lork: Subtraktionen im Bereich von 0 bis 10"},
-    {"BtnSorn", 0, 120, 1200, 1500, 540, "Sorn", "&HC0E0FF", "Sorn: Additionen und Subtraktionen im Bereich von 1 bis 20"},
-    {"BtnTibiboy", 0, 1800, 1200, 1500, 540, "Tiboboy", "&HFFFF80", "Tiboboy: Die 4 Grundrechnungsarten im Bereich von 1 bis 20"},
-    {"Btneinmaleins", 0, 120, 1800, 1500, 540, "Wendo", "&HFFC0C0", "Wendo: Das Einmaleins von 1 bis 100"},
-    {"BtnPelma", 0, 1800, 1800, 1500, 540, "Pelma", "&HFFC0FF", "Pelma: Die 4 Grundrechnungsarten im Bereich von 1 bis 30"},
-    {"BtnFenk", 0, 120, 2400, 1500, 540, "Fenk", "&HFFFFC0", "Fenk: Die vier Grundrechnungsarten im Bereich von 0 bis 50"},
-    {"BtnDromo98", 0, 1800, 2400, 1500, 540, "Huppa", "&H8080FF", "Huppa: Die vier Grundrechnungsarten im Bereich von 0 bis 100"},
-    {"btnMultiplizieren", 1, 120, 600, 3000, 540, "Einmaleinsreihen", "&HFFC0FF",
-     "Hier klicken und dann aussuchen, was du üben willst!"},
-    {"BtnEinmaleinsEinsetzen", 1, 120, 1200, 3000, 540, "Einmaleins zum Einsetzen", "&H80FF80",
-     "Hier klicken und dann aussuchen, was du üben willst!"},
-    {"BtnRechnungsart", 1, 120, 1800, 3000, 540, "ÜBEN", "&HFFFF",
-     "Hier klicken, wenn man in einer eigenen Schwierigkeitsstufe üben will."},
-    {"BtnEinsetzen", 1, 120, 2400, 3000, 540, "\"Einsetz-Übungen\"", "&H80FF80",
-     "Einsetzen: Wähle eine Rechnungsart, mit der du Einsetzen üben willst"},
-    {"BtnTassolino", 3, 120, 600, 1500, 540, "Tassolino", "&H80FFFF", "Tassolino: Additionen im Bereich von 1 bis 10 (Zum Einsetzen)"},
-    {"BtnFimbo", 3, 1800, 600, 1500, 540, "Fimbo", "&H80C0FF", "Fimbo: Subtraktionen im Bereich von 0 bis 10 (Zum Einsetzen)"},
-    {"BtnRupp", 3, 120, 1200, 1500, 540, "Rupp", "&HC0E0FF",
-     "Rupp: Additionen und Subtraktionen im Bereich von 1 bis 20 (Zum Einsetzen)"},
-    {"BtnMelbo", 3, 1800, 1200, 1500, 540, "Melbo", "&HFFFF80",
-     "Melbo: Die 4 Grundrechnungsarten im Bereich von 1 bis 20 (Zum Einsetzen)"},
-    {"BtnRulo", 3, 120, 1800, 1500, 540, "Rulo", "&HFFC0C0", "Rulo: Das Einmaleins von 1 bis 100 (Zum Einsetzen)"},
-    {"BtnMorla99", 3, 1800, 1800, 1500, 540, "Morla", "&HFFC0FF",
-     "Morla: Die 4 Grundrechnungsarten im Bereich von 1 bis 30 (Zum Einsetzen)"},
-    {"BtnZeb", 3, 120, 2400, 1500, 540, "Zeb", "&HFFFFC0", "Zeb: Die vier Grundrechnungsarten im Bereich von 0 bis 50 (Zum Einsetzen)"},
-    {"BtnNobe99", 3, 1800, 2400, 1500, 540, "Nobe", "&H8080FF",
-     "Nobe: Die vier Grundrechnungsarten im Bereich von 0 bis 100 (Zum Einsetzen)"},
 };
 
 // The name labels' back colour.
@@ -163,20 +122,6 @@ void TiboBegrüßung::buildPanels()
                                        QRect(8, 478, kWidth - 16, 56), Ui::comicFont(24, true));
     motto->setAlignment(Qt::AlignCenter);
     Ui::setForeground(motto, QColor(40, 60, 160));
-}
-
-void TiboBegrüßung::buildModeButtons()
-{
-    // Their names, captions, colours, places and hints; a click launches nothing yet.
-    for (const ModeButton& b : kModeButtons) {
-        auto* button = new WrappingButton(FmeMorla[b.frame], QString::fromUtf8(b.name), QString::fromUtf8(b.caption));
-        button->setGeometry(Ui::twipsRect(b.left, b.top, b.width, b.height));
-        button->setFont(Ui::comicFont(b.width > 1500 ? 10 : 11, true));
-        Ui::setBackground(button, Ui::colour(QString::fromLatin1(b.colour)));
-        button->setToolTip(QString::fromUtf8(b.hint));
-        modeButtons.push_back(button);
-    }
-    btnMultiplizieren = findChild<QPushButton*>(QStringLiteral("btnMultiplizieren"));
 }
 
 // ---- The name area's own ------------------------------------------------------------------------

@@ -97,6 +97,7 @@ Edition tiboEdition()
     e.buildComment = [] { PrimaryKommentar::Kommentar_bilden(state()); };
 
     e.startScreen = QStringLiteral("Begrüßung");
+    e.modeCatalogue = tiboModeCatalogue;
     e.playerCodes = PlayerCodes::tiboTable;
     e.resultLists = tiboResultLists;
     const PrimaryPlayerCodes::HiddenCodes hidden = PrimaryPlayerCodes::defaultHiddenCodes();

@@ -1,52 +1,29 @@
 // Morla99's mode catalogue: the sixteen mode buttons of its start screen, one block per button in
 // the launcher's order of keys, and the texts of the reactions to an empty first name.
 #include "programs/editions/edition_tables.h"
+#include "programs/editions/mode_table_parts.h"
 
 #include <map>
 
 namespace {
+using namespace ModeTableParts;
+using R = Reaction;
+
 std::map<Reaction, ReactionText> reactionTexts()
 {
-    const QString richtigGross = QStringLiteral("Gib bitte deinen RICHTIGEN Namen ein!");
-    const QString richtigKlein = QStringLiteral("Gib bitte deinen richtigen Namen ein!");
-    const QString vergessen = QStringLiteral("Du hast deinen Namen vergessen!");
-    return {
-        {Reaction::U1, {"Unbekannter", "Schüler", "Bitte Name und Klasse vollständig ausfüllen!"}},
-        {Reaction::U2, {"Unbekannte", "Schülerin", vergessen}},
-        {Reaction::E0, {"", "", vergessen}},
-        {Reaction::W1, {"Unknown", "pupil", "Who are you?"}},
-        {Reaction::W2, {"???", "pupil", "What's your name?"}},
-        {Reaction::W3, {"Unknown", "pupil", "What is your name?"}},
-        {Reaction::W4, {"unknown", "pupil", "What is your name?"}},
-        {Reaction::W5, {"unknown", "pupil", "Haven't you got a name???"}},
-        {Reaction::KR, {"Kleines", "Rechengenie", "Na na, nicht übertreiben!"}},
-        {Reaction::S1, {"Sello", "Mauldrexlhofer", richtigGross}},
-        {Reaction::S2, {"Sello", "Mauldrexlhofer", richtigKlein}},
-        {Reaction::S3, {"Sello", "Mauldrexlgruber", richtigGross}},
-        {Reaction::S4, {"Sellan", "Kiesgruber", richtigKlein}},
-        {Reaction::S5, {"Sello", "Mauldrexlhofer",
-                        "Sello!! Wie geht's? Schon lang nicht mehr gesehen! Was machst du bei den Anfängern?????"}},
-        {Reaction::DR, {"Doktor", "Wickelpotzer", "Es ist nicht nötig, deinen Titel anzugeben!"}},
-    };
+    std::map<Reaction, ReactionText> texts = sharedReactionTexts();
+    texts[R::W1] = {"Unknown", "pupil", "Who are you?"};
+    texts[R::W3] = {"Unknown", "pupil", "What is your name?"};
+    texts[R::S1] = {"Sello", "Mauldrexlhofer", kRichtigGross};
+    texts[R::S3] = {"Sello", "Mauldrexlgruber", kRichtigGross};
+    texts[R::S4] = {"Sellan", "Kiesgruber", kRichtigKlein};
+    return texts;
 }
 
-using R = Reaction;
-const QString kName = QStringLiteral("Name.wav");
-const QString kGlcrash = QStringLiteral("Glcrash.wav");
-const QString kHuh = QStringLiteral("Huh.wav");
-
-ReactionStep plain(Reaction r) { return {r, SoundCue::None, {}}; }
-ReactionStep before(Reaction r, const QString& sound) { return {r, SoundCue::Before, sound}; }
-ReactionStep after(Reaction r, const QString& sound) { return {r, SoundCue::After, sound}; }
-
-// The reaction sets shared by several modes.
+// The reaction sets of Morla99's own.
 std::vector<ReactionStep> multiplyReactions()
 {
     return {plain(R::U1), before(R::U2, kName), plain(R::E0), after(R::W1, kGlcrash), plain(R::S1)};
-}
-std::vector<ReactionStep> contestReactions()
-{
-    return {before(R::U1, kName), after(R::U2, kGlcrash), plain(R::E0), after(R::W2, kGlcrash), plain(R::S2)};
 }
 std::vector<ReactionStep> binomialReactions()
 {
@@ -247,8 +224,7 @@ std::vector<ModeEntry> buildCatalogue()
         m.launchValues.punkteProRechnung = 2, m.practice = PracticeColumn::Ueben;
         m.shortGameNames = {"Doktor", "unknown"};
         m.screen = "FrmRechnungsart";
-        m.reactions = {before(R::U1, kName), before(R::U2, kHuh), before(R::E0, kHuh), before(R::W4, kGlcrash),
-                       plain(R::DR)};
+        m.reactions = practiceReactions();
         m.hover = HoverExplanation{"üben", colourLiteral("33023"),  // &H80FF
             {"Klicke auf 'Verschiedene Rechnenübungen', um dir eine Rechungsart auszusuchen, die du üben willst!",
              kOwnRange, kOperationDuration, kPracticePlus}};
@@ -262,7 +238,7 @@ std::vector<ModeEntry> buildCatalogue()
         m.bannerCaption = kChooseOperation;
         m.specialCodes = true, m.practice = PracticeColumn::Einsetzen;  // points kept
         m.screen = "FrmRechnungsart";
-        m.reactions = {plain(R::U1), before(R::U2, kName)};
+        m.reactions = fillInPracticeReactions();
         m.hover = HoverExplanation{"einsetzen", colourLiteral("49344"),  // &HC0C0
             {"Klicke auf 'Einsetz-Übungen', um dir eine Rechungsart auszusuchen, die du üben willst!", kOwnRange,
              kOperationDuration, kPracticePlus}};
@@ -274,8 +250,7 @@ std::vector<ModeEntry> buildCatalogue()
         m.launchValues = {"Plus", 10, 2, "pimsel", farben(1), {}};
         m.normalDuration = 120, m.specialCodes = true;
         m.titleForm = "Pimsel: {V} {F}", m.screen = "frmPimsel";
-        m.reactions = {before(R::U1, kName), before(R::U2, kGlcrash), plain(R::E0), after(R::KR, kGlcrash),
-                       plain(R::S5)};
+        m.reactions = beginnersReactions();
         m.hover = HoverExplanation{"pimsel", farben(1),
             {"Pimsel: Das Programm für unsere Jüngsten: Additionen im Bereich von 1 bis 10",
              "Für jede richtige Rechnung bekommst du 2 Punkte", "Spieldauer: 120 Sekunden",
@@ -292,7 +267,7 @@ std::vector<ModeEntry> buildCatalogue()
                                 "du nur bei den blauen Einmaleinsreihen bekommen!";
         m.keyAfterLaunch = "Üben";
         m.screen = "FrmEinmaleins";
-        m.reactions = {plain(R::U1), before(R::U2, kName), plain(R::E0), after(R::W5, kGlcrash), plain(R::S2)};
+        m.reactions = timesTableReactions();
         m.hover = HoverExplanation{"einmaleinsreihen", farben(11),
             {"Klicke auf 'Einmaleins', um bestimmte Einmaleins-Reihen besonders zu üben",
              "Wähle dir aus, welche Einmaleins-Reihe du üben willst!",

@@ -49,6 +49,7 @@ bool needsMet(Needs needs, const NameBoxes& boxes)
 
 LaunchDecision react(const ModeEntry& mode)
 {
+    if (mode.reactions.empty()) return {};
     LaunchDecision d;
     d.kind = LaunchDecision::Kind::Reaction;
     d.mode = &mode;
@@ -64,8 +65,10 @@ QString clickSound() { return QStringLiteral("klick1.wav"); }
 
 void modeClicked(GameState& s, const ModeEntry& mode)
 {
-    s.Spielmodus = mode.key;
+    if (!mode.key.isEmpty()) s.Spielmodus = mode.key;
     mode.clickValues.writeTo(s);
+    // The fill-in layouts of the practice choosers end at 3; other values are left alone.
+    if (mode.stepsUebungsart && s.Uebungsart >= 0 && s.Uebungsart < 3) ++s.Uebungsart;
 }
 
 void copyPlayerNames(GameState& s, const NameBoxes& boxes)
@@ -104,31 +107,36 @@ LaunchDecision decide(GameState& s, NameBoxes& boxes, const SpecialCodes& specia
 {
     const ModeEntry* mode = ModeCatalogue::byKey(s.Spielmodus);
     if (!mode) return {};
+    return decideFor(s, boxes, *mode, specialCodes);
+}
+
+LaunchDecision decideFor(GameState& s, NameBoxes& boxes, const ModeEntry& mode, const SpecialCodes& specialCodes)
+{
     // No trimming: a first name of blanks is a name.
-    if (boxes.vorname.isEmpty()) return react(*mode);
+    if (boxes.vorname.isEmpty()) return react(mode);
 
     copyPlayerNames(s, boxes);
-    s.Spieldauer = durationFor(boxes.vorname, mode->shortGameNames, mode->normalDuration);
-    mode->launchValues.writeTo(s);
-    if (mode->superstarCheck && boxes.vorname == QStringLiteral("Superstar")) {
+    s.Spieldauer = durationFor(boxes.vorname, mode.shortGameNames, mode.normalDuration);
+    mode.launchValues.writeTo(s);
+    if (mode.superstarCheck && boxes.vorname == QStringLiteral("Superstar")) {
         s.Vorname = QStringLiteral("Angeber");
         s.PunkteProRechnung = 10;
     }
-    if (mode->binomialCheck && boxes.vorname == QStringLiteral("Ein alter ") &&
+    if (mode.binomialCheck && boxes.vorname == QStringLiteral("Ein alter ") &&
         boxes.familienname == QStringLiteral("Schwindler...")) {
         s.Spieldauer = 10;
         s.Klasse = QStringLiteral("Cheat!");
     }
-    if (mode->specialCodes && specialCodes) specialCodes(boxes);
-    applyPracticeCode(s, boxes, mode->practice);
-    if (mode->titleForm) s.Titel = expandTitle(*mode->titleForm, s);
-    if (mode->keyAfterLaunch) s.Spielmodus = *mode->keyAfterLaunch;
+    if (mode.specialCodes && specialCodes) specialCodes(boxes);
+    applyPracticeCode(s, boxes, mode.practice);
+    if (mode.titleForm) s.Titel = expandTitle(*mode.titleForm, s);
+    if (mode.keyAfterLaunch) s.Spielmodus = *mode.keyAfterLaunch;
 
     LaunchDecision d;
     d.kind = LaunchDecision::Kind::Launch;
-    d.mode = mode;
-    d.screen = mode->screen;
-    d.bannerCaption = mode->launchBannerCaption;
+    d.mode = &mode;
+    d.screen = mode.screenFor(s.Uebungsart);
+    d.bannerCaption = mode.launchBannerCaption;
     return d;
 }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The game launcher: what the start screen's timer TmrGeduld decides ten milliseconds after a
-// mode click. With an empty first-name box it answers with a joke reaction and starts nothing;
+// The game launcher: what the start screen decides after a mode click (Morla99 ten milliseconds
+// later in its timer TmrGeduld, Tibo99 inside the click). With an empty first-name box it answers with a joke reaction and starts nothing;
 // otherwise it copies the names into the game state, completes the mode's duration, points,
 // codes and title, and names the screen to show. The start screen carries the decision out
 // (boxes, message box, sounds, hand-over); everything decided is here.
@@ -31,9 +31,12 @@ void modeClicked(GameState& s, const ModeEntry& mode);
 // points and duration and the first-name box (it then updates `boxes`).
 using SpecialCodes = std::function<void(NameBoxes& boxes)>;
 
-// TmrGeduld_Timer's decisions for the mode key in `s.Spielmodus`. Writes the game state of a
-// launch; a reaction writes no state. Draws the reaction from the program's random source.
+// TmrGeduld_Timer's decisions for the mode key in `s.Spielmodus`: decideFor that mode.
 LaunchDecision decide(GameState& s, NameBoxes& boxes, const SpecialCodes& specialCodes);
+// The launch of one mode after its click: with an empty first-name box a reaction drawn from the
+// program's random source (no state written), else the names, duration, points, codes and title
+// written and the screen named (a fill-in mode's by `Uebungsart`).
+LaunchDecision decideFor(GameState& s, NameBoxes& boxes, const ModeEntry& mode, const SpecialCodes& specialCodes);
 
 // The names a launch hands on: "Schüler" for an empty family name (and while the first-name box
 // holds "Lehrer": the access code or a mistyped one must never reach a title or a row), "xy" for

@@ -50,6 +50,13 @@ void ModeValues::writeTo(GameState& s) const
     if (uebungsart) s.Uebungsart = *uebungsart;
 }
 
+QString ModeEntry::screenFor(qint16 uebungsart) const
+{
+    if (screenByUebungsart.empty()) return screen;
+    const bool held = uebungsart >= 0 && uebungsart < static_cast<qint16>(screenByUebungsart.size());
+    return screenByUebungsart[held ? static_cast<size_t>(uebungsart) : 0];
+}
+
 namespace {
 const ModeCatalogueTable& editionTable()
 {
@@ -71,6 +78,8 @@ const std::vector<ModeEntry>& entries() { return editionTable().modes; }
 
 const ModeEntry* byKey(const QString& key)
 {
+    // A mode that writes no key is never found by it.
+    if (key.isEmpty()) return nullptr;
     for (const auto& m : entries())
         if (m.key == key) return &m;
     return nullptr;

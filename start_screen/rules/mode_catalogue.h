@@ -39,7 +39,7 @@ struct ModeValues {
 };
 
 // The jokes answering a mode click with an empty first name.
-enum class Reaction { U1, U2, E0, W1, W2, W3, W4, W5, KR, S1, S2, S3, S4, S5, DR };
+enum class Reaction { U1, U2, E0, W1, W2, W3, W4, W5, W6, KR, S1, S2, S3, S4, S5, S6, DR };
 struct ReactionText {
     QString firstName;   // written into the first-name box
     QString familyName;  // written into the family-name box
@@ -86,10 +86,11 @@ struct RightClickView {
 struct ModeEntry {
     QString button;   // objectName of the mode button
     QString caption;  // the button's caption
-    QString key;      // written to `Spielmodus` by the click
+    QString key;      // written to `Spielmodus` by the click; empty: not written
 
     // Written by the button's click.
     ModeValues clickValues;
+    bool stepsUebungsart = false;  // `Uebungsart` 0 -> 1 -> 2 -> 3 at every click, also one that starts nothing
     QString bannerCaption;  // the please-wait banner's caption for the choosers; empty: unchanged
 
     // Completed by the launcher.
@@ -104,6 +105,10 @@ struct ModeEntry {
     QString launchBannerCaption;           // set on the launch; empty: unchanged
     std::optional<QString> keyAfterLaunch; // the key the following screens see
     QString screen;                        // registry name of the screen the launch shows
+    // The fill-in modes: the screen for each `Uebungsart` from 0 on, in place of `screen`. A value
+    // without a screen opens the first, the layout the start screen's frame shows.
+    std::vector<QString> screenByUebungsart;
+    QString screenFor(qint16 uebungsart) const;
 
     std::vector<ReactionStep> reactions;  // by the drawn number r = 1..n
     std::optional<HoverExplanation> hover;

@@ -112,7 +112,7 @@ std::vector<ModeButtonPlace> Begrüßung::modeButtonPlaces() const
     std::vector<ModeButtonPlace> places;
     for (const Place& p : kPlaces)
         places.push_back({QString::fromLatin1(p.button), FmeMorla[p.group], cell(modeButtonArea(p.group), p),
-                          p.group == 4 ? 10.0 : 11.0});
+                          p.group == 4 ? 10.0 : 11.0, {}, {}});
     return places;
 }
 

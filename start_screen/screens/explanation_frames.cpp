@@ -172,6 +172,8 @@ void ExplanationFrames::describe(const QString& text, const QColor& colour)
 {
     Ui::setBackground(LblErklärung, colour);
     Ui::setBackground(LblErklärungHintergrund0, colour);
+    // A mode's list can always be looked at, also after the credits or the exit's explanation hid the way.
+    BtnAuswertung->show();
     FmeErklärung->show();
     FmeErklärung->raise();
     LblErklärung->setText(text);

@@ -64,7 +64,7 @@ public:
     QLabel* LblErklärung = nullptr;
     QPushButton* Command1 = nullptr;       // "Zurück zur Auswahl"
     QPushButton* BtnAuswertung = nullptr;  // "Zur Auswertung"
-    // A mode's description: in the colour, in front of everything.
+    // A mode's description: in the colour, in front of everything, with "Zur Auswertung".
     void describe(const QString& text, const QColor& colour);
     // A text in the frame as it stands (colour and stacking unchanged).
     void showDescription(const QString& text);

@@ -33,13 +33,15 @@ const ModeButtonPlace* placeOf(const std::vector<ModeButtonPlace>& places, const
 
 ModePanel::ModePanel(StartScreen& screen, NameArea& names, ExplanationFrames& frames,
                      const std::vector<ModeEntry>& catalogue, const std::vector<ModeButtonPlace>& places,
-                     const std::vector<QFrame*>& hoverPanels)
-    : screen_(screen), names_(names), frames_(frames), catalogue_(catalogue)
+                     const std::vector<QFrame*>& hoverPanels, const ModePanelDesign& design)
+    : screen_(screen), design_(design), names_(names), frames_(frames), catalogue_(catalogue)
 {
     buildButtons(places);
-    hookPanels(hoverPanels);
-    screen_.makeTimer(QStringLiteral("TmrGeduld"), 10, false, [this] { TmrGeduld_Timer(); });
-    screen_.makeTimer(QStringLiteral("TmrMouseMove"), 200, false, [this] { TmrMouseMove_Timer(); });
+    if (design_.personalButton) buildPersonalButton();
+    if (design_.hoverExplanations) hookPanels(hoverPanels);
+    if (!design_.launchAtClick) screen_.makeTimer(QStringLiteral("TmrGeduld"), 10, false, [this] { TmrGeduld_Timer(); });
+    if (design_.hoverExplanations)
+        screen_.makeTimer(QStringLiteral("TmrMouseMove"), 200, false, [this] { TmrMouseMove_Timer(); });
 }
 
 // ---- Layout -------------------------------------------------------------------------------------
@@ -52,19 +54,25 @@ void ModePanel::buildButtons(const std::vector<ModeButtonPlace>& places)
         auto* button = new WrappingButton(place->panel, mode.button, mode.caption);
         button->setFont(Ui::comicFont(place->pointSize, true));
         button->setGeometry(place->geometry);
-        button->setMouseTracking(true);
-        if (mode.hover) Ui::setBackground(button, buttonColour(mode.hover->colour));
+        button->setToolTip(place->toolTip);
+        if (!place->colour.isEmpty()) Ui::setBackground(button, Ui::colour(place->colour));
+        else if (mode.hover) Ui::setBackground(button, buttonColour(mode.hover->colour));
         modeButtons.push_back(button);
         QObject::connect(button, &QPushButton::clicked, &screen_, [this, &mode] { modeButton_Click(mode); });
+        button->setMouseTracking(design_.hoverExplanations);
         EventHook::install(button, [this, &mode](QEvent* event) {
-            if (event->type() == QEvent::MouseMove && mode.hover) armExplanation(mode.hover->key);
+            if (event->type() == QEvent::MouseMove && mode.hover && design_.hoverExplanations)
+                armExplanation(mode.hover->key);
             else if (event->type() == QEvent::MouseButtonRelease)
                 modeButton_MouseUp(mode, static_cast<QMouseEvent*>(event)->button());
             return false;
         });
         if (mode.button == QLatin1String("btnMultiplizieren")) btnMultiplizieren = button;
     }
+}
 
+void ModePanel::buildPersonalButton()
+{
     // The personal button lies where "Einmaleins" lies; a first-name shortcut shows it for two pupils.
     if (!btnMultiplizieren) return;
     BtnPZspecial = new WrappingButton(btnMultiplizieren->parentWidget(), QStringLiteral("BtnPZspecial"),
@@ -97,7 +105,12 @@ void ModePanel::modeButton_Click(const ModeEntry& mode)
     // A click that arrives after a game took over (the second half of a double click) must not
     // change the running game's mode values.
     if (!screen_.isVisible()) return;
+    if (modeClicked) modeClicked();
     Launcher::modeClicked(state(), mode);
+    if (design_.launchAtClick) {
+        launch(&mode);
+        return;
+    }
     if (!mode.bannerCaption.isEmpty()) frames_.setBannerCaption(mode.bannerCaption);
     if (!names_.txtVorname->text().isEmpty()) frames_.showBanner();
     screen_.timer(QStringLiteral("TmrGeduld"))->setEnabled(true);
@@ -109,9 +122,14 @@ void ModePanel::TmrGeduld_Timer()
     // Another screen (a list, a description's evaluation) took over since the click: the game
     // must not open beside it.
     if (!screen_.isVisible()) return;
+    launch(ModeCatalogue::byKey(state().Spielmodus));
+}
 
+void ModePanel::launch(const ModeEntry* mode)
+{
+    if (!mode) return;
     NameBoxes boxes = names_.namesForAGame();
-    const LaunchDecision d = Launcher::decide(state(), boxes, [this](NameBoxes& b) {
+    const LaunchDecision d = Launcher::decideFor(state(), boxes, *mode, [this](NameBoxes& b) {
         names_.Alle_Namen_richtig();
         b = names_.namesForAGame();
     });
