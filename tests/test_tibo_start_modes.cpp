@@ -299,6 +299,7 @@ void TiboStartModesTest::launchAtTheClick()
     setPriorState();
     typeNames(world, s, boxes("Lea", "Wörle", "2b"));
     Ui::setBackground(s->FmeMorla[3], Qt::black);
+    QCOMPARE(button(s, r.button)->cursor().shape(), Qt::PointingHandCursor);
 
     QTest::mouseClick(button(s, r.button), Qt::LeftButton);
 

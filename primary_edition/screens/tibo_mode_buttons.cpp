@@ -82,6 +82,8 @@ void TiboBegrüßung::buildModes()
                                         design);
     modes->modeClicked = [this] { Ui::setBackground(FmeMorla[3], farbenColour(kModeClickFrameColour)); };
     modeButtons = modes->modeButtons;
+    // A hand over every mode button: a click starts a game.
+    for (QPushButton* button : modeButtons) button->setCursor(Qt::PointingHandCursor);
     btnMultiplizieren = modes->btnMultiplizieren;
 
     for (const LayoutButton& b : kLayoutButtons) {
