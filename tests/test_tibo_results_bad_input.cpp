@@ -6,7 +6,6 @@
 // and no stored row is lost. Counts stay exact beyond 16 bits.
 #include "common/screens/ui.h"
 #include "results/rules/entry_step.h"
-#include "results/rules/prefix_match.h"
 #include "results/rules/result_grid_model.h"
 #include "tests/support/test_support.h"
 #include "tests/tibo_results_fixture.h"
@@ -303,8 +302,8 @@ void TiboResultsBadInputTest::fileThatIsNotOurs()
     QVERIFY(!greenList());
 }
 
-// 40,000 green-list rows of today: the daily limit says 40000, the league is the Superliga, and
-// the green list counts every row.
+// 40,000 green-list rows of today, written by another tool (without the program's keys): the
+// daily limit says 40000, the league is the Superliga, and the green list counts every row.
 void TiboResultsBadInputTest::countsBeyond16Bits()
 {
     TestWorld world(kNow);
@@ -314,12 +313,10 @@ void TiboResultsBadInputTest::countsBeyond16Bits()
     withFile(ResultDatabase::filePath(), [](QSqlDatabase& db) {
         db.transaction();
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("INSERT INTO vssieger (Vorname, Name, Klasse, Punkte, Datum, VornameKey, NameKey, KlasseKey) "
-                                 "VALUES ('Tim', 'Kolb', '2a', ?, ?, ?, ?, ?)"));
+        q.prepare(QStringLiteral("INSERT INTO vssieger (Vorname, Name, Klasse, Punkte, Datum) VALUES ('Tim', 'Kolb', '2a', ?, ?)"));
         for (int i = 0; i < 40000; ++i) {
             q.addBindValue(60 + i % 200);
             q.addBindValue(kStart.addSecs(-i % 3600).toString(QStringLiteral("dd.MM.yy HH:mm:ss")));
-            for (const char* key : {"Tim", "Kolb", "2a"}) q.addBindValue(PrefixMatch::key(QString::fromLatin1(key)));
             q.exec();
         }
         db.commit();
