@@ -45,7 +45,7 @@ picture() {
 }
 
 picture kinder.png 320 200 "$(child 100 6 '#ff6060' smile up)$(child 220 6 '#6090ff' smile down)"
-picture kindersc.png 200 200 "$(child 100 6 '#80c080' flat down)"
+picture kindersc.png 200 200 "$(child 100 6 '#70a8e8' flat down)"
 picture kindersu.png 320 200 "$(star 34 40 28)$(star 286 46 24)$(star 160 22 16)$(child 100 8 '#ff9020' smile up)$(child 220 8 '#c060ff' smile up)"
 
 # The list picture: bars that grow, and an arrow going up.

@@ -7,6 +7,7 @@
 #include "results/screens/frm_alle.h"
 #include "tests/result_db_fixture.h"
 #include "tests/support/quiz_driver.h"
+#include "tests/support/results_look.h"
 #include "tests/support/test_support.h"
 
 #include <QApplication>
@@ -37,11 +38,6 @@ void store(const QString& vorname, const QString& name, const QString& klasse, i
     QVERIFY(resultDatabase().append(QStringLiteral("sieger"), resultEntry(vorname, name, klasse, punkte, when)));
 }
 
-void click(const char* button)
-{
-    QTest::mouseClick(ScreenRegistry::findAs<frmAlle>(QStringLiteral("frmAlle"))->findChild<QPushButton*>(QString::fromUtf8(button)),
-                      Qt::LeftButton);
-}
 }
 
 class GreenListLookTest : public QObject {
@@ -78,30 +74,7 @@ void GreenListLookTest::browseMode()
     store(QStringLiteral("Maximilian"), QStringLiteral("Obermüller-Huber"), QStringLiteral("4c"), 275, kNow.addSecs(-600));
     store(QStringLiteral("Annabell-Sophie"), QStringLiteral("Wiesenthal"), QStringLiteral("4c"), 120, kNow.addSecs(-900));
     store(QStringLiteral("Ben"), QStringLiteral("Kurz"), QStringLiteral("4b"), 90, kNow.addDays(-2));
-    state().Punkte = 0;
-    state().MitNamen = 1;
-    Screen* s = ScreenRegistry::show(QStringLiteral("frmAlle"));
-    QApplication::setActiveWindow(s);
-    const QString name = QStringLiteral("frmAlle");
-    look.moment(QStringLiteral("geoeffnet"), name);
-    world.advance(10);
-    look.moment(QStringLiteral("plus"), name);
-    QTest::mouseClick(ScreenRegistry::findAs<frmAlle>(name)->view->lblHeute, Qt::LeftButton);
-    look.moment(QStringLiteral("verteilung"), name);
-    click("btnRangliste");
-    look.moment(QStringLiteral("rangliste"), name);
-    click("BtnMeinRang");
-    look.moment(QStringLiteral("mein-platz"), name);
-    click("BtnTagessieger");
-    look.moment(QStringLiteral("tagessieger"), name);
-    world.advance(5000);
-    click("BtnNormal");
-    look.moment(QStringLiteral("alle"), name);
-    click("BtnDBgrid1");
-    look.moment(QStringLiteral("grosse-liste"), name);
-    click("BtnDBgrid1");
-    click("Btn60Punkte");
-    look.moment(QStringLiteral("winners"), name);
+    ResultsLook::greenListViews(world, look, {});
 }
 
 QTEST_MAIN(GreenListLookTest)

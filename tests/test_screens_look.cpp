@@ -11,6 +11,7 @@
 #include "start_screen/screens/begruessung.h"
 #include "tests/result_db_fixture.h"
 #include "tests/support/quiz_driver.h"
+#include "tests/support/results_look.h"
 #include "tests/support/start_screen_driver.h"
 #include "tests/support/test_support.h"
 
@@ -23,27 +24,6 @@
 namespace {
 const QDateTime kNow(QDate(2026, 12, 17), QTime(10, 0, 0));
 const QString kStart = QStringLiteral("Begrüßung");
-const QString kAuswert = QStringLiteral("Auswert");
-
-void store(const QString& table, const QString& vorname, const QString& name, const QString& klasse, int punkte,
-           const QDateTime& when)
-{
-    QVERIFY(resultDatabase().append(table, resultEntry(vorname, name, klasse, punkte, when)));
-}
-
-// A class's results of several days in the times-table list and the green list, long names included.
-void fillLists()
-{
-    const QStringList vornamen{"Maximilian", "Annabell-Sophie", "Ben", "Lena", "Mustafa", "Ida"};
-    const QStringList namen{"Obermüller-Huber", "Wiesenthal", "Kurz", "Sommer", "Yılmaz", "Ott"};
-    for (int day = 0; day < 3; ++day)
-        for (int i = 0; i < vornamen.size(); ++i) {
-            const QDateTime when = kNow.addDays(-day).addSecs(-600 - 60 * i);
-            const int punkte = 40 + 17 * i + 9 * day;
-            store(QStringLiteral("nopp"), vornamen[i], namen[i], i % 2 ? "4c" : "4b", punkte, when);
-            if (punkte >= 60) store(QStringLiteral("sieger"), vornamen[i], namen[i], i % 2 ? "4c" : "4b", punkte, when);
-        }
-}
 
 void player(int punkte)
 {
@@ -77,7 +57,6 @@ void rightClick(QWidget* w)
     QCoreApplication::sendEvent(w, &e);
 }
 
-Auswert* auswert() { return ScreenRegistry::findAs<Auswert>(kAuswert); }
 void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 }
 
@@ -137,66 +116,33 @@ void ScreensLookTest::evaluationAfterAGame()
 {
     TestWorld world(kNow);
     Look look;
-    fillLists();
+    ResultsLook::fillLists(QStringLiteral("nopp"), QStringLiteral("4b"), QStringLiteral("4c"));
     player(75);
-    Screen* a = ScreenRegistry::show(kAuswert);
-    QApplication::setActiveWindow(a);
-    look.moment(QStringLiteral("auswert-gruss"), kAuswert);
-    world.advance(10);
-    look.moment(QStringLiteral("gruene-liste-eintrag"), QStringLiteral("frmAlle"));
-    world.advance(1000);
-    QVERIFY(auswert()->isVisible());
-    look.moment(QStringLiteral("auswert-eingetragen"), kAuswert);
+    ResultsLook::afterAGame(world, look, {});
 }
 
 void ScreensLookTest::evaluationLists()
 {
     TestWorld world(kNow);
     Look look;
-    fillLists();
+    ResultsLook::fillLists(QStringLiteral("nopp"), QStringLiteral("4b"), QStringLiteral("4c"));
     player(0);
-    Auswert* a = dynamic_cast<Auswert*>(ScreenRegistry::show(kAuswert));
-    QVERIFY(a);
-    QApplication::setActiveWindow(a);
-    look.moment(QStringLiteral("auswert-ansehen"), kAuswert);
-    const std::pair<QAbstractButton*, const char*> buttons[] = {
-        {a->btnRangliste, "rangliste"},           {a->BtnMeinRang, "mein-platz"},   {a->BtnKlassenrangliste, "klassenrangliste"},
-        {a->BtnAlleKlasse, "meine-klasse"},       {a->BtnNormal, "alle"},           {a->BtnTagessieger, "tagessieger"},
-        {a->BtnAlleKlasseHeute, "klassentagessieger"}, {a->BtnPersönlich[1], "ueber-60"}, {a->BtnDBgrid1, "grosse-liste"}};
-    for (const auto& [button, name] : buttons) {
-        click(button);
-        look.moment(QStringLiteral("auswert-") + QString::fromLatin1(name), kAuswert);
-    }
-    click(a->BtnDBgrid1);
-    for (const char* entry : {"MnuMittelwert", "MnuPlus", "MnuMittelwertHeute"}) {
-        a->entry(QString::fromLatin1(entry))->trigger();
-        world.advance(0);
-        look.moment(QStringLiteral("auswert-") + QString::fromLatin1(entry), kAuswert);
-    }
-    click(a->Btn60Punkte);
-    look.moment(QStringLiteral("auswert-winners"), kAuswert);
+    ResultsLook::evaluationLists(world, look, {});
 }
 
 void ScreensLookTest::dailyLimit()
 {
     TestWorld world(kNow);
     Look look;
-    for (int i = 0; i < 15; ++i)
-        store(QStringLiteral("sieger"), QStringLiteral("Maximilian"), QStringLiteral("Obermüller-Huber"), "4b", 70, kNow.addSecs(-3000 + i));
     player(95);
-    ScreenRegistry::show(kAuswert);
-    world.advance(10);
-    QVERIFY(auswert()->BtnGenug->isVisible());
-    look.moment(QStringLiteral("auswert-genug"), kAuswert);
-    click(auswert()->BtnGenug);
-    look.moment(QStringLiteral("auswert-pause"), kAuswert);
+    ResultsLook::dailyLimit(world, look, {});
 }
 
 void ScreensLookTest::deletionDialog()
 {
     TestWorld world(kNow);
     Look look;
-    fillLists();
+    ResultsLook::fillLists(QStringLiteral("nopp"), QStringLiteral("4b"), QStringLiteral("4c"));
     state().Liste = QStringLiteral("nopp");
     state().Farben[1] = QStringLiteral("&H80FFFF");
     Screen* d = ScreenRegistry::show(QStringLiteral("frmLöschen"));

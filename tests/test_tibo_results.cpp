@@ -2,15 +2,8 @@
 // game (the row always stored in the mode's table, the green list "vssieger" only with at most 14
 // rows today, a score at the league threshold and a table that is not excluded; the daily limit),
 // the green list's greeting and count texts, and its two day-winner views with their highlight.
-#include "common/rules/edition.h"
-#include "common/rules/game_state.h"
-#include "common/screens/screen_registry.h"
-#include "programs/editions/screen_tables.h"
-#include "results/rules/result_database.h"
 #include "results/rules/result_grid_model.h"
-#include "results/screens/auswert.h"
-#include "results/screens/frm_alle.h"
-#include "tests/result_db_fixture.h"
+#include "tests/tibo_results_fixture.h"
 #include "tests/support/test_support.h"
 
 #include <QAction>
@@ -19,55 +12,9 @@
 #include <QMenu>
 #include <QtTest>
 
+using namespace TiboResults;
+
 namespace {
-const QDateTime kNow(QDate(2026, 12, 17), QTime(10, 0, 0));
-const QDateTime kStart(QDate(2026, 12, 17), QTime(9, 58, 0));
-const QColor kLightGreen(0x80, 0xFF, 0x80);
-const QColor kOrange(0xFF, 0x80, 0x00);
-
-class StartStub : public Screen {
-public:
-    StartStub() : Screen(QStringLiteral("Begrüßung")) {}
-};
-
-// Tibo99 with its own screens, inside a test world.
-void useTibo()
-{
-    setEdition(tiboEdition());
-    QVERIFY(ScreenRegistry::useTable(tiboScreens()));
-    ScreenRegistry::standIn(QStringLiteral("Begrüßung"), [] { return static_cast<Screen*>(new StartStub); });
-}
-
-void playedGame(int punkte, const QString& liste = QStringLiteral("vstibo"), int zahlenraum = 10)
-{
-    GameState& s = state();
-    s.Vorname = QStringLiteral("Tim");
-    s.Familienname = QStringLiteral("Kolb");
-    s.Klasse = QStringLiteral("2a");
-    s.Punkte = qint16(punkte);
-    s.Startzeit = kStart;
-    s.Liste = liste;
-    s.Zahlenraum = qint16(zahlenraum);
-    s.Farbe = QStringLiteral("&H80FFFF");
-    s.Farben[3] = QStringLiteral("8454016");
-    s.Titel = QStringLiteral("Auswertung: Plus bis 10:  Tim");
-    s.SoundBefehl = QStringLiteral("play");
-    s.MitNamen = 0;
-}
-
-void store(const QString& table, const QString& vorname, int punkte, const QDateTime& when,
-           const QString& name = QStringLiteral("Kolb"), const QString& klasse = QStringLiteral("2a"))
-{
-    QVERIFY(resultDatabase().append(table, resultEntry(vorname, name, klasse, punkte, when)));
-}
-
-int rowsIn(const QString& table) { return resultDatabase().countPlayerRows(table, {}, {}).value; }
-
-Auswert* evaluation() { return ScreenRegistry::findAs<Auswert>(QStringLiteral("Auswert")); }
-frmAlle* greenList() { return ScreenRegistry::findAs<frmAlle>(QStringLiteral("frmAlle")); }
-
-QColor background(QWidget* w) { return w->palette().color(w->backgroundRole()); }
-
 frmAlle* openBrowsing()
 {
     state().Punkte = 0;
@@ -128,6 +75,7 @@ void TiboResultsTest::entryRule_data()
     QTest::newRow("vsanfänger") << QStringLiteral("vsanfänger") << 250 << 0 << 0 << false << false << true;
     QTest::newRow("vspimsel") << QStringLiteral("vspimsel") << 250 << 0 << 0 << false << false << true;
     QTest::newRow("vstassolino is not excluded") << QStringLiteral("vstassolino") << 250 << 0 << 0 << true << false << false;
+    QTest::newRow("15 yesterday, league 120") << tibo << 120 << 0 << 15 << true << false << false;
     QTest::newRow("15 today") << tibo << 250 << 15 << 0 << false << true << false;
     QTest::newRow("15 today and below") << tibo << 10 << 15 << 0 << false << true << true;
 }
@@ -142,7 +90,7 @@ void TiboResultsTest::entryRule()
     QFETCH(bool, limitShown);
     QFETCH(bool, excluded);
     TestWorld world(kNow);
-    useTibo();
+    useTiboResults();
     for (int i = 0; i < greenToday; ++i) store(QStringLiteral("vssieger"), QStringLiteral("Tim"), 100, kStart.addSecs(-60 * (i + 1)));
     for (int i = 0; i < greenBefore; ++i) store(QStringLiteral("vssieger"), QStringLiteral("Tim"), 100, kStart.addDays(-2 - i));
     playedGame(punkte, liste);
@@ -163,8 +111,12 @@ void TiboResultsTest::entryRule()
     QCOMPARE(world.sounds().contains(QStringLiteral("adding1.wav")), entered);
     QCOMPARE(bool(greenList()), entered);
     QCOMPARE(a->isVisible(), !entered);
-    // The grid holds the player's rows of the mode table, the new one included.
+    // Ready for browsing: the grid holds the player's rows of the mode table, the new one included.
     QCOMPARE(a->view->model->rowCount(), 1);
+    QVERIFY(a->view->DBGrid1->isVisibleTo(a) && !a->imgAuswertung->isVisibleTo(a) && !a->lblKinder->isVisibleTo(a));
+    QVERIFY(!a->BtnOhneBefehl->isVisibleTo(a) && a->entry(QStringLiteral("MnuGrüneListe"))->isVisible());
+    for (QPushButton* b : a->listButtons) QVERIFY2(b->isVisibleTo(a), qPrintable(b->objectName()));
+    QCOMPARE(state().PunkteFuerPlus, qint16(60 + 30 * ((greenToday + greenBefore) / 6)));
 
     world.advance(10);  // the green list stores the game and hands back
     QCOMPARE(rowsIn(QStringLiteral("vssieger")), greenToday + greenBefore + (entered ? 1 : 0));
@@ -176,7 +128,7 @@ void TiboResultsTest::entryRule()
 void TiboResultsTest::qualifyingGameReachesTheGreenList()
 {
     TestWorld world(kNow);
-    useTibo();
+    useTiboResults();
     playedGame(75);
     ScreenRegistry::show(QStringLiteral("Auswert"));
     world.advance(10);
@@ -197,7 +149,7 @@ void TiboResultsTest::qualifyingGameReachesTheGreenList()
 void TiboResultsTest::failedSaveClaimsNothing()
 {
     TestWorld world(kNow);
-    useTibo();
+    useTiboResults();
     playedGame(200);
     QVERIFY(resultDatabase().open());
     const QString file = ResultDatabase::filePath();
@@ -239,7 +191,7 @@ void TiboResultsTest::entryGreeting()
     QFETCH(QString, text);
     QFETCH(QString, picture);
     TestWorld world(kNow);
-    useTibo();
+    useTiboResults();
     playedGame(punkte);
     auto* f = dynamic_cast<frmAlle*>(ScreenRegistry::show(QStringLiteral("frmAlle")));
     QVERIFY(f && QTest::qWaitForWindowExposed(f));
@@ -268,7 +220,7 @@ void TiboResultsTest::browseCountTexts()
     QFETCH(int, rows);
     QFETCH(QString, text);
     TestWorld world(kNow);
-    useTibo();
+    useTiboResults();
     playedGame(0);
     for (int i = 0; i < rows; ++i) store(QStringLiteral("vssieger"), QStringLiteral("Tim"), 70 + i, kStart.addDays(-1 - i));
     store(QStringLiteral("vstibo"), QStringLiteral("Tim"), 70, kStart);  // another table is not counted
@@ -297,7 +249,7 @@ void TiboResultsTest::dayWinnerViews()
     QFETCH(QString, winnerText);
     QFETCH(QString, winnerNumber);
     TestWorld world(kNow);
-    useTibo();
+    useTiboResults();
     playedGame(0);
     state().Liste = QStringLiteral("vssieger");  // opened from the start screen's green-list menu
     store(QStringLiteral("vssieger"), QStringLiteral("Tim"), 95, kStart);
@@ -328,7 +280,7 @@ void TiboResultsTest::dayWinnerViews()
 void TiboResultsTest::classDayWinnersReadTheModeTable()
 {
     TestWorld world(kNow);
-    useTibo();
+    useTiboResults();
     playedGame(0, QStringLiteral("vsfortgeschrittene"));
     store(QStringLiteral("vsfortgeschrittene"), QStringLiteral("Ben"), 120, kStart, QStringLiteral("Ohm"));
     store(QStringLiteral("vssieger"), QStringLiteral("Tim"), 95, kStart);
@@ -346,7 +298,7 @@ void TiboResultsTest::classDayWinnersReadTheModeTable()
 void TiboResultsTest::evaluationScreenDifferences()
 {
     TestWorld world(kNow);
-    useTibo();
+    useTiboResults();
     playedGame(0);
     store(QStringLiteral("vstibo"), QStringLiteral("Tim"), 95, kStart);
     store(QStringLiteral("vstibo"), QStringLiteral("Ben"), 80, kStart, QStringLiteral("Ohm"));
@@ -375,12 +327,19 @@ void TiboResultsTest::evaluationScreenDifferences()
     QVERIFY(f && QTest::qWaitForWindowExposed(f));
     QCOMPARE(f->findChild<QMenu*>(QStringLiteral("MnuSiegerlisten"))->title(), QStringLiteral("Siegerlisten"));
     QCOMPARE(f->BtnKlassenrangliste->font().pointSizeF(), 12.0);  // the same fonts on both screens
+    // The evaluation screen's focus left alone does not carry over: here the ranked list and the
+    // class day winners give the grid the focus, as in the other edition.
+    for (QPushButton* b : {f->btnRangliste, f->BtnAlleKlasseHeute}) {
+        f->BtnEnde->setFocus();
+        QTest::mouseClick(b, Qt::LeftButton);
+        QVERIFY2(f->view->DBGrid1->hasFocus(), qPrintable(b->objectName()));
+    }
 }
 
 void TiboResultsTest::greenListOpenersLeaveFarbe()
 {
     TestWorld world(kNow);
-    useTibo();
+    useTiboResults();
     playedGame(0);
     auto* a = dynamic_cast<Auswert*>(ScreenRegistry::show(QStringLiteral("Auswert")));
     QVERIFY(a);

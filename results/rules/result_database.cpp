@@ -254,12 +254,33 @@ DbStatus ResultDatabase::prepareSchema(bool& readable)
         }
         for (const QString& sql : statements)
             if (!run(db, sql, waitUntil_, {}, &error)) return sqlFailure(error);
+        const QList<QVariantList> keyless = rowsWithoutKeys(t);
+        if (keyless.isEmpty()) continue;
+        // The trigger that keeps the class's summary row reads the player's whole group for each
+        // row: a few thousand rows of one player would hold the file for minutes. So the keys are
+        // filled without it, each group's row is made anew once, and the trigger comes back.
+        const ResultSchema::SchemaObject classTrigger = ResultSchema::classChangeTrigger(t);
+        if (!run(db, QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(ResultSchema::quoted(classTrigger.name)), waitUntil_, {}, &error))
+            return sqlFailure(error);
         const QString fill = QStringLiteral("UPDATE %1 SET VornameKey = ?, NameKey = ?, KlasseKey = ? WHERE ID = ?").arg(quoted);
-        for (const QVariantList& row : rowsWithoutKeys(t)) {
+        QList<QVariantList> groups;
+        QSet<QString> seen;
+        for (const QVariantList& row : keyless) {
             const QVariantList binds{PrefixMatch::key(row[1].toString()), PrefixMatch::key(row[2].toString()),
                                      PrefixMatch::key(row[3].toString()), row[0]};
             if (!run(db, fill, waitUntil_, binds, &error)) return sqlFailure(error);
+            const QVariantList group = row.mid(1, 3);
+            QString groupKey;
+            for (const QVariant& v : group) groupKey += (v.isNull() ? QStringLiteral("n") : QStringLiteral("v") + v.toString()) + QChar(0);
+            if (!seen.contains(groupKey)) {
+                seen.insert(groupKey);
+                groups.append(group);
+            }
         }
+        for (const QVariantList& group : groups)
+            for (const QString& sql : ResultSchema::rebuildClassSummaryGroup(t))
+                if (!run(db, sql, waitUntil_, group, &error)) return sqlFailure(error);
+        if (!run(db, classTrigger.sql, waitUntil_, {}, &error)) return sqlFailure(error);
     }
     if (!tx.commit()) return sqlFailure(tx.error());
     return DbStatus::success();

@@ -86,9 +86,7 @@ SchemaObject trigger(const QString& table, const char* suffix, const QString& ev
 QList<SchemaObject> scalingCompanions(const QString& table)
 {
     const QString c = quoted(classSummaryTable(table));
-    const QString group = QStringLiteral("Vorname = %1.Vorname AND Name = %1.Name AND Klasse = %1.Klasse");
-    const QString oldGroup = group.arg(QStringLiteral("old"));
-    const QString newGroup = group.arg(QStringLiteral("new"));
+    const QString oldGroup = QStringLiteral("Vorname = old.Vorname AND Name = old.Name AND Klasse = old.Klasse");
     return {
         {classSummaryTable(table),
          QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Vorname TEXT NOT NULL, Name TEXT NOT NULL, Klasse TEXT NOT NULL, "
@@ -109,13 +107,27 @@ QList<SchemaObject> scalingCompanions(const QString& table)
                             QStringLiteral("Vorname, Name, Klasse"), QStringLiteral("KlasseKey = coalesce(excluded.KlasseKey, KlasseKey), "))),
         trigger(table, "_klasse_weg", QStringLiteral("AFTER DELETE"),
                 QStringLiteral("DELETE FROM %1 WHERE %2; %3;").arg(c, oldGroup, classSummaryRowsFrom(table, QStringLiteral("WHERE ") + oldGroup))),
-        // Also when the program fills a row's keys: the class's key comes with them.
-        trigger(table, "_klasse_geaendert", QStringLiteral("AFTER UPDATE OF Vorname, Name, Klasse, Punkte, Datum, KlasseKey"),
-                QStringLiteral("DELETE FROM %1 WHERE (%2) OR (%3); %4;")
-                    .arg(c, oldGroup, newGroup,
-                         classSummaryRowsFrom(table, QStringLiteral("WHERE (%1) OR (%2)").arg(oldGroup, newGroup)))),
+        classChangeTrigger(table),
     };
 }
+}
+
+SchemaObject classChangeTrigger(const QString& table)
+{
+    const QString group = QStringLiteral("Vorname = %1.Vorname AND Name = %1.Name AND Klasse = %1.Klasse");
+    const QString oldGroup = group.arg(QStringLiteral("old"));
+    const QString newGroup = group.arg(QStringLiteral("new"));
+    // Also when the program fills a row's keys: the class's key comes with them.
+    return trigger(table, "_klasse_geaendert", QStringLiteral("AFTER UPDATE OF Vorname, Name, Klasse, Punkte, Datum, KlasseKey"),
+                   QStringLiteral("DELETE FROM %1 WHERE (%2) OR (%3); %4;")
+                       .arg(quoted(classSummaryTable(table)), oldGroup, newGroup,
+                            classSummaryRowsFrom(table, QStringLiteral("WHERE (%1) OR (%2)").arg(oldGroup, newGroup))));
+}
+
+QStringList rebuildClassSummaryGroup(const QString& table)
+{
+    const QString group = QStringLiteral("WHERE Vorname = ? AND Name = ? AND Klasse = ?");
+    return {QStringLiteral("DELETE FROM %1 %2").arg(quoted(classSummaryTable(table)), group), classSummaryRowsFrom(table, group)};
 }
 
 QList<SchemaObject> companions(const QString& table)

@@ -53,4 +53,11 @@ QList<SchemaObject> companions(const QString& table);
 
 // Fills the summary tables anew from the rows (when a companion was missing, they may be stale).
 QStringList rebuildSummary(const QString& table);
+
+// The trigger (one of the companions) that keeps a group's row of the per-player-and-class table
+// when a row changes. It reads the whole group each time, so filling the keys of many rows of one
+// player goes without it, and then each group's row is made anew once by these statements (bound
+// values: Vorname, Name, Klasse).
+SchemaObject classChangeTrigger(const QString& table);
+QStringList rebuildClassSummaryGroup(const QString& table);
 }
