@@ -41,8 +41,10 @@ say Ouch.wav "Autsch!" 60
 say boo.wav "Buuh!" 30
 say weiter.wav "Weiter!"
 say liste.wav "Hier ist die Liste."
+say auswert.wav "Mal sehen, wie viele Plus du hast!"
 say Start1.wav "Start!"
 say Start2.wav "Achtung, fertig, los!"
+say mstart2.wav "Jetzt geht es los!"
 say mstart3.wav "Auf die Plätze, fertig, los!"
 say schle.wav "Das geht besser."
 say mschle1.wav "Schade!" 40
@@ -71,6 +73,9 @@ effect typerror.wav synth 0.15 square 220 vol 0.4
 effect Glcrash.wav synth 0.6 whitenoise fade 0 0.6 0.55 vol 0.6
 effect Jewsharp.wav synth 0.8 sawtooth 110 tremolo 12 90 fade 0 0.8 0.3 vol 0.5
 effect Trommel.wav synth 1.2 brownnoise tremolo 18 100 fade 0.1 1.2 0.3 vol 0.8
+effect trommel1.wav synth 1.6 brownnoise tremolo 22 100 fade 0.3 1.6 0.1 vol 0.8
+# Stops what is playing: a tenth of a second of silence.
+effect Silencer.wav trim 0 0.1
 effect Hupe1.wav synth 0.4 square 440 vol 0.4
 effect Hupe2.wav synth 0.25 square 392 : synth 0.25 square 330 vol 0.4
 effect carriage.wav synth 0.3 sine 1760 fade 0 0.3 0.25 vol 0.5
