@@ -8,6 +8,12 @@
 //   build/bench_startup [runs]       (default 15 runs of each, in turn; offscreen platform)
 //   QT_QPA_PLATFORM=xcb xvfb-run -a build/bench_startup [runs]     (on an X server)
 //
+// Where the time goes (Qt 6.4, fontconfig, the OpenType Comic Neue): both references and the
+// programs pay the same for the libraries, the platform and fontconfig's first start (reading its
+// configuration and caches, about a fifth of the text window's time). What a start screen adds is
+// its own text: each size and weight is a font engine of its own, set up through fontconfig, and
+// each letter of each engine is drawn by FreeType once, at the first paint.
+//
 // Run with --child EDITION FOLDER, this program is Morla99 or Tibo99 itself (the same start as
 // programs/*.cpp, with the program folder FOLDER, so that it finds the same pictures and sounds)
 // and reports the moment its start screen has been painted.
@@ -21,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,6 +56,8 @@ bool runOnce(const std::vector<std::string>& command, Sample& sample)
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(out[1], STDOUT_FILENO);
+        // Qt's notes about the platform would bury the table.
+        if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0) dup2(quiet, STDERR_FILENO);
         close(out[0]);
         close(out[1]);
         std::vector<char*> args;
