@@ -1,12 +1,24 @@
-// Start-up benchmark: time from process start to the start screen painted, and peak memory,
-// side by side with a Qt Widgets program that only shows an empty window (empty_window), and,
-// to show what text itself costs, one with a label and a text box in the Comic font (text_window).
+// Start-up benchmark: time from process start to the start screen painted, and peak memory, of
+// Morla99 and Tibo99, side by side with two plain Qt Widgets programs: one that only shows an
+// empty window (empty_window) and one with a menu, a label and a text box in the programs' Comic
+// font (text_window), the reference of the goal: each program at most 1.2 times text_window.
+// Every program is measured the same way: from the fork that starts it to the moment its first
+// window has been painted (bench/first_paint.h), which the program reports before it ends.
 //
-//   build/bench_startup [runs]       (default 15 runs of each, alternating; offscreen platform)
+//   build/bench_startup [runs]       (default 15 runs of each, in turn; offscreen platform)
+//   QT_QPA_PLATFORM=xcb xvfb-run -a build/bench_startup [runs]     (on an X server)
 //
-// Run with --child, this program is Morla99 itself (the same start as programs/Morla99.cpp) that
-// reports the moment its start screen has been painted.
+// Where the time goes (Qt 6.4, fontconfig, the OpenType Comic Neue): both references and the
+// programs pay the same for the libraries, the platform and fontconfig's first start (reading its
+// configuration and caches, about a fifth of the text window's time). What a start screen adds is
+// its own text: each size and weight is a font engine of its own, set up through fontconfig, and
+// each letter of each engine is drawn by FreeType once, at the first paint.
+//
+// Run with --child EDITION FOLDER, this program is Morla99 or Tibo99 itself (the same start as
+// programs/*.cpp, with the program folder FOLDER, so that it finds the same pictures and sounds)
+// and reports the moment its start screen has been painted.
 #include "bench/first_paint.h"
+#include "common/rules/paths.h"
 #include "common/screens/program.h"
 #include "programs/editions/screen_tables.h"
 
@@ -15,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,6 +56,8 @@ bool runOnce(const std::vector<std::string>& command, Sample& sample)
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(out[1], STDOUT_FILENO);
+        // Qt's notes about the platform would bury the table.
+        if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0) dup2(quiet, STDERR_FILENO);
         close(out[0]);
         close(out[1]);
         std::vector<char*> args;
@@ -91,21 +106,30 @@ Summary summarise(const std::vector<Sample>& samples)
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--child") == 0) {
+    if (argc > 3 && std::strcmp(argv[1], "--child") == 0) {
         FirstPaint::reportWhenShown();
-        return runProgram(1, argv, morlaEdition(), morlaScreens());
+        Paths::setProgramFolder(QString::fromLocal8Bit(argv[3]));
+        const bool tibo = std::strcmp(argv[2], "Tibo99") == 0;
+        return runProgram(1, argv, tibo ? tiboEdition() : morlaEdition(), tibo ? tiboScreens() : morlaScreens());
     }
 
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The offscreen platform unless another one is asked for (xcb on an X server).
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const std::string platform = std::getenv("QT_QPA_PLATFORM");
     // The start screen reads its files from the working folder: an empty one, as on a fresh install.
     char folder[] = "/tmp/morla-bench-XXXXXX";
     if (!mkdtemp(folder) || chdir(folder) != 0) return 1;
 
     const std::string self = ownFolder();
-    const std::vector<std::vector<std::string>> programs{
-        {self + "/bench_startup", "--child"}, {self + "/empty_window"}, {self + "/text_window"}};
-    const char* const names[] = {"Morla99", "empty window", "text window"};
+    const std::string programFolder = self + "/programs";
+    const std::vector<std::vector<std::string>> programs{{self + "/bench_startup", "--child", "Morla99", programFolder},
+                                                         {self + "/bench_startup", "--child", "Tibo99", programFolder},
+                                                         {self + "/empty_window"},
+                                                         {self + "/text_window"}};
+    const char* const names[] = {"Morla99", "Tibo99", "empty window", "text window"};
+    constexpr size_t kPrograms = 2;  // the rest are the references
+    constexpr size_t kGoalReference = 3;
     std::vector<std::vector<Sample>> samples(programs.size());
     Sample warm;
     for (const auto& program : programs) runOnce(program, warm);  // fill the file cache once
@@ -118,18 +142,20 @@ int main(int argc, char** argv)
             }
             samples[p].push_back(s);
         }
-    std::printf("start-up to the first painted window, %d runs each (offscreen platform)\n", runs);
-    std::printf("%-14s %12s %12s %16s\n", "program", "median ms", "best ms", "peak RSS MiB");
+    std::printf("start-up to the first painted window, %d runs each (%s platform)\n", runs, platform.c_str());
+    std::printf("%-26s %8s %12s %16s\n", "program", "median ms", "best ms", "peak RSS MiB");
     std::vector<Summary> summary;
     for (size_t p = 0; p < programs.size(); ++p) {
         summary.push_back(summarise(samples[p]));
-        std::printf("%-14s %12.1f %12.1f %16.1f\n", names[p], summary[p].medianMs, summary[p].minMs,
+        std::printf("%-26s %8.1f %12.1f %16.1f\n", names[p], summary[p].medianMs, summary[p].minMs,
                     summary[p].medianPeakKb / 1024);
     }
-    for (size_t p = 1; p < programs.size(); ++p)
-        std::printf("Morla99 / %-12s %8.2f %12.2f %16.2f%s\n", names[p], summary[0].medianMs / summary[p].medianMs,
-                    summary[0].minMs / summary[p].minMs, summary[0].medianPeakKb / summary[p].medianPeakKb,
-                    p == 1 ? "   (goal: at most 1.5)" : "");
+    for (size_t p = 0; p < kPrograms; ++p)
+        for (size_t r = kPrograms; r < programs.size(); ++r)
+            std::printf("%-26s %8.2f %12.2f %16.2f%s\n", (std::string(names[p]) + " / " + names[r]).c_str(),
+                        summary[p].medianMs / summary[r].medianMs,
+                        summary[p].minMs / summary[r].minMs, summary[p].medianPeakKb / summary[r].medianPeakKb,
+                        r == kGoalReference ? "   (goal: at most 1.2)" : "");
     rmdir(folder);
     return 0;
 }

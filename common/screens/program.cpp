@@ -15,7 +15,8 @@ int runProgram(int argc, char** argv, const Edition& e, const ScreenTable& scree
     installGermanQtTexts(app);
     setEdition(e);
     Paths::setWorkingFolder(QDir::currentPath());
-    Paths::setProgramFolder(QApplication::applicationDirPath());
+    // The program folder is the executable's own unless one was set before (the start-up benchmark
+    // points its copy of the program at the real program folder).
     ScreenRegistry::useTable(screens);
     if (!ScreenRegistry::showStart()) return reportMissingStartScreen(e.programName);
     return app.exec();
