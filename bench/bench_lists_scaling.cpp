@@ -9,6 +9,8 @@
 // file (1 = linear, 0 = independent of the table's size).
 //
 //   bench_lists_scaling [folder [rows ...]]     (default: /tmp/morla-lists-scaling, 10000 100000 1000000)
+//   bench_lists_scaling --plans folder rows     the statements of each list's first read and the tool's plan of each
+//   bench_lists_scaling --repeat folder rows control n     one list's reads n times (to run under a profiler)
 //
 // The files are kept in the folder and used again when they hold the rows asked for: building the
 // million-row file takes a while (one transaction, one prepared insert). Run by hand, not by ctest.
@@ -155,6 +157,47 @@ double toolMs(const QString& path, const std::function<void()>& read)
     return sum;
 }
 
+// The statements a read runs, with their bound values written in.
+QStringList statementsOf(const std::function<void()>& read)
+{
+    QStringList out;
+    resultDatabase().setReadObserver([&](const QString& sql, const QVariantList& binds) { out << SqliteTool::literal(sql, binds); });
+    read();
+    resultDatabase().setReadObserver({});
+    return out;
+}
+
+int printPlans(const QString& folder, int rows)
+{
+    const QString path = schoolFile(folder, rows);
+    if (path.isEmpty()) return 1;
+    Auswert* a = EvaluationScreen::open();
+    const ListContext context = a->view->context();
+    for (const List& l : lists()) {
+        const ResultQuery query = buildQuery(l.spec.rows, context);
+        std::printf("\n%s\n", l.control);
+        for (const QString& sql : statementsOf([&] { readFirstPage(query, ResultGridModel::pageSize); }))
+            std::printf("  %s\n      %s\n", qPrintable(sql), qPrintable(SqliteTool::plan(path, sql)));
+    }
+    return 0;
+}
+
+int repeatReads(const QString& folder, int rows, const QString& control, int n)
+{
+    if (schoolFile(folder, rows).isEmpty()) return 1;
+    Auswert* a = EvaluationScreen::open();
+    for (const List& l : lists()) {
+        if (QString::fromUtf8(l.control) != control) continue;
+        const ResultQuery query = buildQuery(l.spec.rows, a->view->context());
+        const double ms = elapsedMs([&] {
+            for (int i = 0; i < n; ++i) readFirstPage(query, ResultGridModel::pageSize);
+        });
+        std::printf("%s: %.3f ms a read\n", l.control, ms / n);
+        return 0;
+    }
+    return 1;
+}
+
 struct EndFigures {
     double jumpMs = -1, pagesMs = -1;
     long peakMb = -1;
@@ -196,6 +239,9 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as it is measured
     setEdition(morlaEdition());
     if (argc == 4 && QByteArray(argv[1]) == "--build") return build(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+    if (argc == 4 && QByteArray(argv[1]) == "--plans") return printPlans(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+    if (argc == 6 && QByteArray(argv[1]) == "--repeat")
+        return repeatReads(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(), QString::fromUtf8(argv[4]), QByteArray(argv[5]).toInt());
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/morla-lists-scaling");
     QList<int> sizes;
     for (int i = 2; i < argc; ++i) sizes << QString::fromLocal8Bit(argv[i]).toInt();

@@ -64,6 +64,7 @@ QString ResultDatabase::filePath(const QString& datenbankpfad, const QString& fi
 void ResultDatabase::disconnect()
 {
     if (!QSqlDatabase::contains(connection_)) return;
+    statements_.clear();
     {
         QSqlDatabase db = connection();
         db.close();
@@ -351,35 +352,32 @@ DbResult<int> ResultDatabase::count(const ResultQuery& query)
 DbResult<int> ResultDatabase::readCount(const SqlStatement& sql)
 {
     if (readObserver_) readObserver_(sql.text, sql.binds);
-    QSqlQuery q(connection());
-    if (!execute(q, sql.text, sql.binds, waitUntil_) || !q.next()) return sqlFailure(q.lastError());
-    return q.value(0).toInt();
+    int n = 0;
+    QSqlError error;
+    if (!read(sql.text, sql.binds, [&](sqlite3_stmt* s) { n = SqliteReads::value(s, 0).toInt(); }, error)) return sqlFailure(error);
+    return n;
+}
+
+bool ResultDatabase::read(const QString& sql, const QVariantList& binds, const std::function<void(sqlite3_stmt*)>& row, QSqlError& error)
+{
+    return statements_.run(connection(), sql, binds, waitUntil_, row, error);
 }
 
 bool ResultDatabase::readRows(const QString& sql, const QVariantList& binds, int keyColumns, ResultPage& page, QSqlError& error)
 {
     if (readObserver_) readObserver_(sql, binds);
-    QSqlQuery q(connection());
-    if (!execute(q, sql, binds, waitUntil_)) {
-        error = q.lastError();
-        return false;
-    }
     ResultList& rows = page.rows;
-    while (q.next()) {
+    return read(sql, binds, [&](sqlite3_stmt* s) {
         // Grow by doubling: QList's own growth made a 100,000-row list three times slower.
         if (rows.size() == rows.capacity()) rows.reserve(std::max<qsizetype>(64, rows.capacity() * 2));
         ListRow& row = rows.emplaceBack();
-        for (int c = 0; c < resultColumnCount; ++c) {
-            QVariant v = q.value(c);
-            if (!v.isNull()) row.cells[c] = std::move(v);
-        }
-        if (keyColumns == 0) continue;
+        for (int c = 0; c < resultColumnCount; ++c)
+            if (!SqliteReads::isNull(s, c)) row.cells[c] = SqliteReads::value(s, c);
+        if (keyColumns == 0) return;
         page.lastKey.resize(keyColumns);  // only the first and the last row's keys are kept
-        for (int c = 0; c < keyColumns; ++c) page.lastKey[c] = q.value(resultColumnCount + c);
+        for (int c = 0; c < keyColumns; ++c) page.lastKey[c] = SqliteReads::value(s, resultColumnCount + c);
         if (rows.size() == 1) page.firstKey = page.lastKey;
-    }
-    error = q.lastError();
-    return !error.isValid();
+    }, error);
 }
 
 DbResult<ResultList> ResultDatabase::list(const ResultQuery& query)
@@ -469,26 +467,28 @@ DbStatus ResultDatabase::deleteAllRows(const QString& table)
 // A row that another tool wrote (or renamed) while the program runs has no keys, and no list or
 // count by name would find it. Every read looks for such rows first, in the same transaction (the
 // index on them makes the look cost nothing while there are none), and gives them their keys.
-void ResultDatabase::readWithKeys(const QString& table, const std::function<void()>& read)
+void ResultDatabase::readWithKeys(const QString& table, const std::function<void()>& body)
 {
     QSqlDatabase db = connection();
     const QString quoted = ResultSchema::quoted(table);
     const QString select =
         QStringLiteral("SELECT ID, Vorname, Name, Klasse FROM %1 WHERE %2").arg(quoted, ResultSchema::missingKeyCondition());
+    QSqlError error;
     auto rowsWithoutKeys = [&] {
         QList<QVariantList> rows;
-        QSqlQuery q(db);
-        if (execute(q, select, {}, waitUntil_))
-            while (q.next()) rows.append({q.value(0), q.value(1), q.value(2), q.value(3)});
+        read(select, {}, [&](sqlite3_stmt* s) {
+            rows.append({SqliteReads::value(s, 0), SqliteReads::value(s, 1), SqliteReads::value(s, 2), SqliteReads::value(s, 3)});
+        }, error);
         return rows;
     };
-    if (run(db, QStringLiteral("BEGIN"), waitUntil_)) {
+    const auto noRow = [](sqlite3_stmt*) {};
+    if (read(QStringLiteral("BEGIN"), {}, noRow, error)) {
         if (rowsWithoutKeys().isEmpty()) {
-            read();
-            run(db, QStringLiteral("COMMIT"), waitUntil_);
+            body();
+            read(QStringLiteral("COMMIT"), {}, noRow, error);
             return;
         }
-        run(db, QStringLiteral("ROLLBACK"), waitUntil_);
+        read(QStringLiteral("ROLLBACK"), {}, noRow, error);
     }
     // A file that cannot be written (or is held too long) is read as it is.
     WriteTransaction tx(db, waitUntil_);
@@ -498,7 +498,7 @@ void ResultDatabase::readWithKeys(const QString& table, const std::function<void
             run(db, fill, waitUntil_,
                 {PrefixMatch::key(row[1].toString()), PrefixMatch::key(row[2].toString()), PrefixMatch::key(row[3].toString()), row[0]});
     }
-    read();
+    body();
     if (tx.begun()) tx.commit();
 }
 
