@@ -2,7 +2,13 @@
 // the mode table (about 2,000 players, 300 rows of today). Per list and size:
 //   screen  a click through the screen (query, grid, texts), median;
 //   data    the same list's reads alone (first page and count, or the whole grouped list), median;
-//   sqlite3 the statements the data layer ran, values written in, in the sqlite3 tool on the file;
+//   batch   the same reads measured as the tool is: the mean of a run of many reads, the best of
+//           three runs (the reads include the program's lock on the share, the transaction and
+//           the look for rows without keys);
+//   tool    the statements the data layer ran, values written in, in the sqlite3 tool on the
+//           file: a script of many repetitions less one without them (so without the start of
+//           the process and the reading of the schema), the best of three (sqlite_tool.h);
+//   ratio   batch / tool;
 //   end     a long list: Ctrl+End in the grid to the last row, and page by page to the end
 //           (every page read after the one before), with the process's peak memory meanwhile.
 // At the end, per list, the growth exponent of the screen time from the smallest to the largest
@@ -38,6 +44,7 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -71,6 +78,22 @@ QList<List> lists()
 }
 
 double medianMs(const std::function<void()>& run) { return sortedTimesMs(run, runs)[runs / 2]; }
+
+// As the tool's time is taken: as many repetitions as fit in about a second, their mean, the
+// best of three such runs.
+double batchMs(const std::function<void()>& run)
+{
+    const double probe = std::max(0.01, sortedTimesMs(run, 3)[1]);
+    const int repetitions = std::clamp(int(1000 / probe), 3, 400);
+    double best = 1e9;
+    for (int trial = 0; trial < 3; ++trial) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < repetitions; ++i) run();
+        best = std::min(best, t.nsecsElapsed() / 1e6 / repetitions);
+    }
+    return best;
+}
 
 double elapsedMs(const std::function<void()>& run)
 {
@@ -257,14 +280,16 @@ int main(int argc, char** argv)
                     qPrintable(context.name),
                     resultDatabase().countPlayerRows(QStringLiteral("nopp"), context.vorname, context.name).value,
                     qPrintable(context.klasse), statusKb("VmRSS:") / 1024);
-        std::printf("%-20s %8s %8s %8s %6s %8s | %9s %9s %8s %6s\n", "list", "rows", "screen", "data", "tool", "data/tool",
+        std::printf("%-20s %8s %8s %8s %8s %7s %6s | %9s %9s %8s %6s\n", "list", "rows", "screen", "data", "batch", "tool", "ratio",
                     "end:jump", "pages", "peak MB", "held");
 
         // The league count of the start screen (and of the evaluation screen's entry).
         const auto league = [&] { resultDatabase().countPlayerRows(QStringLiteral("nopp"), context.vorname, context.name); };
         const double leagueData = medianMs(league);
+        const double leagueBatch = batchMs(league);
         const double leagueTool = toolMs(path, league);
-        std::printf("%-20s %8s %8s %8.3f %6.3f %8.2f\n", "league count", "", "", leagueData, leagueTool, leagueData / leagueTool);
+        std::printf("%-20s %8s %8s %8.3f %8.3f %7.3f %6.2f\n", "league count", "", "", leagueData, leagueBatch, leagueTool,
+                    leagueBatch / leagueTool);
         screenBySize["league count"] << leagueData;
 
         for (const List& l : lists()) {
@@ -281,9 +306,11 @@ int main(int argc, char** argv)
             const ResultQuery query = buildQuery(l.spec.rows, context);
             const auto read = [&] { readFirstPage(query, ResultGridModel::pageSize); };
             const double data = medianMs(read);
+            const double batch = batchMs(read);
             const double tool = toolMs(path, read);
             const EndFigures end = scrollToEnd(a, click);
-            std::printf("%-20s %8d %8.2f %8.3f %6.3f %8.2f", l.control, a->view->model->totalRows(), screen, data, tool, data / tool);
+            std::printf("%-20s %8d %8.2f %8.3f %8.3f %7.3f %6.2f", l.control, a->view->model->totalRows(), screen, data, batch, tool,
+                        batch / tool);
             if (end.jumpMs >= 0) std::printf(" | %9.2f %9.1f %8ld %6d", end.jumpMs, end.pagesMs, end.peakMb, end.held);
             std::printf("\n");
             screenBySize[QString::fromUtf8(l.control)] << screen;

@@ -1,6 +1,7 @@
 #include "results/rules/sqlite_reads.h"
 
 #include <QSqlDriver>
+#include <QUtf8StringView>
 #include <sqlite3.h>
 
 namespace SqliteReads {
@@ -11,10 +12,13 @@ QVariant value(sqlite3_stmt* statement, int column)
     case SQLITE_FLOAT: return QVariant(sqlite3_column_double(statement, column));
     case SQLITE_NULL: return QVariant();
     default: {
-        // As UTF-16, as Qt's driver reads a text (an invalid byte becomes the same replacement).
-        const void* text = sqlite3_column_text16(statement, column);
-        const int bytes = sqlite3_column_bytes16(statement, column);
-        return QVariant(QString(static_cast<const QChar*>(text), bytes / int(sizeof(QChar))));
+        // The stored UTF-8 made a QString at once; a text that is no valid UTF-8 (another tool
+        // wrote it) goes through SQLite's own conversion, as Qt's driver reads every text.
+        const char* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        const QUtf8StringView text(utf8, sqlite3_column_bytes(statement, column));
+        if (text.isValidUtf8()) return QVariant(text.toString());
+        const void* utf16 = sqlite3_column_text16(statement, column);
+        return QVariant(QString(static_cast<const QChar*>(utf16), sqlite3_column_bytes16(statement, column) / int(sizeof(QChar))));
     }
     }
 }
