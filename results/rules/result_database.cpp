@@ -341,12 +341,31 @@ DbResult<int> ResultDatabase::countPlayerRows(const QString& table, const QStrin
 DbResult<int> ResultDatabase::count(const ResultQuery& query)
 {
     if (const DbStatus s = checkTable(query.table, false); !s) return failed(actionRead, s.message);
-    const SqlStatement sql = ResultSql::count(query);
     return access<DbResult<int>>(actionRead, [&]() -> DbResult<int> {
         DbResult<int> result;
-        readWithKeys(query.table, [&] { result = readCount(sql); });
+        readWithKeys(query.table, [&] {
+            const DbResult<ResultQuery> q = withClassKey(query);
+            result = q ? readCount(ResultSql::count(q.value)) : DbResult<int>(DbStatus(q));
+        });
         return result;
     });
+}
+
+DbResult<ResultQuery> ResultDatabase::withClassKey(const ResultQuery& query)
+{
+    ResultQuery q = query;
+    if (q.filter.klasse.isEmpty() || q.filter.klasseKey) return q;
+    const SqlStatement bounds = ResultSql::classKeyBounds(q);
+    if (readObserver_) readObserver_(bounds.text, bounds.binds);
+    QVariant lowest, highest;
+    QSqlError error;
+    if (!read(bounds.text, bounds.binds, [&](sqlite3_stmt* s) {
+            lowest = SqliteReads::value(s, 0);
+            highest = SqliteReads::value(s, 1);
+        }, error))
+        return sqlFailure(error);
+    if (!lowest.isNull() && lowest == highest) q.filter.klasseKey = lowest.toString();
+    return q;
 }
 
 DbResult<int> ResultDatabase::readCount(const SqlStatement& sql)
@@ -383,10 +402,15 @@ bool ResultDatabase::readRows(const QString& sql, const QVariantList& binds, int
 DbResult<ResultList> ResultDatabase::list(const ResultQuery& query)
 {
     if (const DbStatus s = checkTable(query.table, false); !s) return failed(actionRead, s.message);
-    const SqlStatement sql = ResultSql::list(query);
     return access<DbResult<ResultList>>(actionRead, [&]() -> DbResult<ResultList> {
         DbResult<ResultList> result;
         readWithKeys(query.table, [&] {
+            const DbResult<ResultQuery> q = withClassKey(query);
+            if (!q) {
+                result = DbStatus(q);
+                return;
+            }
+            const SqlStatement sql = ResultSql::list(q.value);
             ResultPage page;
             QSqlError error;
             if (!readRows(sql.text, sql.binds, 0, page, error)) result = sqlFailure(error);
@@ -399,12 +423,17 @@ DbResult<ResultList> ResultDatabase::list(const ResultQuery& query)
 DbResult<ResultPage> ResultDatabase::page(const ResultQuery& query, int* total)
 {
     if (const DbStatus s = checkTable(query.table, false); !s) return failed(actionRead, s.message);
-    const SqlStatement sql = ResultSql::page(query);
     DbResult<ResultPage> result = access<DbResult<ResultPage>>(actionRead, [&]() -> DbResult<ResultPage> {
         DbResult<ResultPage> read;
         readWithKeys(query.table, [&] {
+            const DbResult<ResultQuery> q = withClassKey(query);
+            if (!q) {
+                read = DbStatus(q);
+                return;
+            }
+            const SqlStatement sql = ResultSql::page(q.value);
             QSqlError error;
-            if (!readRows(sql.text, sql.binds, ResultSql::keyColumnCount(query), read.value, error)) {
+            if (!readRows(sql.text, sql.binds, ResultSql::keyColumnCount(q.value), read.value, error)) {
                 read = sqlFailure(error);
                 return;
             }
@@ -412,7 +441,7 @@ DbResult<ResultPage> ResultDatabase::page(const ResultQuery& query, int* total)
             *total = int(read.value.rows.size());
             if (!query.limit || *total < *query.limit) return;
             // A full page: the whole list's number, counted in the same transaction as the page.
-            const DbResult<int> all = readCount(ResultSql::count(query));
+            const DbResult<int> all = readCount(ResultSql::count(q.value));
             if (!all) read = DbStatus(all);
             else *total = std::max(*total, all.value);
         });

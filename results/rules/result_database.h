@@ -137,6 +137,8 @@ private:
     bool read(const QString& sql, const QVariantList& binds, const std::function<void(sqlite3_stmt*)>& row, QSqlError& error);
     bool readRows(const QString& sql, const QVariantList& binds, int keyColumns, ResultPage& page, QSqlError& error);
     DbResult<int> readCount(const SqlStatement& sql);
+    // The query with its class text made the one class key it begins, where it begins only one.
+    DbResult<ResultQuery> withClassKey(const ResultQuery& query);
 
     QString connection_;
     QString openPath_;             // the file the connection has open

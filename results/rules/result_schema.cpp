@@ -21,6 +21,7 @@ QString chronologicalKey(const QString& column)
 
 QString summaryTable(const QString& table) { return table + QStringLiteral("_je_spieler"); }
 QString classSummaryTable(const QString& table) { return table + QStringLiteral("_je_klasse"); }
+QString scoreCountTable(const QString& table) { return table + QStringLiteral("_je_punkte"); }
 
 QString missingKeyCondition() { return QStringLiteral("VornameKey IS NULL OR NameKey IS NULL OR KlasseKey IS NULL"); }
 
@@ -67,6 +68,17 @@ QString countNewRow(const QString& summary, const QString& group, const QString&
         .arg(summary, group, groupValues, chronologicalKey(QStringLiteral("new.Datum")), conflict, alsoSet);
 }
 
+// The trigger statements that count a row's score in, or out of, the per-score table.
+QString countScore(const QString& scores, const QString& row)
+{
+    return QStringLiteral("INSERT INTO %1 (Punkte, Anzahl) VALUES (%2.Punkte, 1) ON CONFLICT (Punkte) DO UPDATE SET Anzahl = Anzahl + 1;")
+        .arg(scores, row);
+}
+QString uncountScore(const QString& scores, const QString& row)
+{
+    return QStringLiteral("UPDATE %1 SET Anzahl = Anzahl - 1 WHERE Punkte = %2.Punkte;").arg(scores, row);
+}
+
 SchemaObject index(const QString& table, const char* suffix, const QString& columns, const QString& where = {})
 {
     const QString name = table + QLatin1String(suffix);
@@ -86,6 +98,7 @@ SchemaObject trigger(const QString& table, const char* suffix, const QString& ev
 QList<SchemaObject> scalingCompanions(const QString& table)
 {
     const QString c = quoted(classSummaryTable(table));
+    const QString p = quoted(scoreCountTable(table));
     const QString group = QStringLiteral("Vorname = %1.Vorname AND Name = %1.Name AND Klasse = %1.Klasse");
     const QString oldGroup = group.arg(QStringLiteral("old"));
     const QString newGroup = group.arg(QStringLiteral("new"));
@@ -100,9 +113,18 @@ QList<SchemaObject> scalingCompanions(const QString& table)
          QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (KlasseKey, Vorname, Name, Best, Summe, Anzahl, FirstID, LastID, LatestKey)")
              .arg(quoted(classSummaryTable(table) + QStringLiteral("_klasse")), c)},
         index(table, "_klassenfolge", QStringLiteral("KlasseKey")),  // the whole table by class, a page at a time
+        index(table, "_klasse_punkte", QStringLiteral("KlasseKey, Punkte")),  // a class's rows best first, a page at a time
         // A page of the player's rows by date or points is found on this index alone.
         index(table, "_spieler_werte", QStringLiteral("VornameKey, NameKey, Datum, Punkte")),
         index(table, "_ohne_schluessel", QStringLiteral("ID"), missingKeyCondition()),
+        // The score's column takes each value as the row holds it (no type of its own), so that a
+        // comparison with a number counts the same rows as on the table.
+        {scoreCountTable(table),
+         QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Punkte PRIMARY KEY, Anzahl INTEGER NOT NULL)").arg(p)},
+        trigger(table, "_punkte_neu", QStringLiteral("AFTER INSERT"), countScore(p, QStringLiteral("new"))),
+        trigger(table, "_punkte_weg", QStringLiteral("AFTER DELETE"), uncountScore(p, QStringLiteral("old"))),
+        trigger(table, "_punkte_geaendert", QStringLiteral("AFTER UPDATE OF Punkte"),
+                uncountScore(p, QStringLiteral("old")) + countScore(p, QStringLiteral("new"))),
         trigger(table, "_klasse_neu", QStringLiteral("AFTER INSERT"),
                 countNewRow(c, QStringLiteral("Vorname, Name, Klasse, KlasseKey"),
                             QStringLiteral("coalesce(new.Vorname, ''), coalesce(new.Name, ''), coalesce(new.Klasse, ''), new.KlasseKey"),
@@ -159,6 +181,9 @@ QList<SchemaObject> companions(const QString& table)
 QStringList rebuildSummary(const QString& table)
 {
     return {QStringLiteral("DELETE FROM %1").arg(quoted(summaryTable(table))), summaryRowsFrom(table, {}),
-            QStringLiteral("DELETE FROM %1").arg(quoted(classSummaryTable(table))), classSummaryRowsFrom(table, {})};
+            QStringLiteral("DELETE FROM %1").arg(quoted(classSummaryTable(table))), classSummaryRowsFrom(table, {}),
+            QStringLiteral("DELETE FROM %1").arg(quoted(scoreCountTable(table))),
+            QStringLiteral("INSERT INTO %1 SELECT Punkte, COUNT(*) FROM %2 WHERE Punkte IS NOT NULL GROUP BY Punkte")
+                .arg(quoted(scoreCountTable(table)), quoted(table))};
 }
 }

@@ -12,6 +12,8 @@
 //   player read it instead of grouping 100,000 rows each time;
 // - the table "<table>_je_klasse": the same per player and Klasse, with the class's key, so that
 //   a class's lists per player read a row per player of the class instead of every row;
+// - the table "<table>_je_punkte": how many rows hold each score, so that the rows over (or
+//   under) a score are counted from a few hundred numbers instead of half the table;
 // - an index on the rows whose keys are missing (written by another tool, or renamed), so that
 //   finding them before a read costs nothing while there are none.
 #include <QList>
@@ -33,9 +35,10 @@ extern const char* const klasseKey;
 // it stays usable from the sqlite3 tool. `column` is a fixed column expression of the program.
 QString chronologicalKey(const QString& column = QStringLiteral("Datum"));
 
-// The per-player table of a result table, and its per-player-and-class table.
+// The per-player table of a result table, its per-player-and-class table and its per-score table.
 QString summaryTable(const QString& table);
 QString classSummaryTable(const QString& table);
+QString scoreCountTable(const QString& table);
 
 // The condition "a key column is missing" that the index on such rows is made for.
 QString missingKeyCondition();
