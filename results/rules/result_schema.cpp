@@ -22,6 +22,7 @@ QString chronologicalKey(const QString& column)
 QString summaryTable(const QString& table) { return table + QStringLiteral("_je_spieler"); }
 QString classSummaryTable(const QString& table) { return table + QStringLiteral("_je_klasse"); }
 QString scoreCountTable(const QString& table) { return table + QStringLiteral("_je_punkte"); }
+QString classRankingTable(const QString& table) { return table + QStringLiteral("_klassenrang"); }
 
 QString missingKeyCondition() { return QStringLiteral("VornameKey IS NULL OR NameKey IS NULL OR KlasseKey IS NULL"); }
 
@@ -138,6 +139,54 @@ QList<SchemaObject> scalingCompanions(const QString& table)
                          classSummaryRowsFrom(table, QStringLiteral("WHERE (%1) OR (%2)").arg(oldGroup, newGroup)))),
     };
 }
+
+// The class-ranking rows of the groups of player and class key that `where` selects, from the
+// result table; the class is the one of the group's first row (its ID written with leading
+// zeros sorts as a number).
+QString classRankingRowsFrom(const QString& t, const QString& where)
+{
+    return QStringLiteral("INSERT INTO %1 SELECT coalesce(Vorname, ''), coalesce(Name, ''), coalesce(KlasseKey, ''), "
+                          "substr(MIN(%4 || coalesce(Klasse, '')), 21), MAX(Punkte), SUM(Punkte), COUNT(*), MIN(ID) "
+                          "FROM %2 %3 GROUP BY 1, 2, 3")
+        .arg(quoted(classRankingTable(t)), quoted(t), where, QStringLiteral("printf('%020d', ID)"));
+}
+
+// The class-ranking table with its index and triggers. A row without keys (another tool's)
+// counts under the empty class key until the program gives it its keys before the next read.
+QList<SchemaObject> classRankingCompanions(const QString& table)
+{
+    const QString r = quoted(classRankingTable(table));
+    const QString group = QStringLiteral("Vorname = coalesce(%1.Vorname, '') AND Name = coalesce(%1.Name, '') AND KlasseKey = coalesce(%1.KlasseKey, '')");
+    const QString rows = QStringLiteral("Vorname = %1.Vorname AND Name = %1.Name AND coalesce(KlasseKey, '') = coalesce(%1.KlasseKey, '')");
+    const QString old = QStringLiteral("old"), neu = QStringLiteral("new");
+    return {
+        {classRankingTable(table),
+         QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Vorname TEXT NOT NULL, Name TEXT NOT NULL, KlasseKey TEXT NOT NULL, "
+                        "Klasse TEXT NOT NULL, Best INTEGER, Summe INTEGER, Anzahl INTEGER NOT NULL, FirstID INTEGER NOT NULL, "
+                        "PRIMARY KEY (Vorname, Name, KlasseKey)) WITHOUT ROWID")
+             .arg(r)},
+        // A class's players best first, read from this index alone.
+        {classRankingTable(table) + QStringLiteral("_folge"),
+         QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (KlasseKey, Best DESC, Vorname, Name, Klasse, Summe, Anzahl, FirstID)")
+             .arg(quoted(classRankingTable(table) + QStringLiteral("_folge")), r)},
+        trigger(table, "_klassenrang_neu", QStringLiteral("AFTER INSERT"),
+                QStringLiteral("INSERT INTO %1 (Vorname, Name, KlasseKey, Klasse, Best, Summe, Anzahl, FirstID) "
+                               "VALUES (coalesce(new.Vorname, ''), coalesce(new.Name, ''), coalesce(new.KlasseKey, ''), "
+                               "coalesce(new.Klasse, ''), new.Punkte, new.Punkte, 1, new.ID) "
+                               "ON CONFLICT (Vorname, Name, KlasseKey) DO UPDATE SET "
+                               "Klasse = CASE WHEN excluded.FirstID < FirstID THEN excluded.Klasse ELSE Klasse END, "
+                               "Best = max(Best, excluded.Best), Summe = Summe + excluded.Summe, Anzahl = Anzahl + 1, "
+                               "FirstID = min(FirstID, excluded.FirstID);")
+                    .arg(r)),
+        trigger(table, "_klassenrang_weg", QStringLiteral("AFTER DELETE"),
+                QStringLiteral("DELETE FROM %1 WHERE %2; %3;")
+                    .arg(r, group.arg(old), classRankingRowsFrom(table, QStringLiteral("WHERE ") + rows.arg(old)))),
+        trigger(table, "_klassenrang_geaendert", QStringLiteral("AFTER UPDATE OF Vorname, Name, Klasse, Punkte, KlasseKey"),
+                QStringLiteral("DELETE FROM %1 WHERE (%2) OR (%3); %4;")
+                    .arg(r, group.arg(old), group.arg(neu),
+                         classRankingRowsFrom(table, QStringLiteral("WHERE (%1) OR (%2)").arg(rows.arg(old), rows.arg(neu))))),
+    };
+}
 }
 
 QList<SchemaObject> companions(const QString& table)
@@ -175,13 +224,14 @@ QList<SchemaObject> companions(const QString& table)
                 QStringLiteral("DELETE FROM %1 WHERE %2; %3;")
                     .arg(s, samePlayer, summaryRowsFrom(table, QStringLiteral("WHERE ") + samePlayer))),
     };
-    return objects << scalingCompanions(table);
+    return objects << scalingCompanions(table) << classRankingCompanions(table);
 }
 
 QStringList rebuildSummary(const QString& table)
 {
     return {QStringLiteral("DELETE FROM %1").arg(quoted(summaryTable(table))), summaryRowsFrom(table, {}),
             QStringLiteral("DELETE FROM %1").arg(quoted(classSummaryTable(table))), classSummaryRowsFrom(table, {}),
+            QStringLiteral("DELETE FROM %1").arg(quoted(classRankingTable(table))), classRankingRowsFrom(table, {}),
             QStringLiteral("DELETE FROM %1").arg(quoted(scoreCountTable(table))),
             QStringLiteral("INSERT INTO %1 SELECT Punkte, COUNT(*) FROM %2 WHERE Punkte IS NOT NULL GROUP BY Punkte")
                 .arg(quoted(scoreCountTable(table)), quoted(table))};

@@ -12,6 +12,10 @@
 //   player read it instead of grouping 100,000 rows each time;
 // - the table "<table>_je_klasse": the same per player and Klasse, with the class's key, so that
 //   a class's lists per player read a row per player of the class instead of every row;
+// - the table "<table>_klassenrang": one row per player and class key (upper and lower case of a
+//   class are one class) with the class of the player's first row there, the best score, the
+//   sum and number of the scores, so that a class's ranking reads its rows in order from an
+//   index, without grouping;
 // - the table "<table>_je_punkte": how many rows hold each score, so that the rows over (or
 //   under) a score are counted from a few hundred numbers instead of half the table;
 // - an index on the rows whose keys are missing (written by another tool, or renamed), so that
@@ -39,6 +43,7 @@ QString chronologicalKey(const QString& column = QStringLiteral("Datum"));
 QString summaryTable(const QString& table);
 QString classSummaryTable(const QString& table);
 QString scoreCountTable(const QString& table);
+QString classRankingTable(const QString& table);
 
 // The condition "a key column is missing" that the index on such rows is made for.
 QString missingKeyCondition();

@@ -128,6 +128,14 @@ bool readsClassSummary(const ResultQuery& q)
 
 bool readsOnlyClassSummary(const ResultQuery& q) { return readsClassSummary(q) && !readsSummary(q); }
 
+// A ranking of one class key: the class-ranking table holds a row per player with what the
+// grouping gives, in the order of the ranking on its index.
+bool readsClassRanking(const ResultQuery& q)
+{
+    const bool perPlayer = q.grouping == Grouping::Ranking || q.grouping == Grouping::BestAverage || q.grouping == Grouping::Best;
+    return perPlayer && q.filter.klasseKey && readsOnlyClassSummary(q);
+}
+
 // The row of the player whose class the list shows is read from the table, unless the
 // per-player-and-class table gives the class and the order needs none of the row's keys.
 bool joinsRow(const ResultQuery& q)
@@ -176,9 +184,22 @@ QString groupedColumns(Grouping grouping, bool fromClassSummary)
     return columns;
 }
 
+QString classRankingInner(const ResultQuery& q, QVariantList& binds)
+{
+    QString sql = QStringLiteral("SELECT Vorname, Name, Best, Summe * 1.0 / Anzahl AS Average, FirstID AS RowID, Klasse AS RowKlasse "
+                                 "FROM %1%2")
+                      .arg(ResultSchema::quoted(ResultSchema::classRankingTable(q.table)), where(q.table, q.filter, binds));
+    if (q.bestAbove) {
+        sql += QStringLiteral(" AND Best > ?");
+        binds << *q.bestAbove;
+    }
+    return sql;
+}
+
 QString groupedInner(const ResultQuery& q, QVariantList& binds)
 {
     if (readsSummary(q)) return summaryInner(q, binds);
+    if (readsClassRanking(q)) return classRankingInner(q, binds);
     const bool fromClassSummary = readsClassSummary(q);  // (the whole table's per-player table came first)
     const QString source = fromClassSummary ? ResultSchema::classSummaryTable(q.table) : q.table;
     const QString groupBy = q.grouping == Grouping::BestPerClass ? QStringLiteral("Vorname, Name, Klasse") : QStringLiteral("Vorname, Name");
