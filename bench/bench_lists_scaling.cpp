@@ -291,6 +291,12 @@ int main(int argc, char** argv)
         std::printf("%-20s %8s %8s %8.3f %8.3f %7.3f %6.2f\n", "league count", "", "", leagueData, leagueBatch, leagueTool,
                     leagueBatch / leagueTool);
         screenBySize["league count"] << leagueData;
+        // What the program's lock on the share (a lock file made and removed) adds to every read.
+        resultDatabase().setShareLockUsed(false);
+        const double unlocked = batchMs(league);
+        resultDatabase().setShareLockUsed(true);
+        std::printf("%-20s %8s %8s %8s %8.3f  (the share lock: %.3f ms of every read above)\n", "  without the lock", "", "", "", unlocked,
+                    leagueBatch - unlocked);
 
         for (const List& l : lists()) {
             const auto click = EvaluationScreen::control(a, QString::fromUtf8(l.control));

@@ -390,8 +390,7 @@ bool ResultDatabase::readRows(const QString& sql, const QVariantList& binds, int
         // Grow by doubling: QList's own growth made a 100,000-row list three times slower.
         if (rows.size() == rows.capacity()) rows.reserve(std::max<qsizetype>(64, rows.capacity() * 2));
         ListRow& row = rows.emplaceBack();
-        for (int c = 0; c < resultColumnCount; ++c)
-            if (!SqliteReads::isNull(s, c)) row.cells[c] = SqliteReads::value(s, c);
+        for (int c = 0; c < resultColumnCount; ++c) row.cells[c] = SqliteReads::value(s, c);  // NULL: a null value
         if (keyColumns == 0) return;
         page.lastKey.resize(keyColumns);  // only the first and the last row's keys are kept
         for (int c = 0; c < keyColumns; ++c) page.lastKey[c] = SqliteReads::value(s, resultColumnCount + c);

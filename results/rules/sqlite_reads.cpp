@@ -22,8 +22,6 @@ QVariant value(sqlite3_stmt* statement, int column)
     }
     }
 }
-
-bool isNull(sqlite3_stmt* statement, int column) { return sqlite3_column_type(statement, column) == SQLITE_NULL; }
 }
 
 namespace {

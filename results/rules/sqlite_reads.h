@@ -23,7 +23,6 @@ struct sqlite3_stmt;
 namespace SqliteReads {
 // The value of a column of the current row.
 QVariant value(sqlite3_stmt* statement, int column);
-bool isNull(sqlite3_stmt* statement, int column);
 }
 
 class SqliteStatements {
