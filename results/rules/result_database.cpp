@@ -386,6 +386,7 @@ bool ResultDatabase::readRows(const QString& sql, const QVariantList& binds, int
 {
     if (readObserver_) readObserver_(sql, binds);
     ResultList& rows = page.rows;
+    rows.reserve(statements_.rowsLastTime(sql));
     return read(sql, binds, [&](sqlite3_stmt* s) {
         // Grow by doubling: QList's own growth made a 100,000-row list three times slower.
         if (rows.size() == rows.capacity()) rows.reserve(std::max<qsizetype>(64, rows.capacity() * 2));

@@ -80,6 +80,13 @@ void SqliteStatements::clear()
     handle_ = nullptr;
 }
 
+int SqliteStatements::rowsLastTime(const QString& sql) const
+{
+    for (const Kept& k : statements_)
+        if (k.sql == sql) return k.rows;
+    return 0;
+}
+
 sqlite3_stmt* SqliteStatements::prepared(sqlite3* handle, const QString& sql, int& code)
 {
     if (handle != handle_) {  // another connection (the file was opened anew)
@@ -119,17 +126,20 @@ bool SqliteStatements::run(const QSqlDatabase& db, const QString& sql, const QVa
         sqlite3_stmt* s = prepared(handle, sql, code);
         if (s) {
             for (int i = 0; i < binds.size() && code == SQLITE_OK; ++i) code = bind(s, i + 1, binds[i]);
-            bool anyRow = false;
+            int rows = 0;
             while (code == SQLITE_OK || code == SQLITE_ROW) {
                 code = sqlite3_step(s);
                 if (code == SQLITE_ROW) {
-                    anyRow = true;
+                    ++rows;
                     row(s);
                 }
             }
+            const bool anyRow = rows > 0;
             if (code == SQLITE_DONE) {
                 sqlite3_reset(s);
                 sqlite3_clear_bindings(s);
+                for (Kept& k : statements_)
+                    if (k.statement == s) k.rows = rows;
                 return true;
             }
             error = engineError(handle, QStringLiteral("Unable to fetch row"), code);

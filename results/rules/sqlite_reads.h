@@ -37,12 +37,17 @@ public:
     bool run(const QSqlDatabase& db, const QString& sql, const QVariantList& binds, const WaitBudget& waitUntil,
              const std::function<void(sqlite3_stmt*)>& row, QSqlError& error);
 
+    // How many rows `sql` gave when it last ran (0: not kept), so that a list read again takes
+    // its room at once instead of growing into it.
+    int rowsLastTime(const QString& sql) const;
+
     static constexpr int kept = 24;  // statements kept, the latest used first
 
 private:
     struct Kept {
         QString sql;
         sqlite3_stmt* statement;
+        int rows = 0;
     };
     sqlite3_stmt* prepared(sqlite3* handle, const QString& sql, int& code);
 
