@@ -9,6 +9,9 @@
 //           file: a script of many repetitions less one without them (so without the start of
 //           the process and the reading of the schema), the best of three (sqlite_tool.h);
 //   ratio   batch / tool;
+//   unlocked  batch / tool, the batch read without the program's lock on the share (a lock file
+//           made and removed around every read, for the workstations that share the file: no SQL,
+//           and nothing the tool does);
 //   end     a long list: Ctrl+End in the grid to the last row, and page by page to the end
 //           (every page read after the one before), with the process's peak memory meanwhile.
 // At the end, per list, the growth exponent of the screen time from the smallest to the largest
@@ -280,23 +283,24 @@ int main(int argc, char** argv)
                     qPrintable(context.name),
                     resultDatabase().countPlayerRows(QStringLiteral("nopp"), context.vorname, context.name).value,
                     qPrintable(context.klasse), statusKb("VmRSS:") / 1024);
-        std::printf("%-20s %8s %8s %8s %8s %7s %6s | %9s %9s %8s %6s\n", "list", "rows", "screen", "data", "batch", "tool", "ratio",
-                    "end:jump", "pages", "peak MB", "held");
+        std::printf("%-20s %8s %8s %8s %8s %7s %6s %8s | %9s %9s %8s %6s\n", "list", "rows", "screen", "data", "batch", "tool", "ratio",
+                    "unlocked", "end:jump", "pages", "peak MB", "held");
+        const auto printReads = [&](const char* name, const QString& rowCount, const QString& screen, const std::function<void()>& read) {
+            const double data = medianMs(read);
+            const double batch = batchMs(read);
+            resultDatabase().setShareLockUsed(false);
+            const double unlocked = batchMs(read);
+            resultDatabase().setShareLockUsed(true);
+            const double tool = toolMs(path, read);
+            std::printf("%-20s %8s %8s %8.3f %8.3f %7.3f %6.2f %8.2f", name, qPrintable(rowCount), qPrintable(screen), data, batch, tool,
+                        batch / tool, unlocked / tool);
+            return data;
+        };
 
         // The league count of the start screen (and of the evaluation screen's entry).
         const auto league = [&] { resultDatabase().countPlayerRows(QStringLiteral("nopp"), context.vorname, context.name); };
-        const double leagueData = medianMs(league);
-        const double leagueBatch = batchMs(league);
-        const double leagueTool = toolMs(path, league);
-        std::printf("%-20s %8s %8s %8.3f %8.3f %7.3f %6.2f\n", "league count", "", "", leagueData, leagueBatch, leagueTool,
-                    leagueBatch / leagueTool);
-        screenBySize["league count"] << leagueData;
-        // What the program's lock on the share (a lock file made and removed) adds to every read.
-        resultDatabase().setShareLockUsed(false);
-        const double unlocked = batchMs(league);
-        resultDatabase().setShareLockUsed(true);
-        std::printf("%-20s %8s %8s %8s %8.3f  (the share lock: %.3f ms of every read above)\n", "  without the lock", "", "", "", unlocked,
-                    leagueBatch - unlocked);
+        screenBySize["league count"] << printReads("league count", {}, {}, league);
+        std::printf("\n");
 
         for (const List& l : lists()) {
             const auto click = EvaluationScreen::control(a, QString::fromUtf8(l.control));
@@ -310,13 +314,10 @@ int main(int argc, char** argv)
                 a->btnRangliste->show();
             });
             const ResultQuery query = buildQuery(l.spec.rows, context);
-            const auto read = [&] { readFirstPage(query, ResultGridModel::pageSize); };
-            const double data = medianMs(read);
-            const double batch = batchMs(read);
-            const double tool = toolMs(path, read);
+            const int listRows = a->view->model->totalRows();
+            printReads(l.control, QString::number(listRows), QString::number(screen, 'f', 2),
+                       [&] { readFirstPage(query, ResultGridModel::pageSize); });
             const EndFigures end = scrollToEnd(a, click);
-            std::printf("%-20s %8d %8.2f %8.3f %8.3f %7.3f %6.2f", l.control, a->view->model->totalRows(), screen, data, batch, tool,
-                        batch / tool);
             if (end.jumpMs >= 0) std::printf(" | %9.2f %9.1f %8ld %6d", end.jumpMs, end.pagesMs, end.peakMb, end.held);
             std::printf("\n");
             screenBySize[QString::fromUtf8(l.control)] << screen;
