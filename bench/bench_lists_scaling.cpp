@@ -2,13 +2,24 @@
 // the mode table (about 2,000 players, 300 rows of today). Per list and size:
 //   screen  a click through the screen (query, grid, texts), median;
 //   data    the same list's reads alone (first page and count, or the whole grouped list), median;
-//   sqlite3 the statements the data layer ran, values written in, in the sqlite3 tool on the file;
+//   batch   the same reads measured as the tool is: the mean of a run of many reads, the best of
+//           three runs (the reads include the program's lock on the share, the transaction and
+//           the look for rows without keys);
+//   tool    the statements the data layer ran, values written in, in the sqlite3 tool on the
+//           file: a script of many repetitions less one without them (so without the start of
+//           the process and the reading of the schema), the best of three (sqlite_tool.h);
+//   ratio   batch / tool;
+//   unlocked  batch / tool, the batch read without the program's lock on the share (a lock file
+//           made and removed around every read, for the workstations that share the file: no SQL,
+//           and nothing the tool does);
 //   end     a long list: Ctrl+End in the grid to the last row, and page by page to the end
 //           (every page read after the one before), with the process's peak memory meanwhile.
 // At the end, per list, the growth exponent of the screen time from the smallest to the largest
 // file (1 = linear, 0 = independent of the table's size).
 //
 //   bench_lists_scaling [folder [rows ...]]     (default: /tmp/morla-lists-scaling, 10000 100000 1000000)
+//   bench_lists_scaling --plans folder rows     the statements of each list's first read and the tool's plan of each
+//   bench_lists_scaling --repeat folder rows control n     one list's reads n times (to run under a profiler)
 //
 // The files are kept in the folder and used again when they hold the rows asked for: building the
 // million-row file takes a while (one transaction, one prepared insert). Run by hand, not by ctest.
@@ -36,6 +47,7 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -69,6 +81,22 @@ QList<List> lists()
 }
 
 double medianMs(const std::function<void()>& run) { return sortedTimesMs(run, runs)[runs / 2]; }
+
+// As the tool's time is taken: as many repetitions as fit in about a second, their mean, the
+// best of three such runs.
+double batchMs(const std::function<void()>& run)
+{
+    const double probe = std::max(0.01, sortedTimesMs(run, 3)[1]);
+    const int repetitions = std::clamp(int(1000 / probe), 3, 400);
+    double best = 1e9;
+    for (int trial = 0; trial < 3; ++trial) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < repetitions; ++i) run();
+        best = std::min(best, t.nsecsElapsed() / 1e6 / repetitions);
+    }
+    return best;
+}
 
 double elapsedMs(const std::function<void()>& run)
 {
@@ -155,6 +183,47 @@ double toolMs(const QString& path, const std::function<void()>& read)
     return sum;
 }
 
+// The statements a read runs, with their bound values written in.
+QStringList statementsOf(const std::function<void()>& read)
+{
+    QStringList out;
+    resultDatabase().setReadObserver([&](const QString& sql, const QVariantList& binds) { out << SqliteTool::literal(sql, binds); });
+    read();
+    resultDatabase().setReadObserver({});
+    return out;
+}
+
+int printPlans(const QString& folder, int rows)
+{
+    const QString path = schoolFile(folder, rows);
+    if (path.isEmpty()) return 1;
+    Auswert* a = EvaluationScreen::open();
+    const ListContext context = a->view->context();
+    for (const List& l : lists()) {
+        const ResultQuery query = buildQuery(l.spec.rows, context);
+        std::printf("\n%s\n", l.control);
+        for (const QString& sql : statementsOf([&] { readFirstPage(query, ResultGridModel::pageSize); }))
+            std::printf("  %s\n      %s\n", qPrintable(sql), qPrintable(SqliteTool::plan(path, sql)));
+    }
+    return 0;
+}
+
+int repeatReads(const QString& folder, int rows, const QString& control, int n)
+{
+    if (schoolFile(folder, rows).isEmpty()) return 1;
+    Auswert* a = EvaluationScreen::open();
+    for (const List& l : lists()) {
+        if (QString::fromUtf8(l.control) != control) continue;
+        const ResultQuery query = buildQuery(l.spec.rows, a->view->context());
+        const double ms = elapsedMs([&] {
+            for (int i = 0; i < n; ++i) readFirstPage(query, ResultGridModel::pageSize);
+        });
+        std::printf("%s: %.3f ms a read\n", l.control, ms / n);
+        return 0;
+    }
+    return 1;
+}
+
 struct EndFigures {
     double jumpMs = -1, pagesMs = -1;
     long peakMb = -1;
@@ -196,6 +265,9 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as it is measured
     setEdition(morlaEdition());
     if (argc == 4 && QByteArray(argv[1]) == "--build") return build(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+    if (argc == 4 && QByteArray(argv[1]) == "--plans") return printPlans(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+    if (argc == 6 && QByteArray(argv[1]) == "--repeat")
+        return repeatReads(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(), QString::fromUtf8(argv[4]), QByteArray(argv[5]).toInt());
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/morla-lists-scaling");
     QList<int> sizes;
     for (int i = 2; i < argc; ++i) sizes << QString::fromLocal8Bit(argv[i]).toInt();
@@ -211,15 +283,24 @@ int main(int argc, char** argv)
                     qPrintable(context.name),
                     resultDatabase().countPlayerRows(QStringLiteral("nopp"), context.vorname, context.name).value,
                     qPrintable(context.klasse), statusKb("VmRSS:") / 1024);
-        std::printf("%-20s %8s %8s %8s %6s %8s | %9s %9s %8s %6s\n", "list", "rows", "screen", "data", "tool", "data/tool",
-                    "end:jump", "pages", "peak MB", "held");
+        std::printf("%-20s %8s %8s %8s %8s %7s %6s %8s | %9s %9s %8s %6s\n", "list", "rows", "screen", "data", "batch", "tool", "ratio",
+                    "unlocked", "end:jump", "pages", "peak MB", "held");
+        const auto printReads = [&](const char* name, const QString& rowCount, const QString& screen, const std::function<void()>& read) {
+            const double data = medianMs(read);
+            const double batch = batchMs(read);
+            resultDatabase().setShareLockUsed(false);
+            const double unlocked = batchMs(read);
+            resultDatabase().setShareLockUsed(true);
+            const double tool = toolMs(path, read);
+            std::printf("%-20s %8s %8s %8.3f %8.3f %7.3f %6.2f %8.2f", name, qPrintable(rowCount), qPrintable(screen), data, batch, tool,
+                        batch / tool, unlocked / tool);
+            return data;
+        };
 
         // The league count of the start screen (and of the evaluation screen's entry).
         const auto league = [&] { resultDatabase().countPlayerRows(QStringLiteral("nopp"), context.vorname, context.name); };
-        const double leagueData = medianMs(league);
-        const double leagueTool = toolMs(path, league);
-        std::printf("%-20s %8s %8s %8.3f %6.3f %8.2f\n", "league count", "", "", leagueData, leagueTool, leagueData / leagueTool);
-        screenBySize["league count"] << leagueData;
+        screenBySize["league count"] << printReads("league count", {}, {}, league);
+        std::printf("\n");
 
         for (const List& l : lists()) {
             const auto click = EvaluationScreen::control(a, QString::fromUtf8(l.control));
@@ -233,11 +314,10 @@ int main(int argc, char** argv)
                 a->btnRangliste->show();
             });
             const ResultQuery query = buildQuery(l.spec.rows, context);
-            const auto read = [&] { readFirstPage(query, ResultGridModel::pageSize); };
-            const double data = medianMs(read);
-            const double tool = toolMs(path, read);
+            const int listRows = a->view->model->totalRows();
+            printReads(l.control, QString::number(listRows), QString::number(screen, 'f', 2),
+                       [&] { readFirstPage(query, ResultGridModel::pageSize); });
             const EndFigures end = scrollToEnd(a, click);
-            std::printf("%-20s %8d %8.2f %8.3f %6.3f %8.2f", l.control, a->view->model->totalRows(), screen, data, tool, data / tool);
             if (end.jumpMs >= 0) std::printf(" | %9.2f %9.1f %8ld %6d", end.jumpMs, end.pagesMs, end.peakMb, end.held);
             std::printf("\n");
             screenBySize[QString::fromUtf8(l.control)] << screen;

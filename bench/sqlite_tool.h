@@ -43,10 +43,13 @@ inline double wall(const QString& path, const QString& script)
 }
 
 // The tool's time per statement: many repetitions in one run, less a run without them (the
-// best of three each, so that the start of the process and other load drop out).
+// best of three each, so that the start of the process and other load drop out). The run
+// without them opens the file and reads its schema too (the tool does both only at the first
+// statement), so that neither counts as the statements' time. The rows go to /dev/null, each
+// written out as text: the tool's counterpart of making a row's values.
 inline double perStatement(const QString& path, const QString& sql, int repetitions = 400)
 {
-    const QString empty = QStringLiteral(".output /dev/null\n");
+    const QString empty = QStringLiteral(".output /dev/null\nSELECT count(*) FROM sqlite_master;\n");
     QString script = empty;
     for (int i = 0; i < repetitions; ++i) script += sql + QStringLiteral(";\n");
     double base = 1e9, full = 1e9;

@@ -19,6 +19,9 @@
 #include "tests/support/quiz_driver.h"
 #include "tests/support/test_support.h"
 
+#include <QSqlError>
+#include <QSqlRecord>
+
 using namespace ListsFixture;
 
 namespace {
@@ -130,6 +133,8 @@ private slots:
     void classSummaryHoldsWhatTheRowsGive();
     void ctrlEndShowsTheListsLastRow();
     void anOldFileGetsTheAdditionsOnOpen();
+    void classListsAreThePlainRowsForOneOrSeveralClassKeys();
+    void scoreAndClassRankingTablesFollowEveryChange();
 };
 
 void ResultKeysetTest::everyListReadByKeysIsTheWholeList()
@@ -359,6 +364,144 @@ void ResultKeysetTest::anOldFileGetsTheAdditionsOnOpen()
     QCOMPARE(scalar(path, QStringLiteral("SELECT SUM(Anzahl) FROM nopp_je_klasse")).toInt(), kRows + 1);
     const ResultQuery ranking = buildQuery(RankingViews::classRanking(ListTable::Current).rows, annaBerg());
     QCOMPARE(resultDatabase().list(ranking).value.first().punkte(), 300);
+}
+
+namespace {
+// The rows of a plain statement on the file, as the grid shows them (its first column the ID, or
+// nothing for a list per player).
+QStringList plainRows(const QString& sql, const QVariantList& binds, bool withId = true)
+{
+    QStringList out;
+    withFile(ResultDatabase::filePath(), [&](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        q.prepare(sql);
+        for (const QVariant& b : binds) q.addBindValue(b);
+        if (!q.exec()) qWarning() << q.lastError().text();
+        while (q.next()) {
+            ListRow r;
+            for (int c = withId ? 0 : 1; c < resultColumnCount; ++c) r.cells[c] = q.value(withId ? c : c - 1);
+            out << text(r);
+        }
+    });
+    return out;
+}
+
+// The stored rows of a table beside the rows computed from the result table, both in one order.
+std::pair<QStringList, QStringList> storedAndComputed(const QString& stored, const QString& computed)
+{
+    auto rows = [](const QString& sql) {
+        QStringList out;
+        withFile(ResultDatabase::filePath(), [&](QSqlDatabase& db) {
+            QSqlQuery q(db);
+            if (!q.exec(sql)) qWarning() << q.lastError().text();
+            while (q.next()) {
+                QStringList cells;
+                for (int c = 0; c < q.record().count(); ++c) cells << q.value(c).toString();
+                out << cells.join(u'|');
+            }
+        });
+        return out;
+    };
+    return {rows(stored), rows(computed)};
+}
+}
+
+// The class lists for a class text that begins one class key ("5a" holds "5a" and "5A"), several
+// ("5"), or none: page by page, forward and backward, the rows a plain statement gives.
+void ResultKeysetTest::classListsAreThePlainRowsForOneOrSeveralClassKeys()
+{
+    TestWorld world(kNow);
+    storeRowsWithTies();
+    QVERIFY(resultDatabase().count({kTable}));  // the rows of the other tool get their keys
+    for (const QString& klasse : {QStringLiteral("5a"), QStringLiteral("5A"), QStringLiteral("5"), QStringLiteral("6c"), QStringLiteral("7")}) {
+        ListContext c = annaBerg();
+        c.klasse = klasse;
+        const PrefixMatch::Range r = PrefixMatch::range(klasse);
+        const QVariantList range{r.low, r.high};
+
+        const ResultQuery rows = buildQuery(RankingViews::classRows(ListTable::Current).rows, c);
+        const QStringList whole = plainRows(QStringLiteral("SELECT ID, Vorname, Name, Klasse, Punkte, Datum FROM nopp "
+                                                           "WHERE KlasseKey >= ? AND KlasseKey < ? ORDER BY Punkte DESC, ID DESC"),
+                                            range);
+        const int n = int(whole.size());
+        QCOMPARE(resultDatabase().count(rows).value, n);
+        KeysetPages forward(rows), backward(rows);
+        forward.setTotal(n);
+        backward.setTotal(n);
+        for (int offset = 0; offset < n; offset += kPage) QVERIFY2(samePage(forward, whole, offset, kPage), qPrintable(klasse));
+        for (int offset = (n - 1) / kPage * kPage; offset >= 0; offset -= kPage)
+            QVERIFY2(samePage(backward, whole, offset, std::min(kPage, n - offset)), qPrintable(klasse));
+
+        const ResultQuery ranking = buildQuery(RankingViews::classRanking(ListTable::Current).rows, c);
+        const QStringList ranked = plainRows(
+            QStringLiteral("SELECT g.Vorname, g.Name, k.Klasse, g.Best, g.Average FROM (SELECT Vorname, Name, MAX(Punkte) AS Best, "
+                           "AVG(Punkte) AS Average, MIN(ID) AS First FROM nopp WHERE KlasseKey >= ? AND KlasseKey < ? GROUP BY 1, 2) "
+                           "AS g JOIN nopp AS k ON k.ID = g.First ORDER BY g.Best DESC, g.Vorname, g.Name"),
+            range, false);
+        QCOMPARE(texts(resultDatabase().list(ranking).value), ranked);
+        QCOMPARE(resultDatabase().count(ranking).value, int(ranked.size()));
+        if (klasse == QStringLiteral("7")) QVERIFY(whole.isEmpty());
+        else QVERIFY(ranked.size() > 10);
+    }
+}
+
+// The per-score and class-ranking tables after deletions, changed scores, classes and names of
+// another tool, and rows without keys; a file without them gets them, filled, when it is opened.
+void ResultKeysetTest::scoreAndClassRankingTablesFollowEveryChange()
+{
+    TestWorld world(kNow);
+    storeRowsWithTies();
+    const QString scores = QStringLiteral("SELECT Punkte, Anzahl FROM nopp_je_punkte WHERE Anzahl > 0 ORDER BY 1");
+    const QString scoresComputed = QStringLiteral("SELECT Punkte, COUNT(*) FROM nopp GROUP BY 1 ORDER BY 1");
+    const QString ranking = QStringLiteral("SELECT Vorname, Name, KlasseKey, Klasse, Best, Summe, Anzahl, FirstID FROM nopp_klassenrang ORDER BY 1, 2, 3");
+    const QString rankingComputed = QStringLiteral(
+        "SELECT g.Vorname, g.Name, g.KlasseKey, k.Klasse, g.Best, g.Summe, g.Anzahl, g.First FROM (SELECT Vorname, Name, KlasseKey, "
+        "MAX(Punkte) AS Best, SUM(Punkte) AS Summe, COUNT(*) AS Anzahl, MIN(ID) AS First FROM nopp GROUP BY 1, 2, 3) AS g "
+        "JOIN nopp AS k ON k.ID = g.First ORDER BY 1, 2, 3");
+    auto check = [&](const char* when) {
+        const auto [storedScores, computedScores] = storedAndComputed(scores, scoresComputed);
+        QVERIFY2(storedScores == computedScores && storedScores.size() == 7, when);
+        const auto [storedRanking, computedRanking] = storedAndComputed(ranking, rankingComputed);
+        QVERIFY2(storedRanking == computedRanking && storedRanking.size() > 40, when);
+        for (const int n : {-100, -10, 0, 25, 1000}) {
+            const ResultQuery over = buildQuery(ThresholdViews::everyonesEntry(n + 1, ListTable::Current).rows, annaBerg());
+            QCOMPARE(resultDatabase().count(over).value,
+                     scalar(ResultDatabase::filePath(), QStringLiteral("SELECT COUNT(*) FROM nopp WHERE Punkte > %1").arg(n)).toInt());
+        }
+    };
+    QVERIFY(resultDatabase().count({kTable}));  // the rows of the other tool get their keys
+    check("stored");
+    QVERIFY(resultDatabase().deleteRow(kTable, 17).value);
+    withFile(ResultDatabase::filePath(), [](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM nopp WHERE ID % 97 = 0")));
+        QVERIFY(q.exec(QStringLiteral("UPDATE nopp SET Punkte = Punkte + 1000 WHERE ID % 89 = 0")));
+        QVERIFY(q.exec(QStringLiteral("UPDATE nopp SET Klasse = '5A' WHERE ID % 83 = 0")));
+        QVERIFY(q.exec(QStringLiteral("UPDATE nopp SET Vorname = 'Neu' WHERE ID % 79 = 0")));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO nopp (Vorname, Name, Klasse, Punkte, Datum) VALUES ('Anna', 'Berg', '5a', 55, '17.12.26 10:00:00')")));
+    });
+    QVERIFY(resultDatabase().count({kTable}));  // renamed and new rows get their keys
+    {
+        const auto [storedScores, computedScores] = storedAndComputed(scores, scoresComputed);
+        QCOMPARE(storedScores, computedScores);
+        const auto [storedRanking, computedRanking] = storedAndComputed(ranking, rankingComputed);
+        QCOMPARE(storedRanking, computedRanking);
+    }
+
+    resultDatabase().close();
+    withFile(ResultDatabase::filePath(), [](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        for (const char* drop : {"DROP TABLE nopp_je_punkte", "DROP TABLE nopp_klassenrang", "DROP INDEX nopp_klasse_punkte",
+                                 "DROP TRIGGER nopp_punkte_neu", "DROP TRIGGER nopp_klassenrang_weg"})
+            QVERIFY(q.exec(QString::fromLatin1(drop)));
+    });
+    QVERIFY(resultDatabase().open());
+    const auto [storedScores, computedScores] = storedAndComputed(scores, scoresComputed);
+    QCOMPARE(storedScores, computedScores);
+    const auto [storedRanking, computedRanking] = storedAndComputed(ranking, rankingComputed);
+    QCOMPARE(storedRanking, computedRanking);
+    QCOMPARE(scalar(ResultDatabase::filePath(), QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name IN ('nopp_klasse_punkte', "
+                                                               "'nopp_punkte_neu', 'nopp_klassenrang_weg', 'nopp_klassenrang_folge')")).toInt(), 4);
 }
 
 QTEST_MAIN(ResultKeysetTest)

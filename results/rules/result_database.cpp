@@ -64,6 +64,7 @@ QString ResultDatabase::filePath(const QString& datenbankpfad, const QString& fi
 void ResultDatabase::disconnect()
 {
     if (!QSqlDatabase::contains(connection_)) return;
+    statements_.clear();
     {
         QSqlDatabase db = connection();
         db.close();
@@ -256,15 +257,16 @@ DbStatus ResultDatabase::prepareSchema(bool& readable)
             if (!run(db, sql, waitUntil_, {}, &error)) return sqlFailure(error);
         const QList<QVariantList> keyless = rowsWithoutKeys(t);
         if (keyless.isEmpty()) continue;
-        // The trigger that keeps the class's summary row reads the player's whole group for each
-        // row: a few thousand rows of one player would hold the file for minutes. So the keys are
-        // filled without it, each group's row is made anew once, and the trigger comes back.
-        const ResultSchema::SchemaObject classTrigger = ResultSchema::classChangeTrigger(t);
-        if (!run(db, QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(ResultSchema::quoted(classTrigger.name)), waitUntil_, {}, &error))
-            return sqlFailure(error);
+        // The triggers that keep the class tables read the player's rows for each changed row: a
+        // few thousand rows of one player would hold the file for minutes. So the keys are filled
+        // without them, each group's rows are made anew once, and the triggers come back.
+        const QList<ResultSchema::SchemaObject> classTriggers = ResultSchema::keyFillTriggers(t);
+        for (const ResultSchema::SchemaObject& trigger : classTriggers)
+            if (!run(db, QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(ResultSchema::quoted(trigger.name)), waitUntil_, {}, &error))
+                return sqlFailure(error);
         const QString fill = QStringLiteral("UPDATE %1 SET VornameKey = ?, NameKey = ?, KlasseKey = ? WHERE ID = ?").arg(quoted);
-        QList<QVariantList> groups;
-        QSet<QString> seen;
+        QList<QVariantList> groups, players;
+        QSet<QString> seen, seenPlayers;
         for (const QVariantList& row : keyless) {
             const QVariantList binds{PrefixMatch::key(row[1].toString()), PrefixMatch::key(row[2].toString()),
                                      PrefixMatch::key(row[3].toString()), row[0]};
@@ -276,11 +278,20 @@ DbStatus ResultDatabase::prepareSchema(bool& readable)
                 seen.insert(groupKey);
                 groups.append(group);
             }
+            const QString playerKey = groupKey.section(QChar(0), 0, 1);
+            if (!seenPlayers.contains(playerKey)) {
+                seenPlayers.insert(playerKey);
+                players.append(row.mid(1, 2));
+            }
         }
         for (const QVariantList& group : groups)
             for (const QString& sql : ResultSchema::rebuildClassSummaryGroup(t))
                 if (!run(db, sql, waitUntil_, group, &error)) return sqlFailure(error);
-        if (!run(db, classTrigger.sql, waitUntil_, {}, &error)) return sqlFailure(error);
+        for (const QVariantList& player : players)
+            for (const QString& sql : ResultSchema::rebuildClassRankingOfPlayer(t))
+                if (!run(db, sql, waitUntil_, player, &error)) return sqlFailure(error);
+        for (const ResultSchema::SchemaObject& trigger : classTriggers)
+            if (!run(db, trigger.sql, waitUntil_, {}, &error)) return sqlFailure(error);
     }
     if (!tx.commit()) return sqlFailure(tx.error());
     return DbStatus::success();
@@ -361,55 +372,76 @@ DbResult<int> ResultDatabase::countPlayerRows(const QString& table, const QStrin
 DbResult<int> ResultDatabase::count(const ResultQuery& query)
 {
     if (const DbStatus s = checkTable(query.table, false); !s) return failed(actionRead, s.message);
-    const SqlStatement sql = ResultSql::count(query);
     return access<DbResult<int>>(actionRead, [&]() -> DbResult<int> {
         DbResult<int> result;
-        readWithKeys(query.table, [&] { result = readCount(sql); });
+        readWithKeys(query.table, [&] {
+            const DbResult<ResultQuery> q = withClassKey(query);
+            result = q ? readCount(ResultSql::count(q.value)) : DbResult<int>(DbStatus(q));
+        });
         return result;
     });
+}
+
+DbResult<ResultQuery> ResultDatabase::withClassKey(const ResultQuery& query)
+{
+    ResultQuery q = query;
+    if (q.filter.klasse.isEmpty() || q.filter.klasseKey) return q;
+    const SqlStatement bounds = ResultSql::classKeyBounds(q);
+    if (readObserver_) readObserver_(bounds.text, bounds.binds);
+    QVariant lowest, highest;
+    QSqlError error;
+    if (!read(bounds.text, bounds.binds, [&](sqlite3_stmt* s) {
+            lowest = SqliteReads::value(s, 0);
+            highest = SqliteReads::value(s, 1);
+        }, error))
+        return sqlFailure(error);
+    if (!lowest.isNull() && lowest == highest) q.filter.klasseKey = lowest.toString();
+    return q;
 }
 
 DbResult<int> ResultDatabase::readCount(const SqlStatement& sql)
 {
     if (readObserver_) readObserver_(sql.text, sql.binds);
-    QSqlQuery q(connection());
-    if (!execute(q, sql.text, sql.binds, waitUntil_) || !q.next()) return sqlFailure(q.lastError());
-    return q.value(0).toInt();
+    int n = 0;
+    QSqlError error;
+    if (!read(sql.text, sql.binds, [&](sqlite3_stmt* s) { n = SqliteReads::value(s, 0).toInt(); }, error)) return sqlFailure(error);
+    return n;
+}
+
+bool ResultDatabase::read(const QString& sql, const QVariantList& binds, const std::function<void(sqlite3_stmt*)>& row, QSqlError& error)
+{
+    return statements_.run(connection(), sql, binds, waitUntil_, row, error);
 }
 
 bool ResultDatabase::readRows(const QString& sql, const QVariantList& binds, int keyColumns, ResultPage& page, QSqlError& error)
 {
     if (readObserver_) readObserver_(sql, binds);
-    QSqlQuery q(connection());
-    if (!execute(q, sql, binds, waitUntil_)) {
-        error = q.lastError();
-        return false;
-    }
     ResultList& rows = page.rows;
-    while (q.next()) {
+    rows.reserve(statements_.rowsLastTime(sql));
+    return read(sql, binds, [&](sqlite3_stmt* s) {
         // Grow by doubling: QList's own growth made a 100,000-row list three times slower.
         if (rows.size() == rows.capacity()) rows.reserve(std::max<qsizetype>(64, rows.capacity() * 2));
         ListRow& row = rows.emplaceBack();
-        for (int c = 0; c < resultColumnCount; ++c) {
-            QVariant v = q.value(c);
-            if (!v.isNull()) row.cells[c] = std::move(v);
-        }
-        if (keyColumns == 0) continue;
+        for (int c = 0; c < resultColumnCount; ++c) row.cells[c] = SqliteReads::value(s, c);  // NULL: a null value
+        if (keyColumns == 0) return;
         page.lastKey.resize(keyColumns);  // only the first and the last row's keys are kept
-        for (int c = 0; c < keyColumns; ++c) page.lastKey[c] = q.value(resultColumnCount + c);
+        for (int c = 0; c < keyColumns; ++c) page.lastKey[c] = SqliteReads::value(s, resultColumnCount + c);
         if (rows.size() == 1) page.firstKey = page.lastKey;
-    }
-    error = q.lastError();
-    return !error.isValid();
+    }, error);
 }
 
 DbResult<ResultList> ResultDatabase::list(const ResultQuery& query)
 {
     if (const DbStatus s = checkTable(query.table, false); !s) return failed(actionRead, s.message);
-    const SqlStatement sql = ResultSql::list(query);
     return access<DbResult<ResultList>>(actionRead, [&]() -> DbResult<ResultList> {
         DbResult<ResultList> result;
         readWithKeys(query.table, [&] {
+            const DbResult<ResultQuery> q = withClassKey(query);
+            if (!q) {
+                result = DbStatus(q);
+                return;
+            }
+            const SqlStatement sql = ResultSql::list(q.value);
             ResultPage page;
             QSqlError error;
             if (!readRows(sql.text, sql.binds, 0, page, error)) result = sqlFailure(error);
@@ -422,12 +454,17 @@ DbResult<ResultList> ResultDatabase::list(const ResultQuery& query)
 DbResult<ResultPage> ResultDatabase::page(const ResultQuery& query, int* total)
 {
     if (const DbStatus s = checkTable(query.table, false); !s) return failed(actionRead, s.message);
-    const SqlStatement sql = ResultSql::page(query);
     DbResult<ResultPage> result = access<DbResult<ResultPage>>(actionRead, [&]() -> DbResult<ResultPage> {
         DbResult<ResultPage> read;
         readWithKeys(query.table, [&] {
+            const DbResult<ResultQuery> q = withClassKey(query);
+            if (!q) {
+                read = DbStatus(q);
+                return;
+            }
+            const SqlStatement sql = ResultSql::page(q.value);
             QSqlError error;
-            if (!readRows(sql.text, sql.binds, ResultSql::keyColumnCount(query), read.value, error)) {
+            if (!readRows(sql.text, sql.binds, ResultSql::keyColumnCount(q.value), read.value, error)) {
                 read = sqlFailure(error);
                 return;
             }
@@ -435,7 +472,7 @@ DbResult<ResultPage> ResultDatabase::page(const ResultQuery& query, int* total)
             *total = int(read.value.rows.size());
             if (!query.limit || *total < *query.limit) return;
             // A full page: the whole list's number, counted in the same transaction as the page.
-            const DbResult<int> all = readCount(ResultSql::count(query));
+            const DbResult<int> all = readCount(ResultSql::count(q.value));
             if (!all) read = DbStatus(all);
             else *total = std::max(*total, all.value);
         });
@@ -490,26 +527,28 @@ DbStatus ResultDatabase::deleteAllRows(const QString& table)
 // A row that another tool wrote (or renamed) while the program runs has no keys, and no list or
 // count by name would find it. Every read looks for such rows first, in the same transaction (the
 // index on them makes the look cost nothing while there are none), and gives them their keys.
-void ResultDatabase::readWithKeys(const QString& table, const std::function<void()>& read)
+void ResultDatabase::readWithKeys(const QString& table, const std::function<void()>& body)
 {
     QSqlDatabase db = connection();
     const QString quoted = ResultSchema::quoted(table);
     const QString select =
         QStringLiteral("SELECT ID, Vorname, Name, Klasse FROM %1 WHERE %2").arg(quoted, ResultSchema::missingKeyCondition());
+    QSqlError error;
     auto rowsWithoutKeys = [&] {
         QList<QVariantList> rows;
-        QSqlQuery q(db);
-        if (execute(q, select, {}, waitUntil_))
-            while (q.next()) rows.append({q.value(0), q.value(1), q.value(2), q.value(3)});
+        read(select, {}, [&](sqlite3_stmt* s) {
+            rows.append({SqliteReads::value(s, 0), SqliteReads::value(s, 1), SqliteReads::value(s, 2), SqliteReads::value(s, 3)});
+        }, error);
         return rows;
     };
-    if (run(db, QStringLiteral("BEGIN"), waitUntil_)) {
+    const auto noRow = [](sqlite3_stmt*) {};
+    if (read(QStringLiteral("BEGIN"), {}, noRow, error)) {
         if (rowsWithoutKeys().isEmpty()) {
-            read();
-            run(db, QStringLiteral("COMMIT"), waitUntil_);
+            body();
+            read(QStringLiteral("COMMIT"), {}, noRow, error);
             return;
         }
-        run(db, QStringLiteral("ROLLBACK"), waitUntil_);
+        read(QStringLiteral("ROLLBACK"), {}, noRow, error);
     }
     // A file that cannot be written (or is held too long) is read as it is.
     WriteTransaction tx(db, waitUntil_);
@@ -519,7 +558,7 @@ void ResultDatabase::readWithKeys(const QString& table, const std::function<void
             run(db, fill, waitUntil_,
                 {PrefixMatch::key(row[1].toString()), PrefixMatch::key(row[2].toString()), PrefixMatch::key(row[3].toString()), row[0]});
     }
-    read();
+    body();
     if (tx.begun()) tx.commit();
 }
 

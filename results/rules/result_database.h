@@ -27,6 +27,7 @@
 #include "results/rules/result_query.h"
 #include "results/rules/result_row.h"
 #include "results/rules/result_sql.h"
+#include "results/rules/sqlite_reads.h"
 
 #include "results/rules/result_file.h"
 #include "results/rules/wait_clock.h"
@@ -131,9 +132,13 @@ private:
     QSqlDatabase connection() const;
     // Runs `read` after giving the rows of `table` that lack their keys their keys, in one
     // transaction with the look for such rows, so that the read sees every row.
-    void readWithKeys(const QString& table, const std::function<void()>& read);
+    void readWithKeys(const QString& table, const std::function<void()>& body);
+    // A read statement through the kept prepared statements (sqlite_reads.h).
+    bool read(const QString& sql, const QVariantList& binds, const std::function<void(sqlite3_stmt*)>& row, QSqlError& error);
     bool readRows(const QString& sql, const QVariantList& binds, int keyColumns, ResultPage& page, QSqlError& error);
     DbResult<int> readCount(const SqlStatement& sql);
+    // The query with its class text made the one class key it begins, where it begins only one.
+    DbResult<ResultQuery> withClassKey(const ResultQuery& query);
 
     QString connection_;
     QString openPath_;             // the file the connection has open
@@ -149,6 +154,7 @@ private:
     bool useShareLock_ = true;
     bool lockHeld_ = false;
     std::unique_ptr<ShareLock> lock_;
+    SqliteStatements statements_;  // of the open connection
     std::function<void()> insideAppend_;
     std::function<void(const QString&, const QVariantList&)> readObserver_;
 };

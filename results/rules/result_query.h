@@ -14,6 +14,10 @@ struct ResultFilter {
     QString dayKey;    // Datum begins with this day key "dd.MM.yy": the rows of that day
     std::optional<int> punkteAbove;  // Punkte > n
     std::optional<int> punkteBelow;  // Punkte < n
+    // Set by the result database when `klasse` begins the key of one class only (as it mostly
+    // does): the condition is then KlasseKey = this key, the same rows, which the indexes on
+    // the class key give in the order of the class's lists.
+    std::optional<QString> klasseKey;
 
     // The player's rows: Vorname and Name begin with the two texts.
     static ResultFilter player(const QString& vorname, const QString& name)

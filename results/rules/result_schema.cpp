@@ -21,6 +21,8 @@ QString chronologicalKey(const QString& column)
 
 QString summaryTable(const QString& table) { return table + QStringLiteral("_je_spieler"); }
 QString classSummaryTable(const QString& table) { return table + QStringLiteral("_je_klasse"); }
+QString scoreCountTable(const QString& table) { return table + QStringLiteral("_je_punkte"); }
+QString classRankingTable(const QString& table) { return table + QStringLiteral("_klassenrang"); }
 
 QString missingKeyCondition() { return QStringLiteral("VornameKey IS NULL OR NameKey IS NULL OR KlasseKey IS NULL"); }
 
@@ -67,6 +69,17 @@ QString countNewRow(const QString& summary, const QString& group, const QString&
         .arg(summary, group, groupValues, chronologicalKey(QStringLiteral("new.Datum")), conflict, alsoSet);
 }
 
+// The trigger statements that count a row's score in, or out of, the per-score table.
+QString countScore(const QString& scores, const QString& row)
+{
+    return QStringLiteral("INSERT INTO %1 (Punkte, Anzahl) VALUES (%2.Punkte, 1) ON CONFLICT (Punkte) DO UPDATE SET Anzahl = Anzahl + 1;")
+        .arg(scores, row);
+}
+QString uncountScore(const QString& scores, const QString& row)
+{
+    return QStringLiteral("UPDATE %1 SET Anzahl = Anzahl - 1 WHERE Punkte = %2.Punkte;").arg(scores, row);
+}
+
 SchemaObject index(const QString& table, const char* suffix, const QString& columns, const QString& where = {})
 {
     const QString name = table + QLatin1String(suffix);
@@ -86,6 +99,7 @@ SchemaObject trigger(const QString& table, const char* suffix, const QString& ev
 QList<SchemaObject> scalingCompanions(const QString& table)
 {
     const QString c = quoted(classSummaryTable(table));
+    const QString p = quoted(scoreCountTable(table));
     const QString oldGroup = QStringLiteral("Vorname = old.Vorname AND Name = old.Name AND Klasse = old.Klasse");
     return {
         {classSummaryTable(table),
@@ -98,9 +112,18 @@ QList<SchemaObject> scalingCompanions(const QString& table)
          QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (KlasseKey, Vorname, Name, Best, Summe, Anzahl, FirstID, LastID, LatestKey)")
              .arg(quoted(classSummaryTable(table) + QStringLiteral("_klasse")), c)},
         index(table, "_klassenfolge", QStringLiteral("KlasseKey")),  // the whole table by class, a page at a time
+        index(table, "_klasse_punkte", QStringLiteral("KlasseKey, Punkte")),  // a class's rows best first, a page at a time
         // A page of the player's rows by date or points is found on this index alone.
         index(table, "_spieler_werte", QStringLiteral("VornameKey, NameKey, Datum, Punkte")),
         index(table, "_ohne_schluessel", QStringLiteral("ID"), missingKeyCondition()),
+        // The score's column takes each value as the row holds it (no type of its own), so that a
+        // comparison with a number counts the same rows as on the table.
+        {scoreCountTable(table),
+         QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Punkte PRIMARY KEY, Anzahl INTEGER NOT NULL)").arg(p)},
+        trigger(table, "_punkte_neu", QStringLiteral("AFTER INSERT"), countScore(p, QStringLiteral("new"))),
+        trigger(table, "_punkte_weg", QStringLiteral("AFTER DELETE"), uncountScore(p, QStringLiteral("old"))),
+        trigger(table, "_punkte_geaendert", QStringLiteral("AFTER UPDATE OF Punkte"),
+                uncountScore(p, QStringLiteral("old")) + countScore(p, QStringLiteral("new"))),
         trigger(table, "_klasse_neu", QStringLiteral("AFTER INSERT"),
                 countNewRow(c, QStringLiteral("Vorname, Name, Klasse, KlasseKey"),
                             QStringLiteral("coalesce(new.Vorname, ''), coalesce(new.Name, ''), coalesce(new.Klasse, ''), new.KlasseKey"),
@@ -108,6 +131,59 @@ QList<SchemaObject> scalingCompanions(const QString& table)
         trigger(table, "_klasse_weg", QStringLiteral("AFTER DELETE"),
                 QStringLiteral("DELETE FROM %1 WHERE %2; %3;").arg(c, oldGroup, classSummaryRowsFrom(table, QStringLiteral("WHERE ") + oldGroup))),
         classChangeTrigger(table),
+    };
+}
+
+// The class-ranking rows of the groups of player and class key that `where` selects, from the
+// result table; the class is the one of the group's first row (its ID written with leading
+// zeros sorts as a number).
+QString classRankingRowsFrom(const QString& t, const QString& where)
+{
+    return QStringLiteral("INSERT INTO %1 SELECT coalesce(Vorname, ''), coalesce(Name, ''), coalesce(KlasseKey, ''), "
+                          "substr(MIN(%4 || coalesce(Klasse, '')), 21), MAX(Punkte), SUM(Punkte), COUNT(*), MIN(ID) "
+                          "FROM %2 %3 GROUP BY 1, 2, 3")
+        .arg(quoted(classRankingTable(t)), quoted(t), where, QStringLiteral("printf('%020d', ID)"));
+}
+
+// A group of the class-ranking table, and the result rows that make it, for a row `r` ("old", "new").
+QString classRankingGroup(const QString& r)
+{
+    return QStringLiteral("Vorname = coalesce(%1.Vorname, '') AND Name = coalesce(%1.Name, '') AND KlasseKey = coalesce(%1.KlasseKey, '')").arg(r);
+}
+QString classRankingRows(const QString& r)
+{
+    return QStringLiteral("Vorname = %1.Vorname AND Name = %1.Name AND coalesce(KlasseKey, '') = coalesce(%1.KlasseKey, '')").arg(r);
+}
+
+// The class-ranking table with its index and triggers. A row without keys (another tool's)
+// counts under the empty class key until the program gives it its keys before the next read.
+QList<SchemaObject> classRankingCompanions(const QString& table)
+{
+    const QString r = quoted(classRankingTable(table));
+    return {
+        {classRankingTable(table),
+         QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Vorname TEXT NOT NULL, Name TEXT NOT NULL, KlasseKey TEXT NOT NULL, "
+                        "Klasse TEXT NOT NULL, Best INTEGER, Summe INTEGER, Anzahl INTEGER NOT NULL, FirstID INTEGER NOT NULL, "
+                        "PRIMARY KEY (Vorname, Name, KlasseKey)) WITHOUT ROWID")
+             .arg(r)},
+        // A class's players best first, read from this index alone.
+        {classRankingTable(table) + QStringLiteral("_folge"),
+         QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (KlasseKey, Best DESC, Vorname, Name, Klasse, Summe, Anzahl, FirstID)")
+             .arg(quoted(classRankingTable(table) + QStringLiteral("_folge")), r)},
+        trigger(table, "_klassenrang_neu", QStringLiteral("AFTER INSERT"),
+                QStringLiteral("INSERT INTO %1 (Vorname, Name, KlasseKey, Klasse, Best, Summe, Anzahl, FirstID) "
+                               "VALUES (coalesce(new.Vorname, ''), coalesce(new.Name, ''), coalesce(new.KlasseKey, ''), "
+                               "coalesce(new.Klasse, ''), new.Punkte, new.Punkte, 1, new.ID) "
+                               "ON CONFLICT (Vorname, Name, KlasseKey) DO UPDATE SET "
+                               "Klasse = CASE WHEN excluded.FirstID < FirstID THEN excluded.Klasse ELSE Klasse END, "
+                               "Best = max(Best, excluded.Best), Summe = Summe + excluded.Summe, Anzahl = Anzahl + 1, "
+                               "FirstID = min(FirstID, excluded.FirstID);")
+                    .arg(r)),
+        trigger(table, "_klassenrang_weg", QStringLiteral("AFTER DELETE"),
+                QStringLiteral("DELETE FROM %1 WHERE %2; %3;")
+                    .arg(r, classRankingGroup(QStringLiteral("old")),
+                         classRankingRowsFrom(table, QStringLiteral("WHERE ") + classRankingRows(QStringLiteral("old"))))),
+        classRankingChangeTrigger(table),
     };
 }
 }
@@ -122,6 +198,24 @@ SchemaObject classChangeTrigger(const QString& table)
                    QStringLiteral("DELETE FROM %1 WHERE (%2) OR (%3); %4;")
                        .arg(quoted(classSummaryTable(table)), oldGroup, newGroup,
                             classSummaryRowsFrom(table, QStringLiteral("WHERE (%1) OR (%2)").arg(oldGroup, newGroup))));
+}
+
+SchemaObject classRankingChangeTrigger(const QString& table)
+{
+    const QString oldGroup = classRankingGroup(QStringLiteral("old")), newGroup = classRankingGroup(QStringLiteral("new"));
+    const QString oldRows = classRankingRows(QStringLiteral("old")), newRows = classRankingRows(QStringLiteral("new"));
+    return trigger(table, "_klassenrang_geaendert", QStringLiteral("AFTER UPDATE OF Vorname, Name, Klasse, Punkte, KlasseKey"),
+                   QStringLiteral("DELETE FROM %1 WHERE (%2) OR (%3); %4;")
+                       .arg(quoted(classRankingTable(table)), oldGroup, newGroup,
+                            classRankingRowsFrom(table, QStringLiteral("WHERE (%1) OR (%2)").arg(oldRows, newRows))));
+}
+
+QList<SchemaObject> keyFillTriggers(const QString& table) { return {classChangeTrigger(table), classRankingChangeTrigger(table)}; }
+
+QStringList rebuildClassRankingOfPlayer(const QString& table)
+{
+    return {QStringLiteral("DELETE FROM %1 WHERE Vorname = coalesce(?, '') AND Name = coalesce(?, '')").arg(quoted(classRankingTable(table))),
+            classRankingRowsFrom(table, QStringLiteral("WHERE Vorname = ? AND Name = ?"))};
 }
 
 QStringList rebuildClassSummaryGroup(const QString& table)
@@ -165,12 +259,16 @@ QList<SchemaObject> companions(const QString& table)
                 QStringLiteral("DELETE FROM %1 WHERE %2; %3;")
                     .arg(s, samePlayer, summaryRowsFrom(table, QStringLiteral("WHERE ") + samePlayer))),
     };
-    return objects << scalingCompanions(table);
+    return objects << scalingCompanions(table) << classRankingCompanions(table);
 }
 
 QStringList rebuildSummary(const QString& table)
 {
     return {QStringLiteral("DELETE FROM %1").arg(quoted(summaryTable(table))), summaryRowsFrom(table, {}),
-            QStringLiteral("DELETE FROM %1").arg(quoted(classSummaryTable(table))), classSummaryRowsFrom(table, {})};
+            QStringLiteral("DELETE FROM %1").arg(quoted(classSummaryTable(table))), classSummaryRowsFrom(table, {}),
+            QStringLiteral("DELETE FROM %1").arg(quoted(classRankingTable(table))), classRankingRowsFrom(table, {}),
+            QStringLiteral("DELETE FROM %1").arg(quoted(scoreCountTable(table))),
+            QStringLiteral("INSERT INTO %1 SELECT Punkte, COUNT(*) FROM %2 WHERE Punkte IS NOT NULL GROUP BY Punkte")
+                .arg(quoted(scoreCountTable(table)), quoted(table))};
 }
 }

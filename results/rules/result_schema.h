@@ -12,6 +12,12 @@
 //   player read it instead of grouping 100,000 rows each time;
 // - the table "<table>_je_klasse": the same per player and Klasse, with the class's key, so that
 //   a class's lists per player read a row per player of the class instead of every row;
+// - the table "<table>_klassenrang": one row per player and class key (upper and lower case of a
+//   class are one class) with the class of the player's first row there, the best score, the
+//   sum and number of the scores, so that a class's ranking reads its rows in order from an
+//   index, without grouping;
+// - the table "<table>_je_punkte": how many rows hold each score, so that the rows over (or
+//   under) a score are counted from a few hundred numbers instead of half the table;
 // - an index on the rows whose keys are missing (written by another tool, or renamed), so that
 //   finding them before a read costs nothing while there are none.
 #include <QList>
@@ -33,9 +39,11 @@ extern const char* const klasseKey;
 // it stays usable from the sqlite3 tool. `column` is a fixed column expression of the program.
 QString chronologicalKey(const QString& column = QStringLiteral("Datum"));
 
-// The per-player table of a result table, and its per-player-and-class table.
+// The per-player table of a result table, its per-player-and-class table and its per-score table.
 QString summaryTable(const QString& table);
 QString classSummaryTable(const QString& table);
+QString scoreCountTable(const QString& table);
+QString classRankingTable(const QString& table);
 
 // The condition "a key column is missing" that the index on such rows is made for.
 QString missingKeyCondition();
@@ -54,10 +62,13 @@ QList<SchemaObject> companions(const QString& table);
 // Fills the summary tables anew from the rows (when a companion was missing, they may be stale).
 QStringList rebuildSummary(const QString& table);
 
-// The trigger (one of the companions) that keeps a group's row of the per-player-and-class table
-// when a row changes. It reads the whole group each time, so filling the keys of many rows of one
-// player goes without it, and then each group's row is made anew once by these statements (bound
-// values: Vorname, Name, Klasse).
+// The triggers (companions) that keep the per-player-and-class table and the class-ranking table
+// when a row changes. Each reads the player's rows every time, so filling the keys of many rows of
+// one player goes without them: then each group of the per-player-and-class table is made anew
+// once (bound values: Vorname, Name, Klasse), and each player's class-ranking rows (Vorname, Name).
 SchemaObject classChangeTrigger(const QString& table);
+SchemaObject classRankingChangeTrigger(const QString& table);
+QList<SchemaObject> keyFillTriggers(const QString& table);
 QStringList rebuildClassSummaryGroup(const QString& table);
+QStringList rebuildClassRankingOfPlayer(const QString& table);
 }

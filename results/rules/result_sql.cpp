@@ -49,7 +49,12 @@ QStringList conditions(const QString& table, const ResultFilter& f, QVariantList
         add(PrefixMatch::sqlCondition(QLatin1String(ResultSchema::vornameKey), f.vorname, binds));
         add(PrefixMatch::sqlCondition(QLatin1String(ResultSchema::nameKey), f.name, binds));
     }
-    add(PrefixMatch::sqlCondition(QLatin1String(ResultSchema::klasseKey), f.klasse, binds));
+    if (f.klasseKey) {
+        add(QStringLiteral("KlasseKey = ?"));
+        binds << *f.klasseKey;
+    } else {
+        add(PrefixMatch::sqlCondition(QLatin1String(ResultSchema::klasseKey), f.klasse, binds));
+    }
     add(PrefixMatch::sqlCondition(QStringLiteral("Datum"), f.dayKey, binds));  // dates hold no letters
     if (f.punkteAbove) {
         add(QStringLiteral("Punkte > ?"));
@@ -74,11 +79,20 @@ bool hasTextCondition(const ResultFilter& f)
     return !f.vorname.isEmpty() || !f.name.isEmpty() || !f.klasse.isEmpty() || !f.dayKey.isEmpty();
 }
 
+// The rows of one class key best (or lowest) first: the index on the class key and the points
+// gives them in that order.
+bool classByPoints(const ResultQuery& q)
+{
+    const ResultFilter& f = q.filter;
+    return f.klasseKey && f.vorname.isEmpty() && f.name.isEmpty() && f.dayKey.isEmpty() &&
+           (q.order == ListOrder::PunkteDesc || q.order == ListOrder::PunkteAsc);
+}
+
 Order rowOrder(const ResultQuery& q)
 {
     // With a name, class or day condition its index finds the few rows and they are sorted
     // afterwards; "+" keeps the planner from walking a whole order index instead.
-    const bool filtered = hasTextCondition(q.filter);
+    const bool filtered = hasTextCondition(q.filter) && !classByPoints(q);
     auto by = [&](const QString& expression, bool descending = false) {
         return OrderTerm{filtered ? QStringLiteral("+(") + expression + u')' : expression, descending};
     };
@@ -113,6 +127,14 @@ bool readsClassSummary(const ResultQuery& q)
 }
 
 bool readsOnlyClassSummary(const ResultQuery& q) { return readsClassSummary(q) && !readsSummary(q); }
+
+// A ranking of one class key: the class-ranking table holds a row per player with what the
+// grouping gives, in the order of the ranking on its index.
+bool readsClassRanking(const ResultQuery& q)
+{
+    const bool perPlayer = q.grouping == Grouping::Ranking || q.grouping == Grouping::BestAverage || q.grouping == Grouping::Best;
+    return perPlayer && q.filter.klasseKey && readsOnlyClassSummary(q);
+}
 
 // The row of the player whose class the list shows is read from the table, unless the
 // per-player-and-class table gives the class and the order needs none of the row's keys.
@@ -162,9 +184,22 @@ QString groupedColumns(Grouping grouping, bool fromClassSummary)
     return columns;
 }
 
+QString classRankingInner(const ResultQuery& q, QVariantList& binds)
+{
+    QString sql = QStringLiteral("SELECT Vorname, Name, Best, Summe * 1.0 / Anzahl AS Average, FirstID AS RowID, Klasse AS RowKlasse "
+                                 "FROM %1%2")
+                      .arg(ResultSchema::quoted(ResultSchema::classRankingTable(q.table)), where(q.table, q.filter, binds));
+    if (q.bestAbove) {
+        sql += QStringLiteral(" AND Best > ?");
+        binds << *q.bestAbove;
+    }
+    return sql;
+}
+
 QString groupedInner(const ResultQuery& q, QVariantList& binds)
 {
     if (readsSummary(q)) return summaryInner(q, binds);
+    if (readsClassRanking(q)) return classRankingInner(q, binds);
     const bool fromClassSummary = readsClassSummary(q);  // (the whole table's per-player table came first)
     const QString source = fromClassSummary ? ResultSchema::classSummaryTable(q.table) : q.table;
     const QString groupBy = q.grouping == Grouping::BestPerClass ? QStringLiteral("Vorname, Name, Klasse") : QStringLiteral("Vorname, Name");
@@ -348,6 +383,19 @@ SqlStatement page(const ResultQuery& q) { return build(q, true); }
 
 int keyColumnCount(const ResultQuery& q) { return int(listOrder(q).size()); }
 
+SqlStatement classKeyBounds(const ResultQuery& q)
+{
+    SqlStatement s;
+    const QString t = ResultSchema::quoted(q.table);
+    auto end = [&](const QString& direction) {
+        const QString range = PrefixMatch::sqlCondition(QLatin1String(ResultSchema::klasseKey), q.filter.klasse, s.binds);
+        return QStringLiteral("(SELECT KlasseKey FROM %1 WHERE %2 ORDER BY KlasseKey%3 LIMIT 1)").arg(t, range, direction);
+    };
+    const QString lowest = end(QString());
+    s.text = QStringLiteral("SELECT %1, %2").arg(lowest, end(QStringLiteral(" DESC")));
+    return s;
+}
+
 SqlStatement count(const ResultQuery& q)
 {
     SqlStatement s;
@@ -356,6 +404,10 @@ SqlStatement count(const ResultQuery& q)
         // The number of the whole table's or a class's rows is the sum of the summary rows' numbers.
         if (noCondition(q.filter))
             s.text = QStringLiteral("SELECT coalesce(SUM(Anzahl), 0) FROM %1").arg(ResultSchema::quoted(ResultSchema::summaryTable(q.table)));
+        else if (!hasTextCondition(q.filter))
+            // Rows over (or under) a score: the numbers of rows per score add up to it.
+            s.text = QStringLiteral("SELECT coalesce(SUM(Anzahl), 0) FROM %1%2")
+                         .arg(ResultSchema::quoted(ResultSchema::scoreCountTable(q.table)), where(q.table, q.filter, s.binds));
         else if (readsClassSummary(q))
             s.text = QStringLiteral("SELECT coalesce(SUM(Anzahl), 0) FROM %1%2")
                          .arg(ResultSchema::quoted(ResultSchema::classSummaryTable(q.table)), where(q.table, q.filter, s.binds));

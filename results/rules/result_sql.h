@@ -20,4 +20,7 @@ SqlStatement page(const ResultQuery& query);
 int keyColumnCount(const ResultQuery& query);
 // One row, one column: the number of rows list() delivers.
 SqlStatement count(const ResultQuery& query);
+// One row: the lowest and the highest class key that the query's class text begins (NULL, NULL
+// when none does); two index lookups.
+SqlStatement classKeyBounds(const ResultQuery& query);
 }
