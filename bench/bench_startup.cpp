@@ -12,7 +12,11 @@
 // programs pay the same for the libraries, the platform and fontconfig's first start (reading its
 // configuration and caches, about a fifth of the text window's time). What a start screen adds is
 // its own text: each size and weight is a font engine of its own, set up through fontconfig, and
-// each letter of each engine is drawn by FreeType once, at the first paint.
+// each letter of each engine is drawn by FreeType once, at the first paint. The fonts are not all
+// of it: with every text of the start screen in one size and weight (one engine, as the text
+// window has), Morla99 still took about 1.3 times the text window offscreen; the rest is its
+// number of controls and texts. Loading fontconfig's configuration on a second thread gained
+// nothing: the two threads' page faults and loader work slowed each other down as much.
 //
 // Run with --child EDITION FOLDER, this program is Morla99 or Tibo99 itself (the same start as
 // programs/*.cpp, with the program folder FOLDER, so that it finds the same pictures and sounds)

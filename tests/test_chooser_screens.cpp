@@ -10,6 +10,7 @@
 #include "results/screens/auswert.h"
 #include "start_screen/screens/begruessung.h"
 #include "tests/support/chooser_rows.h"
+#include "tests/support/click_pointer.h"
 #include "tests/support/game_road.h"
 #include "tests/support/quiz_driver.h"
 #include "tests/support/start_screen_driver.h"
@@ -154,6 +155,7 @@ void ChooserScreensTest::designIsTheTable()
     QFETCH(ChooserEdition, edition);
     QFETCH(QString, chooser);
     TestWorld world;
+    QVERIFY(givePencilPicture(world));
     useEdition(edition);
     Screen* s = openChooser(chooser);
     QVERIFY(s);
@@ -167,7 +169,8 @@ void ChooserScreensTest::designIsTheTable()
         QCOMPARE(b->toolTip(), row.toolTip);
         QCOMPARE(b->palette().color(QPalette::Button), Ui::colour(row.colour));
         QCOMPARE(b->geometry(), Ui::twipsRect(row.place.left, row.place.top, row.place.width, row.place.height));
-        QCOMPARE(b->cursor().shape(), chooser == ChooserScreens::operation ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        if (chooser == ChooserScreens::operation) QVERIFY(showsPencil(b));
+        else QCOMPARE(b->cursor().shape(), Qt::ArrowCursor);
     }
 }
 

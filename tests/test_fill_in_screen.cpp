@@ -7,6 +7,7 @@
 #include "common/screens/screen_registry.h"
 #include "common/screens/sound_player.h"
 #include "common/screens/ui.h"
+#include "tests/support/click_pointer.h"
 #include "tests/support/fill_in_games.h"
 #include "tests/support/scripted_draws.h"
 #include "tests/support/stand_in_screens.h"
@@ -169,10 +170,12 @@ void FillInScreenTest::designOfEachLayout()
     QFETCH(QRect, banner);
     QFETCH(bool, extras);
     TestWorld world;
+    QVERIFY(givePencilPicture(world));
     setContestGame(QStringLiteral("Nobe99"));
     state().Punkte = 40;  // the previous game's score
     const QuizDriver quiz = openScreen(world, layout);
     QCOMPARE(quiz.screen()->windowTitle(), title);
+    QVERIFY(showsPencil(quiz.control(QStringLiteral("BtnStart"))));
     QCOMPARE(state().Punkte, qint16(0));
     QCOMPARE(state().PunkteProRechnung, qint16(2));
     QCOMPARE(quiz.answerBox()->geometry(), box);

@@ -9,6 +9,7 @@
 #include "common/screens/sound_player.h"
 #include "common/screens/ui.h"
 #include "start_screen/rules/mode_catalogue.h"
+#include "tests/support/click_pointer.h"
 #include "tests/support/scripted_draws.h"
 #include "tests/support/stand_in_screens.h"
 #include "tests/support/tibo_start_driver.h"
@@ -56,6 +57,7 @@ void typeNames(TestWorld& world, TiboBegrüßung* s, const NameBoxes& typed)
 }
 
 QPushButton* button(TiboBegrüßung* s, const QString& name) { return s->findChild<QPushButton*>(name); }
+
 QColor background(QWidget* w) { return w->palette().color(QPalette::Window); }
 QColor farbe(int entry) { return Ui::colour(state().Farben[static_cast<size_t>(entry)]); }
 
@@ -250,6 +252,7 @@ private slots:
     void explanationPanelWays();
     void oddClicks_data();
     void oddClicks();
+    void pencilOverTheButtonsThatStart();
 };
 
 void TiboStartModesTest::initTestCase()
@@ -813,6 +816,26 @@ void TiboStartModesTest::oddClicks()
     QVERIFY(opened().empty());
     QVERIFY(s->isVisible());
     QVERIFY(!world.sounds().contains(QStringLiteral("klick1.wav")));
+}
+
+// Over every mode button and the exit the pointer is the program's pencil; a program folder
+// without its picture gives the system's hand instead.
+void TiboStartModesTest::pencilOverTheButtonsThatStart()
+{
+    for (const bool withPicture : {true, false}) {
+        TestWorld world;
+        if (withPicture) QVERIFY(givePencilPicture(world));
+        TiboBegrüßung* s = openStart(world);
+        QVERIFY(s);
+        QCOMPARE(int(s->modeButtons.size()), 20);
+        std::vector<QWidget*> starters(s->modeButtons.begin(), s->modeButtons.end());
+        starters.push_back(s->BtnEnde);
+        for (QWidget* b : starters) {
+            if (withPicture) QVERIFY2(showsPencil(b), qPrintable(b->objectName()));
+            else QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
+        }
+        s->close();
+    }
 }
 
 QTEST_MAIN(TiboStartModesTest)

@@ -115,4 +115,10 @@ QPixmap picture(const QString& fileName)
     p.load(path);
     return p;
 }
+
+QCursor clickPointer()
+{
+    const QPixmap pencil = picture(QStringLiteral("zeiger.png"));
+    return pencil.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(pencil, 1, 1);
+}
 }

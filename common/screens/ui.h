@@ -4,6 +4,7 @@
 #include "common/rules/colour_text.h"
 
 #include <QColor>
+#include <QCursor>
 #include <QFont>
 #include <QPixmap>
 #include <QString>
@@ -38,4 +39,8 @@ QString symbolText(const QString& letters);
 // A picture from the program folder: case-free name, ".wmf" also found as ".png" / ".svg".
 // A picture that cannot be loaded gives an empty pixmap.
 QPixmap picture(const QString& fileName);
+
+// The mouse pointer over buttons that start something for the child: the pencil "zeiger.png"
+// (its tip at the top left is the hot spot), or the system's hand without the picture.
+QCursor clickPointer();
 }

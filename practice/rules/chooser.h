@@ -95,7 +95,7 @@ struct ChooserTable {
     QString headingName, headingText, headingColour;
     ChooserPlace headingPlace;
     double headingFontSize = 13.8;
-    bool handCursor = false;  // the pointer over the buttons is a hand
+    bool clickPointer = false;  // the pointer over the buttons is the pencil of a click that starts something
     std::vector<ChooserButton> buttons;
 
     const ChooserButton* button(const QString& name) const;

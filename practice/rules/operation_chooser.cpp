@@ -22,7 +22,7 @@ ChooserTable frame()
     t.background = QStringLiteral("&HFF8080");
     t.clientWidth = 7340;
     t.clientHeight = 6420;
-    t.handCursor = true;
+    t.clickPointer = true;
     return t;
 }
 

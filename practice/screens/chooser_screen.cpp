@@ -26,13 +26,14 @@ ChooserScreen::ChooserScreen(const ChooserTable& table) : Screen(table.screen), 
         if (!table.headingColour.isEmpty()) Ui::setBackground(heading, Ui::colour(table.headingColour));
     }
 
+    const QCursor pointer = Ui::clickPointer();
     for (const ChooserButton& row : table.buttons) {
         auto* b = new WrappingButton(client, row.name, row.caption);
         b->setGeometry(Ui::twipsRect(row.place.left, row.place.top, row.place.width, row.place.height));
         b->setFont(Ui::comicFont(row.fontSize));
         Ui::setBackground(b, Ui::colour(row.colour));
         if (!row.toolTip.isEmpty()) b->setToolTip(row.toolTip);
-        if (table.handCursor) b->setCursor(Qt::PointingHandCursor);
+        if (table.clickPointer) b->setCursor(pointer);
         connect(b, &QPushButton::clicked, this, [this, &row] { buttonClicked(row); });
         buttons_[row.name] = b;
     }

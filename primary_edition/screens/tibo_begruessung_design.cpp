@@ -107,6 +107,7 @@ void TiboBegrüßung::buildPanels()
     BtnEnde->setFont(Ui::comicFont(18, true));
     Ui::setBackground(BtnEnde, Ui::colour(QStringLiteral("&HFF")));
     BtnEnde->setToolTip(QStringLiteral(" Hier klicken, wenn du nicht mehr weiter rechnen willst! "));
+    BtnEnde->setCursor(Ui::clickPointer());
     connect(BtnEnde, &QPushButton::clicked, this, [this] { BtnEnde_Click(); });
 
     const int dateLeft = 8 + Ui::twips(2412) + 8;

@@ -82,8 +82,9 @@ void TiboBegrüßung::buildModes()
                                         design);
     modes->modeClicked = [this] { Ui::setBackground(FmeMorla[3], farbenColour(kModeClickFrameColour)); };
     modeButtons = modes->modeButtons;
-    // A hand over every mode button: a click starts a game.
-    for (QPushButton* button : modeButtons) button->setCursor(Qt::PointingHandCursor);
+    // The pencil over every mode button: a click starts a game.
+    const QCursor pointer = Ui::clickPointer();
+    for (QPushButton* button : modeButtons) button->setCursor(pointer);
     btnMultiplizieren = modes->btnMultiplizieren;
 
     for (const LayoutButton& b : kLayoutButtons) {

@@ -65,6 +65,7 @@ QuizLayout einsetzenLayout(FillInLayout shape)
     // Wide enough for the start date with its seconds.
     p[QStringLiteral("lblSiegerDatum")] = {8880, 6960, 2772, 372};
     l.fontSizes[QStringLiteral("BtnAuswertung")] = 19.8;
+    l.startButtonPointer = true;
     l.modeColoured << box;
     if (shape != FillInLayout::frmEinsetzen) l.warningColoured.clear();  // only the screen turns yellow
     return l;

@@ -161,6 +161,7 @@ void QuizScreen::buildControls()
     }
     BtnÜberprüfen = makeButton(client_, QStringLiteral("BtnÜberprüfen"), QStringLiteral("Überprüfen"));
     BtnStart = makeButton(client_, QStringLiteral("BtnStart"), layout_.startCaption);
+    if (layout_.startButtonPointer) BtnStart->setCursor(Ui::clickPointer());
     pctPunkte = makeBox(QStringLiteral("pctPunkte"));
     if (pctPunkte)
         pctPunkte->setToolTip(QStringLiteral("Je mehr Punkte du hast, desto höher steigt das \"Thermometer\""));

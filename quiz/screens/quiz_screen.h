@@ -39,6 +39,7 @@ struct QuizLayout {
     TwipsPlace endButtonAtStart;
     QString startCaption = QStringLiteral("Start");  // the start button's caption until the clock writes it
     std::optional<TwipsPlace> startButtonAtStart;    // where Start moves its own button, for good
+    bool startButtonPointer = false;                 // the pencil pointer over the start button
     std::optional<TwipsPlace> speedTextAtLoad;     // where the load handler puts the speed text
     std::optional<TwipsPlace> speedTextAtTimeOut;  // the strip of the result state
     std::optional<TwipsPlace> speedTextAtRestart;  // where "Neubeginn" puts it back
