@@ -20,14 +20,18 @@ constexpr qsizetype maxOwnerBytes = 4096;
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
 // The entry's text; nothing when it cannot be opened. Never blocks on a special file.
-std::optional<QByteArray> readOwnerFile(const QString& entry)
+// `keepAtime`: leave its access time alone (a write to the disk each time) while the system lets
+// us; only a file's owner may ask so, so a refusal clears it.
+std::optional<QByteArray> readOwnerFile(const QString& entry, bool* keepAtime = nullptr)
 {
     const QByteArray path = native(entry);
     constexpr int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW;
-    // Reading leaves the access time alone where it may (it would cost a write to the disk each
-    // time); only an entry's owner may ask so, for others' entries it is read as usual.
-    int fd = ::open(path.constData(), flags | O_NOATIME);
-    if (fd < 0 && errno == EPERM) fd = ::open(path.constData(), flags);
+    const bool noAtime = keepAtime && *keepAtime;
+    int fd = ::open(path.constData(), noAtime ? flags | O_NOATIME : flags);
+    if (fd < 0 && noAtime && errno == EPERM) {
+        *keepAtime = false;
+        fd = ::open(path.constData(), flags);
+    }
     if (fd < 0) return std::nullopt;
     QByteArray text;
     struct stat st {};
@@ -192,7 +196,7 @@ bool ShareLock::writeOwner(int fd)
 
 bool ShareLock::ownsEntry() const
 {
-    const std::optional<QByteArray> owner = readOwnerFile(entry_);
+    const std::optional<QByteArray> owner = readOwnerFile(entry_, &keepAtime_);
     return owner && owner->contains(tokenLine_);
 }
 

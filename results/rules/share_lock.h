@@ -91,6 +91,7 @@ private:
     QByteArray since_;
     qint64 sinceSecs_ = -1;  // the time since_ shows
     QRandomGenerator64 tokens_;
+    mutable bool keepAtime_ = true;  // our entry is read back without touching its access time
     quint64 renewals_ = 0;
 
     std::thread renewal_;
