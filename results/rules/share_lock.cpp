@@ -21,16 +21,17 @@ QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
 // The entry's text; nothing when it cannot be opened. Never blocks on a special file.
 // `keepAtime`: leave its access time alone (a write to the disk each time) while the system lets
-// us; only a file's owner may ask so, so a refusal clears it.
+// us; only a file's owner may ask so (and a share may not know the flag), so an entry that opens
+// without it but not with it clears it.
 std::optional<QByteArray> readOwnerFile(const QString& entry, bool* keepAtime = nullptr)
 {
     const QByteArray path = native(entry);
     constexpr int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW;
     const bool noAtime = keepAtime && *keepAtime;
     int fd = ::open(path.constData(), noAtime ? flags | O_NOATIME : flags);
-    if (fd < 0 && noAtime && errno == EPERM) {
-        *keepAtime = false;
+    if (fd < 0 && noAtime) {
         fd = ::open(path.constData(), flags);
+        if (fd >= 0) *keepAtime = false;
     }
     if (fd < 0) return std::nullopt;
     QByteArray text;
