@@ -6,9 +6,11 @@
 #include "tests/support/stepping_clock.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,6 +29,7 @@ class ShareLockTest : public QObject {
 private slots:
     void init();
     void oneHolderAtATime();
+    void everyAcquisitionWritesItsTimeAndAFreshToken();
     void missingFolderIsNotMade();
     void renewedEntryIsNeverBroken();
     void deadEntryIsBrokenAfterTheStaleLimit_data();
@@ -70,6 +73,26 @@ void ShareLockTest::oneHolderAtATime()
     QVERIFY(ownerText(entry_) != owner);  // a token of its own
     b.release();
     QCOMPARE(entriesIn(dir_->path()), QStringList());
+}
+
+void ShareLockTest::everyAcquisitionWritesItsTimeAndAFreshToken()
+{
+    // A release trusts the token alone, so no two acquisitions, of one lock or of two, may share one.
+    ShareLock a, b;
+    QSet<QByteArray> tokens;
+    for (int i = 0; i < 20; ++i) {
+        ShareLock& lock = i % 2 ? b : a;
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        QCOMPARE(lock.acquire(entry_, WaitBudget(clock_, 100)), ShareLock::Outcome::Held);
+        const QList<QByteArray> lines = ownerText(entry_).split('\n');
+        lock.release();
+        QCOMPARE(lines.size(), 6);
+        QVERIFY2(lines[2].startsWith("Seit: ") && lines[3].startsWith("Kennung: "), lines.join('|').constData());
+        const QDateTime since = QDateTime::fromString(QString::fromLatin1(lines[2].mid(6)), Qt::ISODate);
+        QVERIFY2(since >= before && since <= QDateTime::currentDateTime(), lines[2].constData());  // local time
+        tokens.insert(lines[3]);
+    }
+    QCOMPARE(tokens.size(), 20);
 }
 
 void ShareLockTest::missingFolderIsNotMade()

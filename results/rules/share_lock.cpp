@@ -7,6 +7,7 @@
 #include <QSysInfo>
 #include <QtDebug>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
@@ -19,9 +20,19 @@ constexpr qsizetype maxOwnerBytes = 4096;
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
 // The entry's text; nothing when it cannot be opened. Never blocks on a special file.
-std::optional<QByteArray> readOwnerFile(const QString& entry)
+// `keepAtime`: leave its access time alone (a write to the disk each time) while the system lets
+// us; only a file's owner may ask so (and a share may not know the flag), so an entry that opens
+// without it but not with it clears it.
+std::optional<QByteArray> readOwnerFile(const QString& entry, bool* keepAtime = nullptr)
 {
-    const int fd = ::open(native(entry).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    const QByteArray path = native(entry);
+    constexpr int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW;
+    const bool noAtime = keepAtime && *keepAtime;
+    int fd = ::open(path.constData(), noAtime ? flags | O_NOATIME : flags);
+    if (fd < 0 && noAtime) {
+        fd = ::open(path.constData(), flags);
+        if (fd >= 0) *keepAtime = false;
+    }
     if (fd < 0) return std::nullopt;
     QByteArray text;
     struct stat st {};
@@ -46,8 +57,24 @@ void removeEntry(const QString& entry)
         qWarning().noquote() << "Ergebnisdatei: Sperre" << entry << "nicht entfernt:" << qt_error_string(errno);
 }
 
-QByteArray randomToken() { return QByteArray::number(QRandomGenerator::system()->generate64(), 16); }
+// What stays the same in every owner text of this run.
+const QByteArray& ownerHead()
+{
+    static const QByteArray head = "Rechner: " + QSysInfo::machineHostName().toUtf8() + "\nProzess: " + QByteArray::number(::getpid()) + "\n";
+    return head;
 }
+
+// A generator of tokens seeded once from the system's: asking the system for each token costs
+// more than the rest of the owner text.
+QRandomGenerator64 seededTokens()
+{
+    std::array<quint32, 8> seed;
+    QRandomGenerator::system()->fillRange(seed.data(), qsizetype(seed.size()));
+    return QRandomGenerator64(seed.data(), qsizetype(seed.size()));
+}
+}
+
+ShareLock::ShareLock() : tokens_(seededTokens()) {}
 
 ShareLock::~ShareLock()
 {
@@ -140,8 +167,12 @@ ShareLock::Created ShareLock::create(const QString& entry)
     {
         std::lock_guard lock(mutex_);
         entry_ = entry;
-        token_ = randomToken();
-        since_ = QDateTime::currentDateTime().toString(Qt::ISODate).toUtf8();
+        tokenLine_ = "\nKennung: " + newToken() + "\n";
+        // The local time is formatted at most once a second: its time-zone work is the dearest part of the text.
+        if (const qint64 now = QDateTime::currentSecsSinceEpoch(); now != sinceSecs_) {
+            sinceSecs_ = now;
+            since_ = QDateTime::fromSecsSinceEpoch(now).toString(Qt::ISODate).toUtf8();
+        }
         renewals_ = 0;
         written = writeOwner(fd);
         held_ = written;
@@ -157,8 +188,7 @@ ShareLock::Created ShareLock::create(const QString& entry)
 
 bool ShareLock::writeOwner(int fd)
 {
-    const QByteArray text = "Rechner: " + QSysInfo::machineHostName().toUtf8() + "\nProzess: " + QByteArray::number(::getpid()) +
-                            "\nSeit: " + since_ + "\nKennung: " + token_ + "\nErneuert: " + QByteArray::number(renewals_) + "\n";
+    const QByteArray text = ownerHead() + "Seit: " + since_ + tokenLine_ + "Erneuert: " + QByteArray::number(renewals_) + "\n";
     if (fd < 0) fd = ::open(native(entry_).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return false;
     const bool ok = ::write(fd, text.constData(), size_t(text.size())) == ssize_t(text.size());
@@ -167,9 +197,11 @@ bool ShareLock::writeOwner(int fd)
 
 bool ShareLock::ownsEntry() const
 {
-    const std::optional<QByteArray> owner = readOwnerFile(entry_);
-    return owner && owner->contains("\nKennung: " + token_ + "\n");
+    const std::optional<QByteArray> owner = readOwnerFile(entry_, &keepAtime_);
+    return owner && owner->contains(tokenLine_);
 }
+
+QByteArray ShareLock::newToken() { return QByteArray::number(tokens_.generate64(), 16); }
 
 bool ShareLock::stillOurs() const
 {
@@ -182,8 +214,11 @@ void ShareLock::release()
     std::lock_guard lock(mutex_);
     if (!held_) return;
     held_ = false;
-    if (ownsEntry()) removeEntry(entry_);
-    else qWarning().noquote() << "Ergebnisdatei: die Sperre" << entry_ << "war schon aufgehoben";
+    // The entry read back is a file with our token: it goes without looking at it again.
+    if (ownsEntry()) {
+        if (::unlink(native(entry_).constData()) != 0)
+            qWarning().noquote() << "Ergebnisdatei: Sperre" << entry_ << "nicht entfernt:" << qt_error_string(errno);
+    } else qWarning().noquote() << "Ergebnisdatei: die Sperre" << entry_ << "war schon aufgehoben";
 }
 
 void ShareLock::renew()
@@ -212,7 +247,12 @@ std::optional<QByteArray> ShareLock::ownerOf(const QString& entry)
 void ShareLock::breakStale(const QString& entry, const QByteArray& owner)
 {
     // Moved aside first: of several waiters breaking at once only one moves it.
-    const QString aside = entry + QStringLiteral("-weg-") + QString::fromLatin1(randomToken());
+    QByteArray token;
+    {
+        std::lock_guard lock(mutex_);
+        token = newToken();
+    }
+    const QString aside = entry + QStringLiteral("-weg-") + QString::fromLatin1(token);
     if (::rename(native(entry).constData(), native(aside).constData()) != 0) return;
     const std::optional<QByteArray> moved = ownerOf(aside);
     if (moved == owner)

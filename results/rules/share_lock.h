@@ -19,6 +19,7 @@
 #include "results/rules/wait_clock.h"
 
 #include <QByteArray>
+#include <QRandomGenerator64>
 #include <QString>
 #include <condition_variable>
 #include <mutex>
@@ -39,7 +40,7 @@ public:
         Failed,    // the share answered with errors until the end of the wait
     };
 
-    ShareLock() = default;
+    ShareLock();
     ~ShareLock();
     ShareLock(const ShareLock&) = delete;
     ShareLock& operator=(const ShareLock&) = delete;
@@ -69,6 +70,7 @@ private:
     void breakStale(const QString& entry, const QByteArray& owner);
     bool writeOwner(int fd = -1);  // mutex_ held; the entry opened for writing, or -1 to open it
     bool ownsEntry() const;  // mutex_ held
+    QByteArray newToken();   // mutex_ held
     void renewHeld();        // mutex_ held
     void startRenewal();
     void renewalLoop();
@@ -85,8 +87,11 @@ private:
     Timing timing_;
     bool held_ = false;
     QString entry_;
-    QByteArray token_;
+    QByteArray tokenLine_;  // "\nKennung: <token>\n", as the owner text holds it
     QByteArray since_;
+    qint64 sinceSecs_ = -1;  // the time since_ shows
+    QRandomGenerator64 tokens_;
+    mutable bool keepAtime_ = true;  // our entry is read back without touching its access time
     quint64 renewals_ = 0;
 
     std::thread renewal_;
