@@ -12,6 +12,7 @@
 #include "results/rules/sqlite_failure.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -177,6 +178,7 @@ DbStatus ResultDatabase::openFile(const QString& path, bool isNew)
         run(db, QStringLiteral("PRAGMA cache_size = -32000"), waitUntil_);
     }
     openPath_ = path;
+    closeBeforeQtLetsGo();
     bool readable = false;
     const DbStatus schema = prepareSchema(readable);
     // A file that cannot be written (read-only) still serves its lists; a file that cannot even
@@ -186,6 +188,19 @@ DbStatus ResultDatabase::openFile(const QString& path, bool isNew)
         return schema;
     }
     return DbStatus::success();
+}
+
+// Qt lets go of its connections when the application object goes, before the program's database
+// object ends; SQLite closes no file while statements on it are kept, and the file would stay
+// open. So the program's database closes first: Qt's own clean-up is set up by the first
+// connection, and what is set up later runs earlier.
+void ResultDatabase::closeBeforeQtLetsGo()
+{
+    static const bool registered = [] {
+        qAddPostRoutine([] { resultDatabase().close(); });
+        return true;
+    }();
+    Q_UNUSED(registered);
 }
 
 // Gives every catalogue table its key columns and companions (result_schema.h), and fills the

@@ -125,6 +125,7 @@ private:
     DbStatus prepareSchema(bool& readable);
     DbStatus checkTable(const QString& table, bool forWriting) const;
     DbStatus lockStillOurs();
+    static void closeBeforeQtLetsGo();
     DbStatus sqlFailure(const QSqlError& error);  // the German reason; notes whether another try may help
     bool rowStored(const QString& table, qint64 id, const QVariantList& binds);
     QString sqliteParameters(const QString& mode) const;
