@@ -108,9 +108,7 @@ QList<SchemaObject> scalingCompanions(const QString& table)
                         "LastID INTEGER NOT NULL, LatestKey TEXT, PRIMARY KEY (Vorname, Name, Klasse)) WITHOUT ROWID")
              .arg(c)},
         // A class's players read from this index alone.
-        {classSummaryTable(table) + QStringLiteral("_klasse"),
-         QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (KlasseKey, Vorname, Name, Best, Summe, Anzahl, FirstID, LastID, LatestKey)")
-             .arg(quoted(classSummaryTable(table) + QStringLiteral("_klasse")), c)},
+        index(classSummaryTable(table), "_klasse", QStringLiteral("KlasseKey, Vorname, Name, Best, Summe, Anzahl, FirstID, LastID, LatestKey")),
         index(table, "_klassenfolge", QStringLiteral("KlasseKey")),  // the whole table by class, a page at a time
         index(table, "_klasse_punkte", QStringLiteral("KlasseKey, Punkte")),  // a class's rows best first, a page at a time
         // A page of the player's rows by date or points is found on this index alone.
@@ -167,9 +165,7 @@ QList<SchemaObject> classRankingCompanions(const QString& table)
                         "PRIMARY KEY (Vorname, Name, KlasseKey)) WITHOUT ROWID")
              .arg(r)},
         // A class's players best first, read from this index alone.
-        {classRankingTable(table) + QStringLiteral("_folge"),
-         QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (KlasseKey, Best DESC, Vorname, Name, Klasse, Summe, Anzahl, FirstID)")
-             .arg(quoted(classRankingTable(table) + QStringLiteral("_folge")), r)},
+        index(classRankingTable(table), "_folge", QStringLiteral("KlasseKey, Best DESC, Vorname, Name, Klasse, Summe, Anzahl, FirstID")),
         trigger(table, "_klassenrang_neu", QStringLiteral("AFTER INSERT"),
                 QStringLiteral("INSERT INTO %1 (Vorname, Name, KlasseKey, Klasse, Best, Summe, Anzahl, FirstID) "
                                "VALUES (coalesce(new.Vorname, ''), coalesce(new.Name, ''), coalesce(new.KlasseKey, ''), "
