@@ -15,6 +15,7 @@ void advanceManual(qint64 ms);
 struct TimerScheduler {
     std::set<Timer*> live;
     std::map<const void*, int> held;
+    int allHeld = 0;
     qint64 nextSequence = 0;
 
     static TimerScheduler& get()
@@ -103,8 +104,19 @@ void Timer::holdOwner(const void* owner, bool hold)
 
 bool Timer::isHeld(const void* owner)
 {
-    const auto& held = TimerScheduler::get().held;
-    return owner && held.count(owner) > 0;
+    const auto& scheduler = TimerScheduler::get();
+    return scheduler.allHeld > 0 || (owner && scheduler.held.count(owner) > 0);
+}
+
+void Timer::holdAll(bool hold)
+{
+    int& allHeld = TimerScheduler::get().allHeld;
+    const bool released = !hold && allHeld == 1;
+    allHeld = hold ? allHeld + 1 : std::max(0, allHeld - 1);
+    // As after a message box: in manual time the countdowns start afresh, no tick is made up.
+    if (released && Clock::isManual())
+        for (Timer* t : TimerScheduler::get().live)
+            if (t->isEnabled() && !isHeld(t->owner())) t->arm();
 }
 
 namespace ManualTime {

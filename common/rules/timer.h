@@ -29,6 +29,8 @@ public:
     // All timers of one screen hold while a modal box of that screen is open (nestable).
     static void holdOwner(const void* owner, bool hold);
     static bool isHeld(const void* owner);
+    // Every timer holds, whoever owns it, while the program waits for long work (nestable).
+    static void holdAll(bool hold);
     // Manual time: fire every due tick up to `ms` from now, in time order.
     static void advanceManual(qint64 ms);
 

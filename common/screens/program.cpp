@@ -1,6 +1,7 @@
 #include "common/screens/program.h"
 
 #include "common/rules/paths.h"
+#include "common/screens/busy_window.h"
 #include "common/screens/german_qt_texts.h"
 #include "common/screens/screen_registry.h"
 #include "common/screens/start_screen_missing.h"
@@ -13,6 +14,7 @@ int runProgram(int argc, char** argv, const Edition& e, const ScreenTable& scree
     QApplication app(argc, argv);
     QApplication::setApplicationName(e.programName);
     installGermanQtTexts(app);
+    BusyWindow::install();
     setEdition(e);
     Paths::setWorkingFolder(QDir::currentPath());
     // The program folder is the executable's own unless one was set before (the start-up benchmark
