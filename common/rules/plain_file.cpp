@@ -31,20 +31,15 @@ std::optional<QByteArray> read(const QString& path, qint64 maxBytes)
     struct stat st {};
     std::optional<QByteArray> bytes;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        QByteArray buffer(qsizetype(maxBytes), Qt::Uninitialized);
+        // Room for the file as it is now (at least a page), never beyond the limit.
+        QByteArray buffer(qsizetype(qMin<qint64>(maxBytes, qMax<qint64>(st.st_size, 4096))), Qt::Uninitialized);
         qsizetype filled = 0;
-        for (;;) {
-            if (filled == buffer.size()) break;
-            const ssize_t n = ::read(fd, buffer.data() + filled, size_t(buffer.size() - filled));
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                filled = -1;
-                break;
-            }
-            if (n == 0) break;
-            filled += n;
+        ssize_t n = 0;
+        while (filled < buffer.size() && (n = ::read(fd, buffer.data() + filled, size_t(buffer.size() - filled))) != 0) {
+            if (n > 0) filled += n;
+            else if (errno != EINTR) break;
         }
-        if (filled >= 0) bytes = buffer.left(filled);
+        if (n >= 0) bytes = buffer.left(filled);  // else a read error
     }
     ::close(fd);
     return bytes;

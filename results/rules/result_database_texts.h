@@ -18,12 +18,13 @@ inline QString shownLongPath(const QString& path)
 inline const QString lockFailed = QStringLiteral("Der Datenbankordner antwortet gerade nicht (die Sperre für die Ergebnisdatei lässt sich "
                                                  "nicht anlegen). Bitte versuche es gleich noch einmal.");
 inline const QString lockLost = QStringLiteral("Ein anderer Rechner hat die Sperre der Ergebnisdatei aufgehoben.");
-// Where the file is missing or empty: nothing is stored, and what the teacher can do.
-inline const QString whileMissing = QStringLiteral(
+// Where the file is not there: nothing is stored, and what the teacher can do.
+inline const QString untilBack = QStringLiteral(
     "Vielleicht ist das Netzlaufwerk gerade nicht verbunden. Bis die Datei wieder da ist, wird kein Ergebnis gespeichert. "
-    "Bitte das Netzlaufwerk prüfen: Sobald die Datei wieder da ist, geht es ohne Neustart weiter. Eine neue, leere "
-    "Ergebnisdatei wird nur angelegt, wenn eine Lehrkraft den Datenbankpfad in den Lehrereinstellungen einträgt oder "
-    "bestätigt.");
+    "Bitte das Netzlaufwerk prüfen: Sobald die Datei wieder da ist, geht es ohne Neustart weiter.");
+inline const QString whileMissing = untilBack + QStringLiteral(
+    " Eine neue, leere Ergebnisdatei wird nur angelegt, wenn eine Lehrkraft den Datenbankpfad in den Lehrereinstellungen "
+    "einträgt oder bestätigt.");
 
 inline QString folderMissing(const QString& folder)
 {
@@ -47,7 +48,7 @@ inline QString empty(const QString& path) { return QStringLiteral("Die Ergebnisd
 inline QString brokenLink(const QString& path)
 {
     return QStringLiteral("Die Ergebnisdatei %1 ist eine Verknüpfung auf eine Datei, die es nicht gibt. ").arg(shownPath(path)) +
-           whileMissing;
+           untilBack + QStringLiteral(" Durch die Verknüpfung wird keine neue Datei angelegt.");
 }
 inline QString nameTooLong(const QString& folder)
 {
