@@ -1,9 +1,14 @@
 #pragma once
 // Small helpers for the result-database tests: rows to store and a look into the file
 // through a connection of its own.
+#include "common/rules/edition.h"
+#include "common/rules/game_state.h"
+#include "results/rules/result_database.h"
 #include "results/rules/result_row.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -39,4 +44,17 @@ inline QVariant scalar(const QString& path, const QString& sql)
         if (q.exec(sql) && q.next()) result = q.value(0);
     });
     return result;
+}
+
+// The running edition's result file in the folder that pfad.txt would name (a relative folder
+// below the working folder), made as the teacher's confirmation makes it: a start with that
+// pfad.txt finds the file and says nothing.
+inline bool makeResultFileIn(const QString& datenbankpfad)
+{
+    QDir().mkpath(QFileInfo(ResultDatabase::filePath(datenbankpfad, edition().databaseFile)).path());
+    const QString before = state().Datenbankpfad;
+    state().Datenbankpfad = datenbankpfad;
+    const bool made = ResultDatabase().open().ok();
+    state().Datenbankpfad = before;
+    return made;
 }

@@ -1,8 +1,22 @@
 // The access code's key derivation is PBKDF2 with HMAC-SHA-256: stored lines made by any
 // standard implementation open with the right code, and only with it.
 #include "common/rules/access_code.h"
+#include "common/rules/busy_notice.h"
 
 #include <QtTest>
+
+namespace {
+// Records the work the program tells it is waiting for.
+class RecordedWaits : public BusyNotice {
+public:
+    RecordedWaits() { setBusyNotice(this); }
+    ~RecordedWaits() override { setBusyNotice(nullptr); }
+    void begin(const QString& text) override { log << QStringLiteral("begin ") + text; }
+    void progress(qint64, qint64) override {}
+    void end() override { log << QStringLiteral("end"); }
+    QStringList log;
+};
+}
 
 class AccessCodeTest : public QObject {
     Q_OBJECT
@@ -12,6 +26,7 @@ private slots:
     void newLinesFollowCurrentGuidance();
     void absurdCountsAreRefusedUnchecked_data();
     void absurdCountsAreRefusedUnchecked();
+    void theCheckShowsThatThePersonWaits();
 };
 
 void AccessCodeTest::knownKeys_data()
@@ -82,6 +97,20 @@ void AccessCodeTest::absurdCountsAreRefusedUnchecked()
     const QString line = QStringLiteral("PBKDF2-SHA256$%1$%2$8654f15614afa38c06c35327598b4821fb0d47209a60ea05fdf187db57f60ef0")
                              .arg(count, QString::fromLatin1(QByteArray("0011223344556677").toHex()));
     QVERIFY(!AccessCode::matches(line, QStringLiteral("Grüße 42")));
+}
+
+void AccessCodeTest::theCheckShowsThatThePersonWaits()
+{
+    const QString line = AccessCode::hashLine(QStringLiteral("Geheim 42"));
+    RecordedWaits waits;
+    QVERIFY(!AccessCode::matches(line, QStringLiteral("Geheim 43")));
+    QVERIFY(AccessCode::matches(line, QStringLiteral("Geheim 42")));
+    QVERIFY(AccessCode::matches(line, QStringLiteral("Geheim 42")));  // the same check again is remembered: no wait
+    QVERIFY(AccessCode::matches(QStringLiteral("Kugelbahn"), QStringLiteral("Kugelbahn")));  // an older plain line: no wait
+    AccessCode::hashLine(QStringLiteral("Neu"));
+    const QString checking = QStringLiteral("begin Der Geheimcode wird geprüft …");
+    QCOMPARE(waits.log, QStringList({checking, QStringLiteral("end"), checking, QStringLiteral("end"),
+                                     QStringLiteral("begin Der neue Geheimcode wird gespeichert …"), QStringLiteral("end")}));
 }
 
 QTEST_MAIN(AccessCodeTest)

@@ -65,27 +65,29 @@ private slots:
 void ResultFileRefusalsTest::foreignSqliteFileIsNeverWritten_data()
 {
     QTest::addColumn<QStringList>("schema");
-    QTest::addColumn<QString>("named");  // the table the message names
+    QTest::addColumn<QString>("why");  // the sentence between "… gehört nicht zu diesem Programm." and "Die Datei bleibt unverändert."
+    const QString notAList = QStringLiteral("Sie enthält die Tabelle „%1“, die keine Ergebnisliste ist.");
+    const QString otherColumns = QStringLiteral("Die Tabelle „%1“ darin hat andere Spalten als eine Ergebnisliste.");
     QTest::newRow("another program's table") << QStringList{QStringLiteral("CREATE TABLE kunden (nr INTEGER, name TEXT)")}
-                                             << QStringLiteral("kunden");
+                                             << notAList.arg(QStringLiteral("kunden"));
     QTest::newRow("a result table beside another program's")
         << QStringList{QStringLiteral("CREATE TABLE sieger ") + sixColumns, QStringLiteral("CREATE TABLE notizen (text TEXT)")}
-        << QStringLiteral("notizen");
+        << notAList.arg(QStringLiteral("notizen"));
     QTest::newRow("a result table with another column")
         << QStringList{QStringLiteral("CREATE TABLE sieger (ID INTEGER PRIMARY KEY, Vorname TEXT, Name TEXT, Klasse TEXT, Punkte INTEGER, "
                                       "Datum TEXT, Bemerkung TEXT)")}
-        << QStringLiteral("sieger");
+        << otherColumns.arg(QStringLiteral("sieger"));
     QTest::newRow("a result table without Datum")
         << QStringList{QStringLiteral("CREATE TABLE nopp (ID INTEGER PRIMARY KEY, Vorname TEXT, Name TEXT, Klasse TEXT, Punkte INTEGER)")}
-        << QStringLiteral("nopp");
+        << otherColumns.arg(QStringLiteral("nopp"));
     QTest::newRow("the other edition's table") << QStringList{QStringLiteral("CREATE TABLE vssieger ") + sixColumns}
-                                               << QStringLiteral("vssieger");
+                                               << notAList.arg(QStringLiteral("vssieger"));
 }
 
 void ResultFileRefusalsTest::foreignSqliteFileIsNeverWritten()
 {
     QFETCH(QStringList, schema);
-    QFETCH(QString, named);
+    QFETCH(QString, why);
     TestWorld world;
     const QString path = world.workFile(QStringLiteral("alle.mdb"));
     makeSqliteFile(path, schema);
@@ -93,9 +95,10 @@ void ResultFileRefusalsTest::foreignSqliteFileIsNeverWritten()
     ResultDatabase db;
     const DbStatus opened = db.open();
     QVERIFY(!opened);
-    QVERIFY2(opened.message.contains(QStringLiteral("gehört nicht zu diesem Programm")) && opened.message.contains(u'„' + named + u'“') &&
-                 opened.message.endsWith(QStringLiteral("Sie bleibt unverändert.")),
-             qPrintable(opened.message));
+    // Whole German sentences, whichever reason.
+    QCOMPARE(opened.message, QStringLiteral("Die Ergebnisdatenbank kann nicht geöffnet werden: Die Datei „%1“ gehört nicht zu diesem "
+                                            "Programm. %2 Die Datei bleibt unverändert.")
+                                 .arg(QDir::toNativeSeparators(path), why));
     const DbStatus stored = db.append(sieger, anna());
     QVERIFY(!stored);
     QVERIFY(stored.message.startsWith(QStringLiteral("Das Ergebnis wurde nicht gespeichert: Die Datei")));

@@ -9,7 +9,10 @@
 #include "common/screens/screen_registry.h"
 #include "common/screens/sound_player.h"
 #include "start_screen/rules/school_data.h"
+#include "results/rules/result_database.h"
+#include "results/screens/auswert.h"
 #include "start_screen/screens/begruessung.h"
+#include "tests/result_db_fixture.h"
 #include "tests/support/test_support.h"
 
 #include <QAction>
@@ -22,6 +25,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 // A screen that takes over from the start screen, as a game or a list would.
@@ -78,6 +82,8 @@ private slots:
     void settingsFiles_data();
     void settingsFiles();
     void hashedAccessCodeIsRead();
+    void namedFolderWithoutTheFileIsSaidAtStart();
+    void fifosInPlaceOfTheFilesBlockNothing();
     void holidayFile_data();
     void holidayFile();
     void teacherMenuFollowsTheTeacherCheck_data();
@@ -214,7 +220,8 @@ void StartScreenTest::settingsFiles()
     QCOMPARE(state().Liste, QStringLiteral("sieger"));
     QVERIFY(AccessCode::matches(state().Geheimcode, code));
     QVERIFY(!AccessCode::matches(state().Geheimcode, code + u'x'));
-    QVERIFY(world.boxes().isEmpty());  // no message at start
+    // No message at start, but for a named folder: none of these holds the result file (or exists).
+    QCOMPARE(world.boxes().size(), folder.isEmpty() ? 0 : 1);
 }
 
 void StartScreenTest::hashedAccessCodeIsRead()
@@ -230,6 +237,70 @@ void StartScreenTest::hashedAccessCodeIsRead()
     QVERIFY(!s->names->Lehrer_erkennen());
     s->names->txtFamilienname->setText(state().Geheimcode);  // the stored line itself is no code
     QVERIFY(!s->names->Lehrer_erkennen());
+}
+
+void StartScreenTest::namedFolderWithoutTheFileIsSaidAtStart()
+{
+    // An empty folder stands for the bare mount point of a share that is not connected.
+    TestWorld world;
+    const QString share = world.workFile(QStringLiteral("netz"));
+    QVERIFY(QDir().mkdir(share));
+    world.writeWorkFile(QStringLiteral("pfad.txt"), line(share.toLocal8Bit()));
+    Begrüßung* s = openStartScreen();
+    QVERIFY(s);
+    world.advance(1500);
+    QCOMPARE(world.boxes().size(), 1);
+    const QString said = world.boxes().first();
+    QVERIFY2(said.startsWith(QStringLiteral("Die Ergebnisdatenbank kann nicht geöffnet werden: Die Ergebnisdatei „%1“ gibt es nicht. "
+                                            "Vielleicht ist das Netzlaufwerk gerade nicht verbunden.")
+                                 .arg(QDir(share).filePath(QStringLiteral("alle.mdb")))),
+             qPrintable(said));
+    QVERIFY(QDir(share).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+
+    // A game finished meanwhile is not stored, and the evaluation says so.
+    GameState& g = state();
+    g.Vorname = QStringLiteral("Anna");
+    g.Familienname = QStringLiteral("Berg");
+    g.Klasse = QStringLiteral("5a");
+    g.Punkte = 120;
+    g.Startzeit = QDateTime(QDate(2026, 12, 17), QTime(9, 50));
+    g.Liste = QStringLiteral("nopp");
+    g.Zahlenraum = 100;
+    s->hideScreen();
+    auto* a = dynamic_cast<Auswert*>(ScreenRegistry::show(QStringLiteral("Auswert")));
+    QVERIFY(a);
+    world.advance(10);
+    QCOMPARE(a->lblEintragung->text(), QStringLiteral("Deine Daten konnten leider nicht eingetragen werden!"));
+    QVERIFY(QDir(share).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+}
+
+void StartScreenTest::fifosInPlaceOfTheFilesBlockNothing()
+{
+    // A FIFO opened for reading or writing waits for the other end: the start, F2 and the exit
+    // take each of these names as a file that is missing or cannot be written.
+    TestWorld world;
+    const QStringList names{QStringLiteral("pfad.txt"), QStringLiteral("allgem.txt"), QStringLiteral("Ferien.txt"),
+                            QStringLiteral("k01.txt"), QStringLiteral("Vorname1.txt"), QStringLiteral("Famname1.txt"),
+                            QStringLiteral("Klasse1.txt"), QStringLiteral("Geburtstag.txt"), QStringLiteral("credits.txt"),
+                            QStringLiteral("kontakt.txt"), QStringLiteral("Kuerzelliste.txt")};
+    for (const QString& name : names) QCOMPARE(::mkfifo(QFile::encodeName(world.workFile(name)).constData(), 0600), 0);
+    Begrüßung* s = openStartScreen();
+    QVERIFY(s);
+    world.advance(2000);
+    QVERIFY(state().Datenbankpfad.isEmpty());
+    QCOMPARE(state().Kommentare[1], defaultKommentar(1));
+    QVERIFY(world.boxes().isEmpty());
+
+    QTest::keyClick(s->names->txtVorname, Qt::Key_F2);  // the last player: none
+    QCOMPARE(s->names->txtVorname->text(), QString());
+    s->names->txtVorname->setText(QStringLiteral("Anna"));
+    world.answerBoxesWith(static_cast<int>(MessageBox::Answer::Cancel));
+    s->BtnEnde->click();
+    QCOMPARE(world.boxes(), QStringList{QStringLiteral("Auf Wiedersehen, Anna! Bis zum nächsten Mal!")});
+    for (const QString& name : names) {
+        struct stat st {};
+        QVERIFY2(::lstat(QFile::encodeName(world.workFile(name)).constData(), &st) == 0 && S_ISFIFO(st.st_mode), qPrintable(name));
+    }
 }
 
 void StartScreenTest::holidayFile_data()

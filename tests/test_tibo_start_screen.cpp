@@ -195,7 +195,9 @@ void TiboStartScreenTest::startUpTimersRunOnceInOrder()
     world.writeWorkFile(QStringLiteral("k01.txt"), line("Na so was!"));
     world.writeWorkFile(QStringLiteral("Ferienvs.txt"), line("1.7.2027"));
     world.writeWorkFile(QStringLiteral("Ferien.txt"), line("2.2.2027"));  // the other edition's
-    world.writeWorkFile(QStringLiteral("pfad.txt"), line("/srv/rechnen/"));
+    useTibo();
+    QVERIFY(makeResultFileIn(QStringLiteral("rechnen/")));  // a shared folder that holds the file: no message
+    world.writeWorkFile(QStringLiteral("pfad.txt"), line("rechnen/"));
     TiboBegrüßung* s = openTiboStart(world);
     QVERIFY(s);
     for (const char* name : {"TmrKommentareladen", "TmrSound", "TmrDateienLaden", "TmrName"})
@@ -217,7 +219,7 @@ void TiboStartScreenTest::startUpTimersRunOnceInOrder()
     QVERIFY(state().Datenbankpfad.isEmpty());
     QVERIFY(s->Feriendatum.isEmpty());
     world.advance(1);  // 1500 ms: database folder and access code
-    QCOMPARE(state().Datenbankpfad, QStringLiteral("/srv/rechnen/"));
+    QCOMPARE(state().Datenbankpfad, QStringLiteral("rechnen/"));
     QCOMPARE(state().Geheimcode, AccessCode::builtInDefault());
     QVERIFY(s->Feriendatum.isEmpty());
 
@@ -230,7 +232,7 @@ void TiboStartScreenTest::startUpTimersRunOnceInOrder()
     world.writeWorkFile(QStringLiteral("pfad.txt"), line("anders"));
     world.writeWorkFile(QStringLiteral("Ferienvs.txt"), line("3.3.2033"));
     world.advance(60'000);
-    QCOMPARE(state().Datenbankpfad, QStringLiteral("/srv/rechnen/"));
+    QCOMPARE(state().Datenbankpfad, QStringLiteral("rechnen/"));
     QCOMPARE(s->Feriendatum, QStringLiteral("1.7.2027"));
     QCOMPARE(world.sounds().size(), 1);
 }
@@ -241,6 +243,8 @@ void TiboStartScreenTest::firstNameBeforeTheHolidayReadLeavesItUnread()
     for (const bool firstName : {false, true}) {
         TestWorld world;
         world.writeWorkFile(QStringLiteral("Ferienvs.txt"), line("1.7.2027"));
+        useTibo();
+        QVERIFY(makeResultFileIn(QStringLiteral("H:\\Daten\\")));  // a shared folder that holds the file: no message
         world.writeWorkFile(QStringLiteral("pfad.txt"), line("H:\\Daten\\"));
         TiboBegrüßung* s = openTiboStart(world, 1000);
         QVERIFY(s);
@@ -306,7 +310,8 @@ void TiboStartScreenTest::settingsFiles()
     QVERIFY(s->names->Lehrer_erkennen());
     s->names->txtFamilienname->setText(code + u'x');
     QVERIFY(!s->names->Lehrer_erkennen());
-    QVERIFY(world.boxes().isEmpty());  // no message at start
+    // No message at start, but for a named folder: none of these holds the result file (or exists).
+    QCOMPARE(world.boxes().size(), folder.isEmpty() ? 0 : 1);
 }
 
 void TiboStartScreenTest::holidayFile_data()

@@ -9,6 +9,8 @@
 #include "common/screens/message_box.h"
 #include "common/screens/screen_registry.h"
 #include "common/screens/sound_player.h"
+#include "results/rules/result_database.h"
+#include "tests/result_db_fixture.h"
 #include "tests/support/tibo_start_driver.h"
 
 #include <QAction>
@@ -90,6 +92,7 @@ private slots:
     void subtitleAndSlotMenuGiveThePlayerBack();
     void codeNeverShownAndStoredHashed();
     void folderStoredOnlyWhenItExists();
+    void namedFolderWithoutTheFileWaitsForTheTeacher();
     void readOnlySettingsFiles();
     void exitWritesTheSlot_data();
     void exitWritesTheSlot();
@@ -114,7 +117,9 @@ void TiboTeacherExitTest::folderAndCodeEntry()
     QFETCH(NameBoxes, typed);
     QFETCH(bool, teacher);
     TestWorld world;
-    world.writeWorkFile(QStringLiteral("pfad.txt"), line("/srv/schule/"));
+    useTibo();
+    QVERIFY(makeResultFileIn(QStringLiteral("schule/")));  // a shared folder that holds the file: no message
+    world.writeWorkFile(QStringLiteral("pfad.txt"), line("schule/"));
     TiboBegrüßung* s = start(world);
     QVERIFY(s);
     QCOMPARE(s->teacher->MnuPasswort->objectName(), QStringLiteral("MnuDatenbankpfadÄndern"));
@@ -132,7 +137,7 @@ void TiboTeacherExitTest::folderAndCodeEntry()
         QVERIFY(!masked(s->names->txtVorname) && !masked(s->names->txtFamilienname));
         return;
     }
-    QCOMPARE(s->names->txtVorname->text(), QStringLiteral("/srv/schule/"));
+    QCOMPARE(s->names->txtVorname->text(), QStringLiteral("schule/"));
     QCOMPARE(s->names->txtFamilienname->text(), QString());  // an empty field for a new code
     const TeacherSettingsView& t = *s->teacher;
     QCOMPARE(t.LblBegrüßung->text(), QStringLiteral("Hier kann man den Pfad der Datenbank ändern!"));
@@ -144,7 +149,7 @@ void TiboTeacherExitTest::folderAndCodeEntry()
     QVERIFY(t.RichTextBoxDatenbankpfad->toPlainText().isEmpty());
     // The entry again while the view is open changes nothing; "Zurück zum Spiel" ends the view.
     s->teacher->MnuPasswort->trigger();
-    QCOMPARE(s->names->txtVorname->text(), QStringLiteral("/srv/schule/"));
+    QCOMPARE(s->names->txtVorname->text(), QStringLiteral("schule/"));
     QVERIFY(t.btnZurück->isVisible());
     QTest::mouseClick(t.btnZurück, Qt::LeftButton);
     QCOMPARE(s->names->nameBoxes(), boxes(""));
@@ -233,6 +238,36 @@ void TiboTeacherExitTest::folderStoredOnlyWhenItExists()
     QCOMPARE(world.readWorkFile(QStringLiteral("pfad.txt")), folder.toLatin1() + "\r\n");  // Windows-1252
     QVERIFY(QFile::exists(folder + QStringLiteral("vsalle.mdb")));
     QCOMPARE(world.boxes().size(), 1);
+}
+
+void TiboTeacherExitTest::namedFolderWithoutTheFileWaitsForTheTeacher()
+{
+    // An empty folder stands for the bare mount point of a share that is not connected.
+    TestWorld world;
+    const QString share = world.workFile(QStringLiteral("netz"));
+    QVERIFY(QDir().mkdir(share));
+    world.writeWorkFile(QStringLiteral("pfad.txt"), line(share.toLocal8Bit()));
+    TiboBegrüßung* s = start(world);
+    QVERIFY(s);
+    const QString file = QDir(share).filePath(QStringLiteral("vsalle.mdb"));
+    QCOMPARE(world.boxes().size(), 1);
+    QVERIFY2(world.boxes().first().startsWith(QStringLiteral("Die Ergebnisdatenbank kann nicht geöffnet werden: Die Ergebnisdatei "
+                                                             "„%1“ gibt es nicht. Vielleicht ist das Netzlaufwerk gerade nicht verbunden.")
+                                                  .arg(file)),
+             qPrintable(world.boxes().first()));
+    const ResultEntry mia = resultEntry(QStringLiteral("Mia"), QStringLiteral("Ober"), QStringLiteral("2b"), 70);
+    QVERIFY(!resultDatabase().append(QStringLiteral("vssieger"), mia));
+    QVERIFY(QDir(share).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+
+    // The teacher confirms the folder in the settings view: now the file is made and used.
+    openView(s);
+    QCOMPARE(s->names->txtVorname->text(), share);
+    QTest::mouseClick(s->teacher->BtnÄnderungDaten, Qt::LeftButton);
+    QCOMPARE(s->names->txtVorname->text(), QStringLiteral("Änderung OK!"));
+    QCOMPARE(world.boxes().size(), 1);
+    QVERIFY(QFile::exists(file));
+    QVERIFY(resultDatabase().append(QStringLiteral("vssieger"), mia));
+    QCOMPARE(resultDatabase().countPlayerRows(QStringLiteral("vssieger"), QStringLiteral("Mia"), QStringLiteral("Ober")).value, 1);
 }
 
 void TiboTeacherExitTest::readOnlySettingsFiles()

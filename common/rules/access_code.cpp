@@ -1,5 +1,6 @@
 #include "common/rules/access_code.h"
 
+#include "common/rules/busy_notice.h"
 #include "common/rules/pbkdf2_sha256.h"
 
 #include <QRandomGenerator>
@@ -8,8 +9,11 @@
 namespace {
 const QString kMarker = QStringLiteral("PBKDF2-SHA256$");
 
-QByteArray derive(const QString& code, const QByteArray& salt, int iterations)
+// Costs a noticeable moment by design (a third of a second here, more on a school PC): the
+// person sees the wait cursor meanwhile.
+QByteArray derive(const QString& code, const QByteArray& salt, int iterations, const QString& busyText)
 {
+    BusyScope busy(busyText);
     return pbkdf2Sha256(code.toUtf8(), salt, iterations);
 }
 }
@@ -22,7 +26,7 @@ QString hashLine(const QString& code)
     QByteArray salt(16, '\0');
     for (auto& b : salt) b = static_cast<char>(QRandomGenerator::system()->bounded(256));
     return kMarker + QString::number(kIterations) + u'$' + QString::fromLatin1(salt.toHex()) + u'$' +
-           QString::fromLatin1(derive(code, salt, kIterations).toHex());
+           QString::fromLatin1(derive(code, salt, kIterations, QStringLiteral("Der neue Geheimcode wird gespeichert …")).toHex());
 }
 
 bool isHashLine(const QString& stored) { return stored.startsWith(kMarker); }
@@ -44,7 +48,7 @@ bool matches(const QString& stored, const QString& typed)
     if (stored == lastStored && typed == lastTyped) return lastResult;
     lastStored = stored;
     lastTyped = typed;
-    lastResult = derive(typed, salt, iterations) == expected;
+    lastResult = derive(typed, salt, iterations, QStringLiteral("Der Geheimcode wird geprüft …")) == expected;
     return lastResult;
 }
 }

@@ -1,6 +1,7 @@
 #include "common/rules/settings_file.h"
 
-#include <QFile>
+#include "common/rules/plain_file.h"
+
 #include <QSaveFile>
 
 namespace {
@@ -68,12 +69,10 @@ QString firstItem(const QString& line)
 
 ReadResult read(const QString& path, QString& target)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return ReadResult::Failed;
-    const QByteArray bytes = file.read(64 * 1024);  // a one-value file; never read a huge one whole
-    if (file.error() != QFileDevice::NoError) return ReadResult::Failed;
-    if (bytes.isEmpty()) return ReadResult::Empty;
-    QByteArray firstLine = bytes;
+    const std::optional<QByteArray> bytes = PlainFile::read(path, 64 * 1024);  // a one-value file; never read a huge one whole
+    if (!bytes) return ReadResult::Failed;
+    if (bytes->isEmpty()) return ReadResult::Empty;
+    QByteArray firstLine = *bytes;
     const int end = firstLine.indexOf('\n');
     if (end >= 0) firstLine.truncate(end);
     if (firstLine.endsWith('\r')) firstLine.chop(1);
@@ -83,6 +82,7 @@ ReadResult read(const QString& path, QString& target)
 
 bool write(const QString& path, const QString& value)
 {
+    if (!PlainFile::mayReplace(path)) return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     QByteArray bytes = toWindows1252(value);

@@ -10,11 +10,11 @@ enum class ReadResult { Failed, Empty, Value };
 
 // Reads the first item: leading blanks skipped, up to the first comma or the line end;
 // an item that begins with a double quote is taken up to the closing quote, without quotes.
-// Failed (missing, unreadable): target unchanged. Empty file: target unchanged.
+// Failed (missing, unreadable, no plain file): target unchanged. Empty file: target unchanged.
 ReadResult read(const QString& path, QString& target);
 
-// Replaces the file atomically with the value and CR LF. False when it cannot be written;
-// the old file then stays whole.
+// Replaces the file atomically with the value and CR LF. False when it cannot be written (also
+// when the name is no plain file: plain_file.h); the old file then stays whole.
 bool write(const QString& path, const QString& value);
 
 // The item rule on one line of text (already decoded).

@@ -1,9 +1,9 @@
 #include "primary_edition/rules/primary_quick_fill.h"
 
 #include "common/rules/paths.h"
+#include "common/rules/plain_file.h"
 #include "common/rules/settings_file.h"
 
-#include <QFile>
 
 namespace PrimaryQuickFill {
 const QList<LabelFill>& labelFills()
@@ -51,8 +51,8 @@ TestPilots parseTestPilots(const QByteArray& bytes)
 
 TestPilots loadTestPilots()
 {
-    QFile file(Paths::workingFile(kTestPilotsFile));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return parseTestPilots(file.read(64 * 1024));  // a short list; never read a huge file whole
+    const std::optional<QByteArray> bytes = PlainFile::read(Paths::workingFile(kTestPilotsFile), 64 * 1024);  // a short list
+    if (!bytes) return {};
+    return parseTestPilots(*bytes);
 }
 }

@@ -1,9 +1,9 @@
 #include "primary_edition/rules/primary_shortcuts.h"
 
 #include "common/rules/paths.h"
+#include "common/rules/plain_file.h"
 #include "primary_edition/rules/primary_name_slots.h"
 
-#include <QFile>
 
 namespace PrimaryShortcuts {
 namespace {
@@ -55,9 +55,8 @@ void write(Outcome& out, const NameBoxes& names, const std::optional<QString>& k
 
 Shortcuts::Table load()
 {
-    QFile file(Paths::workingFile(kFileName));
-    if (!file.open(QIODevice::ReadOnly)) return Shortcuts::parse({});
-    Shortcuts::Table table = Shortcuts::parse(file.read(4 * 1024 * 1024));  // never read a huge file whole
+    const std::optional<QByteArray> bytes = PlainFile::read(Paths::workingFile(kFileName), 4 * 1024 * 1024);  // never a huge file whole
+    Shortcuts::Table table = Shortcuts::parse(bytes.value_or(QByteArray()));
     for (QString& problem : table.problems)  // the reader names Morla99's file
         if (problem.startsWith(Shortcuts::fileName())) problem.replace(0, Shortcuts::fileName().size(), kFileName);
     return table;

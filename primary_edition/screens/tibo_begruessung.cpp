@@ -137,7 +137,7 @@ void TiboBegrüßung::TmrDateienLaden_Timer()
     // The database folder and the access code (the database is opened there); a game or list
     // opened before keeps its own table.
     const QString liste = state().Liste;
-    StartupFiles::readDatabaseFolderAndCode();
+    readDatabaseFolderAndCode();
     state().Liste = liste;
 }
 

@@ -79,6 +79,7 @@ void ResultDatabase::close()
     disconnect();
     runPath_.clear();
     runFolder_ = {};
+    usableName_.clear();
 }
 
 void ResultDatabase::setBusyTimeoutMs(int ms) { busyTimeoutMs_ = ms; }
@@ -148,11 +149,17 @@ DbStatus ResultDatabase::sqlFailure(const QSqlError& error)
     return DbStatus::failure(SqliteFailure::germanReason(error));
 }
 
-DbStatus ResultDatabase::open()
+DbStatus ResultDatabase::open() { return open(true); }
+
+DbStatus ResultDatabase::openAtStart() { return open(state().Datenbankpfad.isEmpty()); }
+
+DbStatus ResultDatabase::open(bool mayCreate)
 {
-    // The start or a new folder: whatever was open before is forgotten.
+    // The start or a new folder: whatever was open before is forgotten, and this is the start-up's open.
     close();
-    return access<DbStatus>(actionOpen, [] { return DbStatus::success(); }, true);
+    startAtFirstCall_ = false;
+    if (const DbStatus s = checkName(); !s) return failed(actionOpen, s.message);
+    return access<DbStatus>(actionOpen, [] { return DbStatus::success(); }, mayCreate);
 }
 
 DbStatus ResultDatabase::openFile(const QString& path, bool isNew)
@@ -312,6 +319,12 @@ DbStatus ResultDatabase::prepareSchema(bool& readable)
     return DbStatus::success();
 }
 
+DbStatus ResultDatabase::checkCall(const QString& table, bool forWriting)
+{
+    if (const DbStatus s = checkTable(table, forWriting); !s) return s;
+    return checkName();
+}
+
 DbStatus ResultDatabase::checkTable(const QString& table, bool forWriting) const
 {
     if (!edition().isCatalogueTable(table))
@@ -339,7 +352,7 @@ bool ResultDatabase::rowStored(const QString& table, qint64 id, const QVariantLi
 
 DbStatus ResultDatabase::append(const QString& table, const ResultEntry& entry)
 {
-    if (const DbStatus s = checkTable(table, true); !s) return failed(actionStore, s.message);
+    if (const DbStatus s = checkCall(table, true); !s) return failed(actionStore, s.message);
     const QString sql = QStringLiteral("INSERT INTO %1 (Vorname, Name, Klasse, Punkte, Datum, VornameKey, NameKey, KlasseKey) "
                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
                             .arg(ResultSchema::quoted(table));
@@ -386,7 +399,7 @@ DbResult<int> ResultDatabase::countPlayerRows(const QString& table, const QStrin
 
 DbResult<int> ResultDatabase::count(const ResultQuery& query)
 {
-    if (const DbStatus s = checkTable(query.table, false); !s) return failed(actionRead, s.message);
+    if (const DbStatus s = checkCall(query.table, false); !s) return failed(actionRead, s.message);
     return access<DbResult<int>>(actionRead, [&]() -> DbResult<int> {
         DbResult<int> result;
         readWithKeys(query.table, [&] {
@@ -447,7 +460,7 @@ bool ResultDatabase::readRows(const QString& sql, const QVariantList& binds, int
 
 DbResult<ResultList> ResultDatabase::list(const ResultQuery& query)
 {
-    if (const DbStatus s = checkTable(query.table, false); !s) return failed(actionRead, s.message);
+    if (const DbStatus s = checkCall(query.table, false); !s) return failed(actionRead, s.message);
     return access<DbResult<ResultList>>(actionRead, [&]() -> DbResult<ResultList> {
         DbResult<ResultList> result;
         readWithKeys(query.table, [&] {
@@ -468,7 +481,7 @@ DbResult<ResultList> ResultDatabase::list(const ResultQuery& query)
 
 DbResult<ResultPage> ResultDatabase::page(const ResultQuery& query, int* total)
 {
-    if (const DbStatus s = checkTable(query.table, false); !s) return failed(actionRead, s.message);
+    if (const DbStatus s = checkCall(query.table, false); !s) return failed(actionRead, s.message);
     DbResult<ResultPage> result = access<DbResult<ResultPage>>(actionRead, [&]() -> DbResult<ResultPage> {
         DbResult<ResultPage> read;
         readWithKeys(query.table, [&] {
@@ -502,7 +515,7 @@ DbResult<ResultPage> ResultDatabase::page(const ResultQuery& query, int* total)
 
 DbResult<bool> ResultDatabase::deleteRow(const QString& table, qint64 id)
 {
-    if (const DbStatus s = checkTable(table, true); !s) return failed(actionDelete, s.message);
+    if (const DbStatus s = checkCall(table, true); !s) return failed(actionDelete, s.message);
     bool deletedBefore = false;  // by a try whose commit failed on an I/O error
     return access<DbResult<bool>>(actionDelete, [&]() -> DbResult<bool> {
         QSqlDatabase db = connection();
@@ -524,7 +537,7 @@ DbResult<bool> ResultDatabase::deleteRow(const QString& table, qint64 id)
 
 DbStatus ResultDatabase::deleteAllRows(const QString& table)
 {
-    if (const DbStatus s = checkTable(table, true); !s) return failed(actionDelete, s.message);
+    if (const DbStatus s = checkCall(table, true); !s) return failed(actionDelete, s.message);
     return access<DbStatus>(actionDelete, [&]() -> DbStatus {
         QSqlDatabase db = connection();
         WriteTransaction tx(db, waitUntil_);

@@ -2,9 +2,10 @@
 // The result database: the edition's SQLite file ("alle.mdb" / "vsalle.mdb") at Datenbankpfad.
 // Every list, count, entry and deletion of the program goes through here; screens write no SQL.
 //
-// The file is created only by open(), which the program calls at start and when the teacher
-// changes the folder: then a missing (or empty) file in an existing folder becomes a new file
-// with every catalogue table. Every other call opens an existing file only, checks the table
+// The file is created only by open(), which the program calls when the teacher sets or confirms
+// the folder, and by openAtStart() in the working folder: then a missing (or empty) file in an
+// existing folder becomes a new file with every catalogue table. A folder named in pfad.txt may
+// be a share that is not connected (its bare mount point): there the start makes nothing. Every other call opens an existing file only, checks the table
 // against the edition's catalogue, and answers with success or a German message that the screen
 // shows. A call that fails has stored nothing. A file that vanishes while the program runs, or a
 // folder that is no longer the one opened (the bare mount point of a share that went away), is
@@ -61,12 +62,15 @@ public:
     // separator at the end added; a relative folder taken from the working folder.
     static QString filePath(const QString& datenbankpfad, const QString& fileName);
 
-    // The program's start and the teacher's change of the folder: opens the file now, creating it
-    // when its folder exists and it does not (or is empty). Every call below opens the file by
-    // itself but never creates one. Refuses without writing to it a missing folder, a file that
-    // is no plain file (a FIFO, a device), a file that is not SQLite and another program's
-    // SQLite file.
+    // The teacher's choice or confirmation of the folder: opens the file now, creating it when its
+    // folder exists and it does not (or is empty). Every call below opens the file by itself but
+    // never creates one. Refuses without writing to it a missing folder, a folder name the system
+    // cannot take, a file that is no plain file (a FIFO, a device, a link to nothing), a file that
+    // is not SQLite and another program's SQLite file.
     DbStatus open();
+    // The program's start: as open(), but a missing or empty file is made only in the working
+    // folder (an empty Datenbankpfad); in a named folder it is refused with a German message.
+    DbStatus openAtStart();
     // Closes the file and forgets it: the next open() starts anew.
     void close();
 
@@ -118,7 +122,12 @@ private:
     Result access(const QString& action, Body body, bool mayCreate = false);
     DbStatus beginAccess(bool mayCreate);  // the share lock taken, the file open
     void endAccess();
+    DbStatus open(bool mayCreate);
     DbStatus ensureOpen(bool mayCreate);
+    // A table of the catalogue and a file name the system can take, looked at before the call
+    // waits for the lock on the share: a name that can never be used is told at once.
+    DbStatus checkCall(const QString& table, bool forWriting);
+    DbStatus checkName();
     DbStatus refusal(const QString& path, const ResultFile::Info& info, bool mayCreate, bool& isNew) const;
     DbStatus openFile(const QString& path, bool isNew);
     DbStatus checkOwner(const QString& path);
@@ -144,6 +153,7 @@ private:
     QString connection_;
     QString openPath_;             // the file the connection has open
     ResultFile::Info openFile_;    // and its identity, to notice a file put in its place
+    QString usableName_;           // the file name found usable last (looked at again when it changes)
     QString runPath_;              // the file this run opened last, and its folder
     ResultFile::Folder runFolder_;
     int busyTimeoutMs_ = 10000;

@@ -98,6 +98,27 @@ DbStatus ResultDatabase::ensureOpen(bool mayCreate)
     return DbStatus::success();
 }
 
+// A folder name too long for the system, or links in a circle, fail every try at once: the lock
+// beside the file could never be made, and no wait mends that. A name found usable is not looked
+// at again until the folder changes.
+DbStatus ResultDatabase::checkName()
+{
+    const QString path = filePath();
+    if (path == usableName_) return DbStatus::success();
+    const QString folder = QFileInfo(path).absolutePath();
+    // The longest name the program and SQLite keep beside the file: the rollback journal.
+    switch (ResultFile::usability(folder, path + QStringLiteral("-journal"))) {
+    case ResultFile::Name::TooLong:
+        return DbStatus::failure(ResultDatabaseTexts::nameTooLong(folder));
+    case ResultFile::Name::Loop:
+        return DbStatus::failure(ResultDatabaseTexts::nameLoop(folder));
+    case ResultFile::Name::Usable:
+        break;
+    }
+    usableName_ = path;
+    return DbStatus::success();
+}
+
 // What may not be opened, looked at before anything is opened: a file that is no plain file is
 // never opened (a FIFO would block), and a missing or empty file becomes a new one only at
 // start. `isNew`: the file is to be made.
@@ -108,6 +129,8 @@ DbStatus ResultDatabase::refusal(const QString& path, const ResultFile::Info& in
         return DbStatus::failure(ResultDatabaseTexts::aFolder(path));
     case ResultFile::Kind::Special:
         return DbStatus::failure(ResultDatabaseTexts::special(path));
+    case ResultFile::Kind::BrokenLink:  // a file made through it would lie wherever the link points
+        return DbStatus::failure(ResultDatabaseTexts::brokenLink(path));
     case ResultFile::Kind::Unreachable:
         return DbStatus::failure(ResultDatabaseTexts::unreachable(path));
     case ResultFile::Kind::Missing:

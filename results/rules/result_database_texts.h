@@ -7,12 +7,24 @@
 namespace ResultDatabaseTexts {
 inline QString quoted(const QString& text) { return QStringLiteral("„%1“").arg(text); }
 inline QString shownPath(const QString& path) { return quoted(QDir::toNativeSeparators(path)); }
+// A name too long to read in a message box: its beginning and its end.
+inline QString shownLongPath(const QString& path)
+{
+    constexpr int kept = 40;
+    if (path.size() <= 2 * kept + 1) return shownPath(path);
+    return shownPath(path.left(kept) + QStringLiteral("…") + path.right(kept));
+}
 
 inline const QString lockFailed = QStringLiteral("Der Datenbankordner antwortet gerade nicht (die Sperre für die Ergebnisdatei lässt sich "
                                                  "nicht anlegen). Bitte versuche es gleich noch einmal.");
 inline const QString lockLost = QStringLiteral("Ein anderer Rechner hat die Sperre der Ergebnisdatei aufgehoben.");
-inline const QString createdOnlyAtStart = QStringLiteral("Eine neue Ergebnisdatei wird nur beim Programmstart oder beim Ändern des "
-                                                         "Datenbankpfads angelegt.");
+// Where the file is not there: nothing is stored, and what the teacher can do.
+inline const QString untilBack = QStringLiteral(
+    "Vielleicht ist das Netzlaufwerk gerade nicht verbunden. Bis die Datei wieder da ist, wird kein Ergebnis gespeichert. "
+    "Bitte das Netzlaufwerk prüfen: Sobald die Datei wieder da ist, geht es ohne Neustart weiter.");
+inline const QString whileMissing = untilBack + QStringLiteral(
+    " Eine neue, leere Ergebnisdatei wird nur angelegt, wenn eine Lehrkraft den Datenbankpfad in den Lehrereinstellungen "
+    "einträgt oder bestätigt.");
 
 inline QString folderMissing(const QString& folder)
 {
@@ -26,14 +38,30 @@ inline QString otherFolder(const QString& folder)
 }
 inline QString vanished(const QString& path)
 {
-    return QStringLiteral("Die Ergebnisdatei %1 ist verschwunden (ist das Netzlaufwerk getrennt worden?). ").arg(shownPath(path)) +
-           createdOnlyAtStart;
+    return QStringLiteral("Die Ergebnisdatei %1 ist verschwunden. ").arg(shownPath(path)) + whileMissing;
 }
 inline QString missing(const QString& path)
 {
-    return QStringLiteral("Die Ergebnisdatei %1 gibt es nicht. ").arg(shownPath(path)) + createdOnlyAtStart;
+    return QStringLiteral("Die Ergebnisdatei %1 gibt es nicht. ").arg(shownPath(path)) + whileMissing;
 }
-inline QString empty(const QString& path) { return QStringLiteral("Die Ergebnisdatei %1 ist leer. ").arg(shownPath(path)) + createdOnlyAtStart; }
+inline QString empty(const QString& path) { return QStringLiteral("Die Ergebnisdatei %1 ist leer. ").arg(shownPath(path)) + whileMissing; }
+inline QString brokenLink(const QString& path)
+{
+    return QStringLiteral("Die Ergebnisdatei %1 ist eine Verknüpfung auf eine Datei, die es nicht gibt. ").arg(shownPath(path)) +
+           untilBack + QStringLiteral(" Durch die Verknüpfung wird keine neue Datei angelegt.");
+}
+inline QString nameTooLong(const QString& folder)
+{
+    return QStringLiteral("Der Name des Datenbankordners %1 ist zu lang für dieses System und kann nicht benutzt werden. "
+                          "Bitte in den Lehrereinstellungen einen kürzeren Datenbankpfad eintragen.")
+        .arg(shownLongPath(folder));
+}
+inline QString nameLoop(const QString& folder)
+{
+    return QStringLiteral("Der Datenbankordner %1 kann nicht benutzt werden: Seine Verknüpfungen verweisen im Kreis "
+                          "aufeinander. Bitte den Datenbankpfad in den Lehrereinstellungen prüfen.")
+        .arg(shownLongPath(folder));
+}
 inline QString aFolder(const QString& path) { return QStringLiteral("%1 ist ein Ordner und keine Datenbankdatei.").arg(shownPath(path)); }
 inline QString special(const QString& path)
 {
@@ -49,6 +77,6 @@ inline QString notSqlite(const QString& path)
 }
 inline QString foreign(const QString& path, const QString& why)
 {
-    return QStringLiteral("Die Datei %1 gehört nicht zu diesem Programm: Sie %2. Sie bleibt unverändert.").arg(shownPath(path), why);
+    return QStringLiteral("Die Datei %1 gehört nicht zu diesem Programm. %2 Die Datei bleibt unverändert.").arg(shownPath(path), why);
 }
 }

@@ -1,10 +1,11 @@
 #include "results/rules/result_file.h"
 
+#include "common/rules/plain_file.h"
+
 #include <QDir>
 #include <QFile>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -17,8 +18,11 @@ QByteArray native(const QString& path) { return QFile::encodeName(path); }
 Info inspect(const QString& path)
 {
     struct stat st {};
-    if (::stat(native(path).constData(), &st) != 0)
-        return {errno == ENOENT || errno == ENOTDIR ? Kind::Missing : Kind::Unreachable};
+    const QByteArray name = native(path);
+    if (::stat(name.constData(), &st) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR) return {Kind::Unreachable};
+        return {::lstat(name.constData(), &st) == 0 ? Kind::BrokenLink : Kind::Missing};
+    }
     Info info;
     info.kind = S_ISREG(st.st_mode) ? Kind::Regular : S_ISDIR(st.st_mode) ? Kind::Folder : Kind::Special;
     info.size = st.st_size;
@@ -27,18 +31,23 @@ Info inspect(const QString& path)
     return info;
 }
 
+Name usability(const QString& folder, const QString& longestName)
+{
+    struct stat st {};
+    if (::stat(native(folder).constData(), &st) != 0) {
+        if (errno == ELOOP) return Name::Loop;
+        if (errno == ENAMETOOLONG) return Name::TooLong;
+    }
+    if (::stat(native(longestName).constData(), &st) != 0 && errno == ENAMETOOLONG) return Name::TooLong;
+    return Name::Usable;
+}
+
 Content content(const QString& path)
 {
-    const int fd = ::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return Content::Unreadable;
-    struct stat st {};
-    char head[16];
-    ssize_t n = -1;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) n = ::read(fd, head, sizeof head);
-    ::close(fd);
-    if (n < 0) return Content::Unreadable;
-    if (n == 0) return Content::Empty;
-    return QByteArray(head, n) == QByteArray("SQLite format 3\0", 16) ? Content::Sqlite : Content::Other;
+    const std::optional<QByteArray> head = PlainFile::read(path, 16);
+    if (!head) return Content::Unreadable;
+    if (head->isEmpty()) return Content::Empty;
+    return *head == QByteArray("SQLite format 3\0", 16) ? Content::Sqlite : Content::Other;
 }
 
 Folder folder(const QString& path)

@@ -10,6 +10,7 @@ enum class Kind {
     Regular,      // a plain file (or a link to one)
     Folder,       // a folder of that name
     Special,      // a FIFO, a device or a socket: never opened
+    BrokenLink,   // a symbolic link to nothing: never followed to make a file where it points
     Unreachable,  // the file system did not answer (a share gone away, no rights)
 };
 struct Info {
@@ -19,6 +20,12 @@ struct Info {
     quint64 inode = 0;
 };
 Info inspect(const QString& path);
+
+// Whether the system can take the name at all: the folder's name too long (as a whole or one of
+// its parts), its symbolic links leading round in a circle, or `longestName` (the longest name
+// kept beside the file) too long. No wait mends any of these, so they are told at once.
+enum class Name { Usable, TooLong, Loop };
+Name usability(const QString& folder, const QString& longestName);
 
 // What the first bytes say. Read without blocking; a file that is no plain file is Unreadable.
 enum class Content { Empty, Sqlite, Other, Unreadable };

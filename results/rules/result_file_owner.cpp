@@ -44,10 +44,10 @@ QString foreignContent(const QList<FileTable>& tables, const QStringList& catalo
     for (const FileTable& table : tables) {
         const QString name = folded(table.name);
         if (name.startsWith(QLatin1String("sqlite_")) || companions.contains(name)) continue;
-        if (!ours.contains(name)) return QStringLiteral("enthält die Tabelle %1, die keine Ergebnisliste ist").arg(quotedName(table.name));
+        if (!ours.contains(name)) return QStringLiteral("Sie enthält die Tabelle %1, die keine Ergebnisliste ist.").arg(quotedName(table.name));
         const QSet<QString> columns = foldedSet(table.columns);
         if (!columns.contains(required) || !allowed.contains(columns))
-            return QStringLiteral("ihre Tabelle %1 hat andere Spalten als eine Ergebnisliste").arg(quotedName(table.name));
+            return QStringLiteral("Die Tabelle %1 darin hat andere Spalten als eine Ergebnisliste.").arg(quotedName(table.name));
     }
     return {};
 }

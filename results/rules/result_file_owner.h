@@ -13,7 +13,7 @@ struct FileTable {
     QStringList columns;
 };
 
-// Why the file is not ours, as part of a German sentence ("enthält die Tabelle „x“ …"); empty
-// when it is. Names are compared as SQLite compares them: ASCII letters without case.
+// Why the file is not ours, as a German sentence about the file ("Sie enthält die Tabelle „x“ …");
+// empty when it is. Names are compared as SQLite compares them: ASCII letters without case.
 QString foreignContent(const QList<FileTable>& tables, const QStringList& catalogue);
 }

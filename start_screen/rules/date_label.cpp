@@ -1,10 +1,10 @@
 #include "start_screen/rules/date_label.h"
 
 #include "common/rules/paths.h"
+#include "common/rules/plain_file.h"
 #include "common/rules/settings_file.h"
 #include "start_screen/rules/holiday_countdown.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -24,10 +24,11 @@ Birthday parseBirthday(const QString& line)
 
 Birthday loadBirthday()
 {
-    QFile file(Paths::workingFile(kBirthdayFile));
-    if (!file.open(QIODevice::ReadOnly)) return sampleBirthday();
-    QByteArray line = file.readLine(4096);
-    while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
+    const std::optional<QByteArray> bytes = PlainFile::read(Paths::workingFile(kBirthdayFile), 4096);
+    if (!bytes) return sampleBirthday();
+    const qsizetype end = bytes->indexOf('\n');
+    QByteArray line = end < 0 ? *bytes : bytes->left(end);
+    while (line.endsWith('\r')) line.chop(1);
     return parseBirthday(SettingsFile::decodeFileText(line));
 }
 

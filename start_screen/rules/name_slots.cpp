@@ -2,6 +2,7 @@
 
 #include "common/rules/edition.h"
 #include "common/rules/paths.h"
+#include "common/rules/plain_file.h"
 #include "common/rules/settings_file.h"
 #include "start_screen/rules/teacher_login.h"
 
@@ -18,12 +19,23 @@ struct Previous {
     QByteArray bytes;
 };
 
+// A slot file is a line or three; one larger than this is not put back cut short but left alone.
+constexpr qint64 kSlotFileLimit = 1024 * 1024;
+
+// Nothing when the file cannot be kept to put back (and so is not to be written either).
 std::optional<Previous> remember(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists()) return Previous{};
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return Previous{true, file.readAll()};
+    switch (PlainFile::kind(path)) {
+    case PlainFile::Kind::Missing:
+        return Previous{};
+    case PlainFile::Kind::Other:
+        return std::nullopt;
+    case PlainFile::Kind::Plain:
+        break;
+    }
+    const std::optional<QByteArray> bytes = PlainFile::read(path, kSlotFileLimit);
+    if (!bytes || bytes->size() >= kSlotFileLimit) return std::nullopt;
+    return Previous{true, *bytes};
 }
 
 void putBack(const QString& path, const Previous& previous)
@@ -32,6 +44,7 @@ void putBack(const QString& path, const Previous& previous)
         QFile::remove(path);
         return;
     }
+    if (!PlainFile::mayReplace(path)) return;
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(previous.bytes) == previous.bytes.size()) file.commit();
 }

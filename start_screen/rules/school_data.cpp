@@ -2,9 +2,9 @@
 
 #include "common/rules/edition.h"
 #include "common/rules/paths.h"
+#include "common/rules/plain_file.h"
 #include "common/rules/settings_file.h"
 
-#include <QFile>
 #include <QStringList>
 #include <optional>
 
@@ -12,11 +12,9 @@ namespace {
 // The lines of a small Windows-1252 (or UTF-8 after a byte-order mark) text file; nothing when it cannot be read.
 std::optional<QStringList> readLines(const QString& name)
 {
-    QFile file(Paths::workingFile(name));
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.read(64 * 1024);  // school data is small; never read a huge file whole
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    QStringList lines = SettingsFile::decodeFileText(bytes).split(u'\n');
+    const std::optional<QByteArray> bytes = PlainFile::read(Paths::workingFile(name), 64 * 1024);  // school data is small
+    if (!bytes) return std::nullopt;
+    QStringList lines = SettingsFile::decodeFileText(*bytes).split(u'\n');
     for (QString& line : lines)
         if (line.endsWith(u'\r')) line.chop(1);
     return lines;

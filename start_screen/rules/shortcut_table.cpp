@@ -2,9 +2,9 @@
 
 #include "common/rules/edition.h"
 #include "common/rules/paths.h"
+#include "common/rules/plain_file.h"
 #include "common/rules/settings_file.h"
 
-#include <QFile>
 #include <algorithm>
 
 namespace Shortcuts {
@@ -117,8 +117,8 @@ Table parse(const QByteArray& bytes)
 
 Table load()
 {
-    QFile file(Paths::workingFile(fileName()));
-    if (fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) return parse({});
-    return parse(file.read(4 * 1024 * 1024));  // a table of a few hundred rows; never read a huge file whole
+    if (fileName().isEmpty()) return parse({});
+    // A table of a few hundred rows; never read a huge file whole.
+    return parse(PlainFile::read(Paths::workingFile(fileName()), 4 * 1024 * 1024).value_or(QByteArray()));
 }
 }

@@ -8,7 +8,7 @@
 #include "results/rules/result_database.h"
 
 namespace StartupFiles {
-void readDatabaseFolderAndCode()
+DbStatus readDatabaseFolderAndCode()
 {
     GameState& s = state();
     // Each file stands alone: a school that only set its shared folder must not lose it
@@ -21,7 +21,9 @@ void readDatabaseFolderAndCode()
         s.Geheimcode.clear();
     if (s.Geheimcode.isEmpty()) s.Geheimcode = AccessCode::builtInDefault();
     s.Liste = edition().greenList;
-    resultDatabase().open();  // the only moment besides the teacher's change that may create the file
+    // A folder named in pfad.txt without the file may be a share that is not connected: the file
+    // is made there only when the teacher sets or confirms the folder.
+    return resultDatabase().openAtStart();
 }
 
 void readHolidayDate(QString& feriendatum)

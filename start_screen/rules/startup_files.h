@@ -1,6 +1,8 @@
 #pragma once
 // What the start screen reads from the working folder shortly after start: the database folder
 // and the teacher's access code (pfad.txt, allgem.txt) and the date of the next holidays.
+#include "results/rules/db_status.h"
+
 #include <QDate>
 #include <QString>
 
@@ -11,8 +13,9 @@ inline constexpr const char* kNoHolidayText = "48.0.8219";
 
 // Reads "pfad.txt" into Datenbankpfad and "allgem.txt" into Geheimcode, each on its own: a missing
 // "pfad.txt" means the working folder, a missing or empty "allgem.txt" the built-in code.
-// Sets Liste to the green list.
-void readDatabaseFolderAndCode();
+// Sets Liste to the green list and opens the result file (ResultDatabase::openAtStart): a failure
+// is the German message the start screen shows.
+DbStatus readDatabaseFolderAndCode();
 
 // Reads the holiday file into `feriendatum`. When the file cannot be read and the text is still
 // empty it becomes kNoHolidayText; an empty file leaves it as it was.

@@ -102,7 +102,7 @@ void Begrüßung::TmrName_Timer()
 void Begrüßung::TmrDateienLaden_Timer()
 {
     timer(QStringLiteral("TmrDateienLaden"))->setEnabled(false);
-    StartupFiles::readDatabaseFolderAndCode();
+    readDatabaseFolderAndCode();
 }
 
 // ---- Hand-over ----------------------------------------------------------------------------------

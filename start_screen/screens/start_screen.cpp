@@ -6,6 +6,7 @@
 #include "common/screens/screen_registry.h"
 #include "common/screens/ui.h"
 #include "start_screen/rules/name_slots.h"
+#include "start_screen/rules/startup_files.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -96,6 +97,12 @@ void StartScreen::TmrSound_Timer()
     timer(QStringLiteral("TmrSound"))->setEnabled(false);
     Begruessungston();
     names->txtVorname->setFocus();
+}
+
+void StartScreen::readDatabaseFolderAndCode()
+{
+    if (const DbStatus opened = StartupFiles::readDatabaseFolderAndCode(); !opened)
+        MessageBox::show(this, opened.message, MessageBox::Kind::Exclamation);
 }
 
 void StartScreen::BtnEnde_Click()

@@ -66,6 +66,9 @@ public:
     void Begruessungston();
     // The start-up timer "TmrSound" (50 ms): the greeting, then the focus into the first-name box.
     void TmrSound_Timer();
+    // The start-up's read of the database folder and the access code (the start-up timer
+    // "TmrDateienLaden"): a result file that cannot be used now is said at once, in a warning box.
+    void readDatabaseFolderAndCode();
     // The exit, the only normal way to end the program: "Ende", "Beenden" and the title-bar close.
     void BtnEnde_Click();
     void MnuBeenden_Click();
