@@ -27,6 +27,7 @@
 //
 //   bench_lists_scaling [folder [rows ...]]     (default: /tmp/morla-lists-scaling, 10000 100000 1000000)
 //   bench_lists_scaling --every folder [rows ...]   only every list of both editions and the far jump
+//   bench_lists_scaling --jumps folder rows     only the far jumps
 //   bench_lists_scaling --plans folder rows     the statements of each list's first read and the tool's plan of each
 //   bench_lists_scaling --repeat folder rows control n     one list's reads n times (to run under a profiler)
 //
@@ -378,6 +379,10 @@ void timeFarJumps(const QString& folder, int rows)
         QApplication::sendEvent(v.DBGrid1, &end);
         QApplication::processEvents();
         QScrollBar* bar = v.DBGrid1->verticalScrollBar();
+        // The grid lays out its new length once, at its first paint after Ctrl+End: not part of a jump.
+        bar->setValue(bar->maximum() - 1);
+        v.DBGrid1->viewport()->repaint();
+        QApplication::processEvents();
         std::printf("%-16s", control);
         for (const double at : {0.5, 0.75, 0.25, 0.6}) {
             int reads = 0;
@@ -432,6 +437,10 @@ int main(int argc, char** argv)
     if (argc == 4 && QByteArray(argv[1]) == "--plans") return printPlans(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
     if (argc == 6 && QByteArray(argv[1]) == "--repeat")
         return repeatReads(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(), QString::fromUtf8(argv[4]), QByteArray(argv[5]).toInt());
+    if (argc == 4 && QByteArray(argv[1]) == "--jumps") {
+        timeFarJumps(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+        return 0;
+    }
     const bool onlyEvery = argc > 1 && QByteArray(argv[1]) == "--every";
     const int first = onlyEvery ? 2 : 1;
     const QString folder = argc > first ? QString::fromLocal8Bit(argv[first]) : QStringLiteral("/tmp/morla-lists-scaling");
