@@ -17,20 +17,32 @@
 // At the end, per list, the growth exponent of the screen time from the smallest to the largest
 // file (1 = linear, 0 = independent of the table's size).
 //
+// Then every list of both editions' evaluation screen (Auswert) and green list (frmAlle): every
+// button ("Btn…") and menu entry ("Mnu…") of the screen whose click reads a list, found by its
+// name (those that leave the screen or only switch something are left out), clicked on files
+// whose mode table and green list each hold the rows: the first click after opening the screen
+// and the median click, per size, and the growth exponent of the median. Then the far jump: a
+// long list's grid dragged to rows far from every row read (the middle, three quarters, a
+// quarter), each shown within the goal.
+//
 //   bench_lists_scaling [folder [rows ...]]     (default: /tmp/morla-lists-scaling, 10000 100000 1000000)
+//   bench_lists_scaling --every folder [rows ...]   only every list of both editions and the far jump
+//   bench_lists_scaling --jumps folder rows     only the far jumps
 //   bench_lists_scaling --plans folder rows     the statements of each list's first read and the tool's plan of each
 //   bench_lists_scaling --repeat folder rows control n     one list's reads n times (to run under a profiler)
 //
 // The files are kept in the folder and used again when they hold the rows asked for: building the
 // million-row file takes a while (one transaction, one prepared insert). Run by hand, not by ctest.
-// Goals: every click under 16 ms at 1M rows; the data layer at most 1.5x the tool from 100k rows
-// on; the end of any list under 100 ms; peak memory while scrolling under 100 MB.
+// Goals: every click under 16 ms at 1M rows, growth exponent under 0.3; the data layer at most
+// 1.5x the tool from 100k rows on; the end of any list and a far jump under 100 ms; peak memory
+// while scrolling under 100 MB.
 #include "bench/evaluation_screen.h"
 #include "bench/school_file.h"
 #include "bench/sqlite_tool.h"
 #include "bench/timing.h"
 #include "common/rules/edition.h"
 #include "common/rules/paths.h"
+#include "programs/editions/screen_tables.h"
 #include "results/rules/auswert_views.h"
 #include "results/rules/day_winner_views.h"
 #include "results/rules/keyset_pages.h"
@@ -45,6 +57,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QProcess>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <algorithm>
@@ -121,7 +134,32 @@ void resetPeak()
     if (f.open(QIODevice::WriteOnly)) f.write("5");
 }
 
-int rowsIn(const QString& path)
+// An edition as the benchmark opens it: its settings, its screens, the mode table its lists read,
+// and the folder name of its files.
+struct School {
+    const char* name;
+    Edition (*edition)();
+    const ScreenTable& (*screens)();
+    QString modeTable;
+    QString folder(const QString& base, int rows) const
+    {
+        const QString size = QString::number(rows);
+        return QDir(base).filePath(QString::fromUtf8(name) == QStringLiteral("Morla99") ? size : QStringLiteral("tibo-") + size);
+    }
+};
+QList<School> schools()
+{
+    return {{"Morla99", morlaEdition, morlaScreens, QStringLiteral("nopp")}, {"Tibo99", tiboEdition, tiboScreens, QStringLiteral("vssorn")}};
+}
+const School& schoolNamed(const QString& name)
+{
+    static const QList<School> all = schools();
+    for (const School& s : all)
+        if (QString::fromUtf8(s.name) == name) return s;
+    return all.first();
+}
+
+int rowsIn(const QString& path, const QString& table)
 {
     if (!QFile::exists(path)) return -1;
     int n = -1;
@@ -129,7 +167,7 @@ int rowsIn(const QString& path)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
         db.setDatabaseName(path);
         QSqlQuery q(db);
-        if (db.open() && q.exec(QStringLiteral("SELECT COUNT(*) FROM nopp")) && q.next()) n = q.value(0).toInt();
+        if (db.open() && q.exec(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)) && q.next()) n = q.value(0).toInt();
         q.finish();
         db.close();
     }
@@ -137,37 +175,46 @@ int rowsIn(const QString& path)
     return n;
 }
 
-// The school file of `rows` rows in its own folder, built unless it is there already. A child
-// process builds it, so that its memory does not count for the lists.
-QString schoolFile(const QString& folder, int rows)
+// The school file of `rows` rows in the mode table (and with `withGreenList`, as many in the green
+// list) in its own folder, built unless it is there already. A child process builds it, so that
+// its memory does not count for the lists. The edition becomes the running one.
+QString schoolFile(const QString& folder, int rows, const School& school = schools().first(), bool withGreenList = false)
 {
-    const QString dir = QDir(folder).filePath(QString::number(rows));
+    setEdition(school.edition());
+    const QString dir = school.folder(folder, rows);
     QDir().mkpath(dir);
     resultDatabase().close();
     Paths::setWorkingFolder(dir);
     Paths::setProgramFolder(dir);
     const QString path = ResultDatabase::filePath();
-    if (rowsIn(path) == rows) return path;
-    QFile::remove(path);
+    const QString greenList = edition().greenList;
+    auto complete = [&] { return rowsIn(path, school.modeTable) == rows && (!withGreenList || rowsIn(path, greenList) == rows); };
+    if (complete()) return path;
+    if (rowsIn(path, school.modeTable) != rows) QFile::remove(path);  // else only the green list is missing
     const double ms = elapsedMs([&] {
-        QProcess::execute(QCoreApplication::applicationFilePath(), {QStringLiteral("--build"), dir, QString::number(rows)});
+        QProcess::execute(QCoreApplication::applicationFilePath(),
+                          {QStringLiteral("--build"), dir, QString::number(rows), QString::fromUtf8(school.name),
+                           withGreenList ? QStringLiteral("1") : QStringLiteral("0")});
     });
-    if (rowsIn(path) != rows) return {};
+    if (!complete()) return {};
     std::printf("built %s: %d rows in %.1f s (%.1f MB)\n", qPrintable(path), rows, ms / 1000, QFileInfo(path).size() / 1e6);
     return path;
 }
 
 // The child: the program makes the file with its tables, indexes and triggers, then the rows go in
-// with one prepared insert in one transaction.
-int build(const QString& dir, int rows)
+// with one prepared insert in one transaction per table (a table that holds them already is kept).
+int build(const QString& dir, int rows, const School& school, bool withGreenList)
 {
+    setEdition(school.edition());
     Paths::setWorkingFolder(dir);
     if (const DbStatus s = resultDatabase().open(); !s) {
         std::fprintf(stderr, "%s\n", qPrintable(s.message));
         return 1;
     }
     resultDatabase().close();
-    SchoolFile::fill(ResultDatabase::filePath(), QStringLiteral("nopp"), rows, 7, todayRows);
+    const QString path = ResultDatabase::filePath();
+    if (rowsIn(path, school.modeTable) != rows) SchoolFile::fill(path, school.modeTable, rows, 7, todayRows);
+    if (withGreenList && rowsIn(path, edition().greenList) != rows) SchoolFile::fill(path, edition().greenList, rows, 11, todayRows);
     return 0;
 }
 
@@ -256,6 +303,126 @@ EndFigures scrollToEnd(Auswert* a, const std::function<void()>& click)
     f.held = v.model->heldRows();
     return f;
 }
+
+// Controls that leave the screen, wait for the player or only switch something: no list.
+bool showsNoList(const QString& name)
+{
+    static const QStringList others{"BtnEnde", "BtnGrüneListe", "MnuGrüneListe", "MnuZurgrünenListe", "BtnGenug", "BtnDBgrid1",
+                                    "MnuSoundEin", "MnuSoundAus", "BtnSortPersönlich"};
+    return others.contains(name);
+}
+
+struct ScreenOfList {
+    const char* screen;
+    ListTable table;
+};
+const ScreenOfList kScreens[] = {{"Auswert", ListTable::Current}, {"frmAlle", ListTable::GreenList}};
+
+// Every list control of both editions' two screens: the first click after the screen opened and
+// the median of the clicks after it, in ms, by "edition screen control".
+void timeEveryList(const QString& folder, int rows, std::map<QString, QList<double>>& medianBySize)
+{
+    for (const School& school : schools()) {
+        const QString path = schoolFile(folder, rows, school, true);
+        if (path.isEmpty()) {
+            std::printf("%s: no file of %d rows\n", school.name, rows);
+            continue;
+        }
+        ScreenRegistry::closeAll();
+        QApplication::processEvents();
+        for (const ScreenOfList& s : kScreens) {
+            Screen* screen = EvaluationScreen::openScreen(QString::fromUtf8(s.screen), school.screens(), school.modeTable);
+            if (!screen) continue;
+            QApplication::processEvents();
+            std::printf("\n%s %s, %d rows in each table\n%-26s %8s %8s %8s\n", school.name, s.screen, rows, "control", "rows", "first",
+                        "median");
+            for (const QString& name : EvaluationScreen::controlNames(screen)) {
+                if (showsNoList(name)) continue;
+                const auto click = EvaluationScreen::control(screen, name);
+                int reads = 0;
+                resultDatabase().setReadObserver([&](const QString&, const QVariantList&) { ++reads; });
+                const double first = elapsedMs([&] {
+                    click();
+                    QApplication::processEvents();
+                });
+                resultDatabase().setReadObserver({});
+                if (reads == 0) continue;  // shows no list
+                const double median = sortedTimesMs([&] {
+                    click();
+                    QApplication::processEvents();
+                }, 7)[3];
+                auto* grid = screen->findChild<ResultGrid*>(QStringLiteral("DBGrid1"));
+                auto* model = grid ? dynamic_cast<ResultGridModel*>(grid->model()) : nullptr;
+                std::printf("%-26s %8d %8.2f %8.2f%s\n", qPrintable(name), model ? model->totalRows() : -1, first, median,
+                            median > 16 ? "  over 16 ms" : "");
+                medianBySize[QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(school.name), QString::fromUtf8(s.screen), name)] << median;
+            }
+            ScreenRegistry::closeAll();
+            QApplication::processEvents();
+        }
+    }
+}
+
+// The far jump: the whole table's list in the grid, the grid's whole length at once (Ctrl+End),
+// then the scrollbar dragged to rows far from every row read; the time until the rows there are
+// shown, and how many reads it took.
+void timeFarJumps(const QString& folder, int rows)
+{
+    if (schoolFile(folder, rows).isEmpty()) return;
+    Auswert* a = EvaluationScreen::open();
+    ListView& v = *a->view;
+    std::printf("\nfar jumps in %d rows (ms, reads)\n", rows);
+    for (const char* control : {"BtnNormal", "BtnSortDatum", "BtnSortKlasse", "BtnSortName", "MnuAlle120"}) {
+        EvaluationScreen::control(a, QString::fromUtf8(control))();
+        QApplication::processEvents();
+        QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+        QApplication::sendEvent(v.DBGrid1, &end);
+        QApplication::processEvents();
+        QScrollBar* bar = v.DBGrid1->verticalScrollBar();
+        // The grid lays out its new length once, at its first paint after Ctrl+End: not part of a jump.
+        bar->setValue(bar->maximum() - 1);
+        v.DBGrid1->viewport()->repaint();
+        QApplication::processEvents();
+        std::printf("%-16s", control);
+        for (const double at : {0.5, 0.75, 0.25, 0.6}) {
+            int reads = 0;
+            resultDatabase().setReadObserver([&](const QString&, const QVariantList&) { ++reads; });
+            const double ms = elapsedMs([&] {
+                bar->setValue(int(bar->maximum() * at));
+                QApplication::processEvents();
+                v.DBGrid1->viewport()->repaint();
+            });
+            resultDatabase().setReadObserver({});
+            std::printf("  %3.0f%%: %7.2f %2d%s", at * 100, ms, reads, ms > 100 ? " (over 100 ms)" : "");
+        }
+        std::printf("\n");
+    }
+    ScreenRegistry::closeAll();
+    QApplication::processEvents();
+}
+
+void printExponents(const QList<int>& sizes, const std::map<QString, QList<double>>& msBySize, const char* what)
+{
+    if (sizes.size() < 2) return;
+    const double factor = std::log(double(sizes.last()) / sizes.first());
+    std::printf("\ngrowth exponent of %s, %d to %d rows:\n", what, sizes.first(), sizes.last());
+    for (const auto& [name, ms] : msBySize)
+        if (ms.size() == sizes.size()) {
+            const double exponent = std::log(std::max(ms.last(), 0.001) / std::max(ms.first(), 0.001)) / factor;
+            std::printf("  %-40s %5.2f%s\n", qPrintable(name), exponent, exponent >= 0.3 || ms.last() > 16 ? "  (goal missed)" : "");
+        }
+}
+
+int everyList(const QString& folder, const QList<int>& sizes)
+{
+    std::map<QString, QList<double>> medianBySize;
+    for (const int rows : sizes) {
+        timeEveryList(folder, rows, medianBySize);
+        timeFarJumps(folder, rows);
+    }
+    printExponents(sizes, medianBySize, "the median click");
+    return 0;
+}
 }
 
 int main(int argc, char** argv)
@@ -264,14 +431,23 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as it is measured
     setEdition(morlaEdition());
-    if (argc == 4 && QByteArray(argv[1]) == "--build") return build(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+    if (argc == 6 && QByteArray(argv[1]) == "--build")
+        return build(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(), schoolNamed(QString::fromUtf8(argv[4])),
+                     QByteArray(argv[5]) == "1");
     if (argc == 4 && QByteArray(argv[1]) == "--plans") return printPlans(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
     if (argc == 6 && QByteArray(argv[1]) == "--repeat")
         return repeatReads(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(), QString::fromUtf8(argv[4]), QByteArray(argv[5]).toInt());
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/morla-lists-scaling");
+    if (argc == 4 && QByteArray(argv[1]) == "--jumps") {
+        timeFarJumps(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+        return 0;
+    }
+    const bool onlyEvery = argc > 1 && QByteArray(argv[1]) == "--every";
+    const int first = onlyEvery ? 2 : 1;
+    const QString folder = argc > first ? QString::fromLocal8Bit(argv[first]) : QStringLiteral("/tmp/morla-lists-scaling");
     QList<int> sizes;
-    for (int i = 2; i < argc; ++i) sizes << QString::fromLocal8Bit(argv[i]).toInt();
+    for (int i = first + 1; i < argc; ++i) sizes << QString::fromLocal8Bit(argv[i]).toInt();
     if (sizes.isEmpty()) sizes = {10'000, 100'000, 1'000'000};
+    if (onlyEvery) return everyList(folder, sizes);
 
     std::map<QString, QList<double>> screenBySize;
     for (const int rows : sizes) {
@@ -326,11 +502,6 @@ int main(int argc, char** argv)
         QApplication::processEvents();
     }
 
-    if (sizes.size() > 1) {
-        const double factor = std::log(double(sizes.last()) / sizes.first());
-        std::printf("\ngrowth exponent of the screen time (data time for the league count), %d to %d rows:\n", sizes.first(), sizes.last());
-        for (const auto& [name, ms] : screenBySize)
-            if (ms.size() == sizes.size()) std::printf("  %-20s %5.2f\n", qPrintable(name), std::log(ms.last() / ms.first()) / factor);
-    }
-    return 0;
+    printExponents(sizes, screenBySize, "the screen time (data time for the league count)");
+    return everyList(folder, sizes);
 }

@@ -60,39 +60,29 @@ DbResult<ResultList> KeysetPages::operator()(int offset, int limit)
         q.limit = total_ - offset;
         return read(q, offset);
     }
-    if (const DbStatus s = walkTowards(offset, limit); !s) return s;
-    if (!keyAt(offset - 1) && !keyAt(offset + limit)) return ResultList();  // the list ended on the way
-    return (*this)(offset, limit);
+    return seek(offset, limit);
 }
 
-DbStatus KeysetPages::walkTowards(int offset, int limit)
+DbResult<ResultList> KeysetPages::seek(int offset, int limit)
 {
     // The nearest rows read on either side: before `offset` (or the list's start) and after the
-    // page (or the list's end).
-    const auto above = keys_.upper_bound(offset + limit);
+    // page (or the list's end). The page is read from the nearer one, stepping over the rows in
+    // between on the order's index without reading them.
+    const auto aboveIt = keys_.lower_bound(offset + limit);
     const auto belowIt = keys_.lower_bound(offset);
     const int below = belowIt == keys_.begin() ? -1 : std::prev(belowIt)->first;
-    const int after = above == keys_.end() ? total_ : above->first;
-    const bool forward = offset - 1 - below <= after - (offset + limit);
-    int at = forward ? below : after;
-    while (forward ? at < offset - 1 : at > offset + limit) {
-        ResultQuery q = query_;
-        const int step = std::min(stepRows, forward ? offset - 1 - at : at - (offset + limit));
-        q.limit = step;
-        int first = at + 1;
-        if (forward) {
-            if (at >= 0) q.after = *keyAt(at);
-        } else {
-            q.fromEnd = true;
-            if (at < total_) q.before = *keyAt(at);
-            first = at - step;
-        }
-        const DbResult<ResultList> rows = read(q, first);
-        if (!rows) return rows;
-        if (rows.value.size() < step) return DbStatus::success();  // the list is shorter than counted
-        at = forward ? at + step : at - step;
+    const int above = aboveIt == keys_.end() ? total_ : aboveIt->first;
+    ResultQuery q = query_;
+    q.limit = limit;
+    if (offset - 1 - below <= above - (offset + limit)) {
+        if (below >= 0) q.after = keys_.at(below);
+        q.offset = offset - 1 - below;
+    } else {
+        q.fromEnd = true;
+        if (above < total_) q.before = keys_.at(above);
+        q.offset = above - (offset + limit);
     }
-    return DbStatus::success();
+    return read(q, offset);
 }
 
 DbResult<FirstPage> readFirstPage(const ResultQuery& query, int pageSize)

@@ -10,8 +10,9 @@
 //
 // It keeps the keys of the first and last row of every page read (a few bytes a page, not the
 // rows). A page is read after the row before it, or before the row after it, or as the list's last
-// rows; a page far from every row read (the grid jumped there) is reached by reading forward or
-// backward from the nearest row read, without keeping those rows.
+// rows; a page far from every row read (the grid jumped there) is read in one statement from the
+// nearest row read (or the list's start or end), which steps over the rows in between on the
+// order's index (OFFSET) without reading them; the pages around it then follow by their keys.
 #include "results/rules/db_status.h"
 #include "results/rules/result_grid_model.h"
 #include "results/rules/result_query.h"
@@ -30,15 +31,12 @@ public:
     // `limit` rows from position `offset` on (0: the first row).
     DbResult<ResultList> operator()(int offset, int limit);
 
-    // How many rows a jump reads at a time on its way (and the keys it keeps: one per step).
-    static constexpr int stepRows = 1000;
-
 private:
     const QVariantList* keyAt(int position) const;
     // Reads `q`, whose first row is at `offset`, and keeps the keys of its first and last row.
     DbResult<ResultList> read(ResultQuery q, int offset, int* total = nullptr);
-    // Reads on from the nearest row read until the row before `offset` (or after offset + limit) has a key.
-    DbStatus walkTowards(int offset, int limit);
+    // A page far from every row read: read from the nearest one, the rows in between skipped.
+    DbResult<ResultList> seek(int offset, int limit);
 
     ResultQuery query_;
     int total_ = 0;

@@ -64,6 +64,8 @@ struct ResultQuery {
     // count() ignores the window. The grid does not page with `offset` (the database would step
     // over every earlier row again): it reads the rows after the last row it holds, by that row's
     // key in the list's order (ResultDatabase::page gives the keys of a page's first and last row).
+    // Only a jump far from every row read steps over the rows in between with `offset`, once,
+    // counted from the nearest row read (`after` / `before`).
     std::optional<int> limit;
     int offset = 0;
     std::optional<QVariantList> after;   // only the rows after the row with this key

@@ -17,6 +17,15 @@ using Order = QList<OrderTerm>;
 
 const QString kId = QStringLiteral("ID");
 
+// A list of one day reads the day's rows from the day index, whatever else it asks: a day holds
+// a few hundred rows of the whole school, while a class or a player may hold tens of thousands
+// over the years. Without statistics the planner would prefer an equality on the class key to
+// the day's range, so the other conditions are written with "+", which no index serves.
+QString column(const ResultFilter& f, const char* name)
+{
+    return f.dayKey.isEmpty() ? QLatin1String(name) : QStringLiteral("+") + QLatin1String(name);
+}
+
 // "Vorname begins with v and Name begins with n", written so that the index on both keys serves
 // both ranges: the distinct first-name keys of v's range are found one index step each, and for
 // each the family names' range is read from the index. (A range on the first key alone reads
@@ -31,10 +40,10 @@ QString playerCondition(const QString& table, const ResultFilter& f, QVariantLis
     };
     binds << r.low;
     if (!r.high.isEmpty()) binds << r.high << r.high;
-    return QStringLiteral("VornameKey IN (WITH RECURSIVE vk(k) AS (SELECT %1 UNION ALL SELECT %2 FROM vk WHERE vk.k IS NOT NULL) "
+    return QStringLiteral("%4 IN (WITH RECURSIVE vk(k) AS (SELECT %1 UNION ALL SELECT %2 FROM vk WHERE vk.k IS NOT NULL) "
                           "SELECT k FROM vk WHERE k IS NOT NULL) AND %3")
         .arg(next(QStringLiteral(">= ?")), next(QStringLiteral("> vk.k")),
-             PrefixMatch::sqlCondition(QLatin1String(ResultSchema::nameKey), f.name, binds));
+             PrefixMatch::sqlCondition(column(f, ResultSchema::nameKey), f.name, binds), column(f, ResultSchema::vornameKey));
 }
 
 QStringList conditions(const QString& table, const ResultFilter& f, QVariantList& binds)
@@ -46,22 +55,22 @@ QStringList conditions(const QString& table, const ResultFilter& f, QVariantList
     if (!f.vorname.isEmpty() && !f.name.isEmpty()) {
         add(playerCondition(table, f, binds));
     } else {
-        add(PrefixMatch::sqlCondition(QLatin1String(ResultSchema::vornameKey), f.vorname, binds));
-        add(PrefixMatch::sqlCondition(QLatin1String(ResultSchema::nameKey), f.name, binds));
+        add(PrefixMatch::sqlCondition(column(f, ResultSchema::vornameKey), f.vorname, binds));
+        add(PrefixMatch::sqlCondition(column(f, ResultSchema::nameKey), f.name, binds));
     }
     if (f.klasseKey) {
-        add(QStringLiteral("KlasseKey = ?"));
+        add(column(f, ResultSchema::klasseKey) + QStringLiteral(" = ?"));
         binds << *f.klasseKey;
     } else {
-        add(PrefixMatch::sqlCondition(QLatin1String(ResultSchema::klasseKey), f.klasse, binds));
+        add(PrefixMatch::sqlCondition(column(f, ResultSchema::klasseKey), f.klasse, binds));
     }
     add(PrefixMatch::sqlCondition(QStringLiteral("Datum"), f.dayKey, binds));  // dates hold no letters
     if (f.punkteAbove) {
-        add(QStringLiteral("Punkte > ?"));
+        add(column(f, "Punkte") + QStringLiteral(" > ?"));
         binds << *f.punkteAbove;
     }
     if (f.punkteBelow) {
-        add(QStringLiteral("Punkte < ?"));
+        add(column(f, "Punkte") + QStringLiteral(" < ?"));
         binds << *f.punkteBelow;
     }
     return out;
