@@ -92,6 +92,8 @@ private slots:
     void typedGameStartsWithTheBoxAndScores();
     void typedAnswersAreCheckedExactly_data();
     void typedAnswersAreCheckedExactly();
+    void emptyBoxIsNeverChecked_data();
+    void emptyBoxIsNeverChecked();
     void thirdMissShowsTheSolutionWhileTheClockHolds();
     void typedGameStopsBelowMinus10();
     void enterHeldDown();
@@ -261,8 +263,8 @@ void BinomialScreenTest::typedGameStartsWithTheBoxAndScores()
     QVERIFY(s->txtFrage->isReadOnly());
     QCOMPARE(s->txtFrage->text(), QStringLiteral("(x+1)² = ?"));
     QVERIFY(s->txtAntwort->text().isEmpty());
-    QVERIFY(s->BtnÜberprüfen->isVisible());
-    QCOMPARE(s->defaultButton(), s->BtnÜberprüfen);
+    // The box is empty, so the check button waits hidden for the first character.
+    QVERIFY(s->BtnÜberprüfen->isHidden());
     QVERIFY(s->LblFrage->isHidden() && s->lblA[0]->isHidden() && s->BtnStart1->isHidden());
     QCOMPARE(s->lblKommentar->text(),
              QStringLiteral("Gib die richtige Antwort ein und drücke die Entertaste 'Hoch 2' schreibt man mit 'ALT GR' und '2'!"));
@@ -305,8 +307,7 @@ void BinomialScreenTest::typedAnswersAreCheckedExactly_data()
     QTest::newRow("other order") << "2x+x²+1" << -1;
     QTest::newRow("1,000 characters") << QString(1000, u'x') << -1;
     QTest::newRow("right, then 993 more") << kRight + QString(993, u'1') << -1;
-    // The check button is the default from Start: Enter on the empty box is a miss.
-    QTest::newRow("nothing") << "" << -1;
+    QTest::newRow("a blank") << " " << -1;
 }
 
 void BinomialScreenTest::typedAnswersAreCheckedExactly()
@@ -323,6 +324,55 @@ void BinomialScreenTest::typedAnswersAreCheckedExactly()
     QTest::keyClick(s->txtAntwort, Qt::Key_Return);
     QCOMPARE(int(punkte()), points);
     QCOMPARE(s->lblKommentar->text(), points > 0 ? QStringLiteral("Richtig!! Weiter so!!") : QStringLiteral("Leider falsch!"));
+}
+
+// Enter on an empty answer box checks nothing, however the box came to be empty: no point is
+// taken, no miss counted, and the check button stays hidden until something is typed.
+void BinomialScreenTest::emptyBoxIsNeverChecked_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("misses");
+    QTest::newRow("at Start") << "start" << 0 << 0;
+    QTest::newRow("Neuanfang after a miss") << "neuanfang" << 0 << 0;
+    QTest::newRow("a miss erased") << "erased" << -1 << 1;
+    QTest::newRow("after the third miss") << "third miss" << -3 << 0;
+    QTest::newRow("after a right answer") << "right" << 8 << 0;
+}
+
+void BinomialScreenTest::emptyBoxIsNeverChecked()
+{
+    QFETCH(QString, path);
+    QFETCH(int, points);
+    QFETCH(int, misses);
+    TestWorld world;
+    Random::setScript({0.0});
+    FrmBinomische* s = openQuiz(QStringLiteral("Welo99"));
+    click(s->BtnStart2);
+    if (path == u"neuanfang") {
+        typeAnswer(s, QStringLiteral("?"));
+        click(s->BtnStart2);
+    } else if (path == u"erased") {
+        typeAnswer(s, QStringLiteral("?"));
+        QTest::keyClick(s->txtAntwort, Qt::Key_Backspace);
+    } else if (path == u"third miss") {
+        for (int i = 0; i < 3; ++i) typeAnswer(s, i == 0 ? QStringLiteral("?") : QString());
+        QCOMPARE(world.boxes().size(), 1);
+    } else if (path == u"right") {
+        typeAnswer(s, kRight);
+    }
+    QVERIFY(s->txtAntwort->text().isEmpty() && s->txtAntwort->hasFocus());
+    world.clearRecords();
+    for (int i = 0; i < 5; ++i) pressEnter(s);
+    QCOMPARE(int(punkte()), points);
+    QCOMPARE(s->quiz().fehlversuche(), misses);
+    QVERIFY(s->BtnÜberprüfen->isHidden());
+    QVERIFY(world.boxes().isEmpty());
+    QCOMPARE(s->quiz().phase(), BinomialQuiz::Phase::Running);
+    // The first character brings the check button back as the default.
+    QTest::keyClicks(s->txtAntwort, QStringLiteral("x"));
+    QVERIFY(s->BtnÜberprüfen->isVisible());
+    QCOMPARE(s->defaultButton(), s->BtnÜberprüfen);
 }
 
 void BinomialScreenTest::thirdMissShowsTheSolutionWhileTheClockHolds()

@@ -8,16 +8,6 @@
 #include <QDir>
 #include <QtTest>
 
-namespace {
-QStringList& qtMessages()
-{
-    static QStringList messages;
-    return messages;
-}
-
-void keepMessage(QtMsgType, const QMessageLogContext&, const QString& message) { qtMessages() << message; }
-}
-
 class SoundOutputTest : public QObject {
     Q_OBJECT
 private slots:
@@ -29,7 +19,7 @@ void SoundOutputTest::initTestCase()
 {
     // No audio device, whatever this machine has: the sound server is one that is not there.
     qputenv("PULSE_SERVER", "unix:/nonexistent/morla-test-no-sound");
-    qInstallMessageHandler(keepMessage);
+    keepQtMessages();
     resetState();
     state().SoundBefehl = QStringLiteral("play");
     // The module and the sounds as the programs find them, beside the programs.
@@ -52,7 +42,7 @@ void SoundOutputTest::withoutAudioDeviceOneLineAtMost()
     });
     const QStringList lines = QString::fromUtf8(err).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines, QStringList{QStringLiteral("Ton: Kein Audiogerät gefunden, das Programm bleibt stumm.")});
-    QVERIFY2(qtMessages().isEmpty(), qPrintable(qtMessages().join(u'\n')));
+    QVERIFY2(keptQtMessages().isEmpty(), qPrintable(keptQtMessages().join(u'\n')));
 }
 
 QTEST_MAIN(SoundOutputTest)

@@ -21,6 +21,8 @@ private slots:
     void cleanup() { resultDatabase().close(); }
     void fromTheModeButtonToTheList_data();
     void fromTheModeButtonToTheList();
+    void mixedPracticeTitle_data();
+    void mixedPracticeTitle();
 };
 
 void TiboModeRoadTest::fromTheModeButtonToTheList_data()
@@ -85,6 +87,61 @@ void TiboModeRoadTest::fromTheModeButtonToTheList()
     QTest::mouseClick(a->findChild<QPushButton*>(QStringLiteral("BtnEnde")), Qt::LeftButton);
     QCOMPARE(visibleScreens(), QStringList{"Begrüßung"});
     QCOMPARE(start->names->txtVorname->text(), QStringLiteral("Lea"));
+}
+
+// "Addition und Subtraktion (gemischt)" writes no title of its own: after the fill-in practice
+// button the quiz shows the title that button wrote for this child. Where the kept title would be
+// empty or left over from before (after "ÜBEN", which writes none) the quiz is titled with the
+// range, the operation and this child's names.
+void TiboModeRoadTest::mixedPracticeTitle_data()
+{
+    QTest::addColumn<QString>("before");  // an earlier child's visit to the choosers: its entry button
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("caption");
+    const QString kept = QStringLiteral("Einsetzen: Unbekannter Schüler xy (Zeit: 10)");
+    const QString own = QStringLiteral("1 bis 20, Addition und Subtraktion, Unbekannter Schüler (Zeit: 10)");
+    QTest::newRow("fill-in practice") << "" << "BtnEinsetzen" << "frmEinsetzen" << kept;
+    QTest::newRow("fill-in practice after another child's") << "BtnEinsetzen" << "BtnEinsetzen" << "frmEinsetzen" << kept;
+    QTest::newRow("ÜBEN at first start") << "" << "BtnRechnungsart" << "frmRechnen" << own;
+    QTest::newRow("ÜBEN after another child's fill-in practice") << "BtnEinsetzen" << "BtnRechnungsart" << "frmRechnen" << own;
+    QTest::newRow("ÜBEN after another child's times tables") << "btnMultiplizieren" << "BtnRechnungsart" << "frmRechnen"
+                                                             << own;
+}
+
+void TiboModeRoadTest::mixedPracticeTitle()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, entry);
+    QFETCH(QString, screen);
+    QFETCH(QString, caption);
+    TestWorld world;
+    TiboBegrüßung* start = openTiboStart(world, 3000);
+    QVERIFY(start);
+    auto clickOn = [](const QString& on, const QString& name) {
+        Screen* s = ScreenRegistry::find(on);
+        QPushButton* b = s ? s->findChild<QPushButton*>(name) : nullptr;
+        QVERIFY2(b, qPrintable(on + u' ' + name));
+        QTest::mouseClick(b, Qt::LeftButton);
+    };
+    if (!before.isEmpty()) {
+        // Another child opens a chooser and goes back without playing: the title stays behind.
+        setBoxes(start, boxes("Lea", "Wörle", "2b"));
+        clickOn(QStringLiteral("Begrüßung"), before);
+        world.advance(10);
+        const QString chooser = before == u"btnMultiplizieren" ? QStringLiteral("FrmEinmaleins") : QStringLiteral("FrmRechnungsart");
+        clickOn(chooser, QStringLiteral("BtnEnde"));
+        QCOMPARE(visibleScreens(), QStringList{"Begrüßung"});
+        QVERIFY(state().Titel.contains(QStringLiteral("Lea Wörle")));
+    }
+    // A new child types only the first name.
+    setBoxes(start, boxes("Unbekannter"));
+    clickOn(QStringLiteral("Begrüßung"), entry);
+    world.advance(10);
+    clickOn(QStringLiteral("FrmRechnungsart"), QStringLiteral("btnPlusMinus"));
+    clickOn(QStringLiteral("FrmZahlenraum"), QStringLiteral("btn20"));
+    QCOMPARE(visibleScreens(), QStringList{screen});
+    QCOMPARE(ScreenRegistry::find(screen)->windowTitle(), caption);
 }
 
 QTEST_MAIN(TiboModeRoadTest)

@@ -2,11 +2,12 @@
 
 #include "common/rules/game_state.h"
 #include "common/rules/paths.h"
+#include "common/screens/sound_module.h"
 #include "common/screens/sound_output.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QLibrary>
+#include <cstdio>
 
 namespace {
 bool& recordingOn()
@@ -15,16 +16,17 @@ bool& recordingOn()
     return on;
 }
 
-// The sound module, loaded once and kept for the whole run; null when it cannot be loaded.
+// The sound module, loaded once and kept for the whole run; null when it cannot be loaded. The
+// terminal then gets one line, as it does when the module finds no audio device.
 CreateSoundOutput soundModule()
 {
     static const CreateSoundOutput create = [] {
-        static QLibrary module;
-        for (const QString& folder : {QCoreApplication::applicationDirPath(), Paths::programFolder()}) {
-            module.setFileName(folder + QStringLiteral("/morla_sound"));
-            if (module.load()) return reinterpret_cast<CreateSoundOutput>(module.resolve(kCreateSoundOutputSymbol));
+        const SoundModule module = loadSoundModule({QCoreApplication::applicationDirPath(), Paths::programFolder()});
+        if (!module.create) {
+            std::fprintf(stderr, "%s\n", module.problem.toUtf8().constData());
+            std::fflush(stderr);
         }
-        return CreateSoundOutput{};
+        return module.create;
     }();
     return create;
 }

@@ -1,5 +1,7 @@
 #include "practice/rules/chooser.h"
 
+#include "practice/rules/chooser_tables.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -36,10 +38,18 @@ std::optional<QString> operationWord(const QString& rechenart)
     if (rechenart == QLatin1String("Division")) return QStringLiteral("Division");
     if (rechenart == QLatin1String("Plus")) return QStringLiteral("Addition");
     if (rechenart == QLatin1String("Minus")) return QStringLiteral("Subtraktion");
-    // The mixed addition and subtraction gets a title of its own: the quiz must never show the
-    // caption an earlier game left, with an earlier child's name in it.
-    if (rechenart == QLatin1String("PlusMinus")) return QStringLiteral("Addition und Subtraktion");
     return std::nullopt;
+}
+
+// Whether `Titel` still holds the title that the start-screen entry of this visit to the choosers
+// wrote for this child (Tibo99's fill-in practice: "Einsetzen: " and the names). An entry that
+// writes none ("ÜBEN") leaves the title of whatever came before, perhaps an earlier child's game.
+bool titleOfThisVisit(const GameState& s)
+{
+    for (const ModeEntry& entry : ModeCatalogue::entries())
+        if (entry.key == s.Spielmodus && entry.screen == ChooserScreens::operation)
+            return entry.titleForm && s.Titel == expandTitle(*entry.titleForm, s);
+    return false;
 }
 
 struct TestIdentity {
@@ -108,7 +118,12 @@ qint16 scaleDuration(Duration rule, qint16 d)
 
 std::optional<QString> rangeTitle(const QString& rangeLabel, const GameState& s, bool bareWord)
 {
-    const auto word = operationWord(s.Rechenart);
+    auto word = operationWord(s.Rechenart);
+    // The mixed addition and subtraction names no word and keeps the title, unless that title is
+    // empty or left over from before this visit: then it gets a word of its own, so the quiz never
+    // shows an earlier child's name.
+    if (!word && s.Rechenart == QLatin1String("PlusMinus") && !titleOfThisVisit(s))
+        word = QStringLiteral("Addition und Subtraktion");
     if (!word) return std::nullopt;
     const bool bare = bareWord && (s.Rechenart == QLatin1String("Plus") || s.Rechenart == QLatin1String("Minus"));
     return rangeLabel + QStringLiteral(", ") + *word + (bare ? QStringLiteral(" ") : QStringLiteral(", ")) + s.Vorname +

@@ -38,7 +38,9 @@ enum class TitleKind {
     Range,  // `title` is the range label: label, ", ", operation word, ", ", names
 };
 // The number-range title for the operation in `s.Rechenart`; no value for an operation that
-// names no word. `bareWord`: "Addition" and "Subtraktion" are followed by a blank only.
+// names no word. The mixed "PlusMinus" keeps the title the start screen's entry wrote for this
+// visit (Tibo99's fill-in practice) and is otherwise titled "Addition und Subtraktion".
+// `bareWord`: "Addition" and "Subtraktion" are followed by a blank only.
 std::optional<QString> rangeTitle(const QString& rangeLabel, const GameState& s, bool bareWord);
 
 // The screens a choice opens, by `Uebungsart` 0 to 3; a button that opens one screen whatever

@@ -30,9 +30,9 @@ struct TaskRow {
     EquationTerm zahl2 = EquationTerm::B;
     EquationTerm asked = EquationTerm::Result;
     QString afterZahl2 = QStringLiteral(" =");
-    std::optional<QString> equalsSign;  // LblErgebnis's text, written with every task
+    std::optional<QString> equalsSign{};  // LblErgebnis's text, written with every task
     bool bracketNegatives = false;
-    std::optional<SmileyRows> smileys;
+    std::optional<SmileyRows> smileys{};
 
     // The task as the labels show it; the expected answer is the asked number, never in brackets.
     Task show(const Equation& e) const;

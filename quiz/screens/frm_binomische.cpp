@@ -7,6 +7,7 @@
 #include "common/screens/sound_player.h"
 #include "common/screens/ui.h"
 #include "common/screens/wrapping_button.h"
+#include "quiz/screens/answer_box.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -110,7 +111,7 @@ void FrmBinomische::buildControls()
     txtFrage->setFocusPolicy(Qt::NoFocus);
     txtAntwort = box(QStringLiteral("txtAntwort"), Ui::twipsRect(120, 1560, 4400, 620));
     txtAntwort->setMaxLength(1000);
-    connect(txtAntwort, &QLineEdit::textChanged, this, [this](const QString& t) { answerChanged(t); });
+    connect(txtAntwort, &QLineEdit::textChanged, this, [this](const QString& t) { AnswerBox::follow(*this, BtnÜberprüfen, t); });
     auto button = [this](const QString& name, const QString& caption, const QRect& place) {
         QPushButton* b = new WrappingButton(client_, name, caption);
         b->setFont(Ui::comicFont(12));
@@ -139,16 +140,6 @@ void FrmBinomische::buildControls()
 }
 
 void FrmBinomische::formLoad() { quiz_.load(QuestionBankFile::readFromProgramFolder()); }
-
-void FrmBinomische::answerChanged(const QString& text)
-{
-    if (text.isEmpty()) {
-        BtnÜberprüfen->hide();
-        return;
-    }
-    BtnÜberprüfen->show();
-    setDefaultButton(BtnÜberprüfen);
-}
 
 void FrmBinomische::showClock(bool shown)
 {
@@ -195,7 +186,8 @@ void FrmBinomische::arrangeRunning(BinomialGame game, int restzeit)
         setDefaultButton(BtnÜberprüfen);
         txtAntwort->show();
         txtAntwort->setFocus();
-        txtAntwort->clear();
+        // Emptying the box hides the check button again, also when the box was empty already.
+        AnswerBox::setText(*this, txtAntwort, BtnÜberprüfen, {});
     }
     BtnAuswertung->hide();
     showClock(true);
@@ -258,13 +250,12 @@ void FrmBinomische::setEndButtonShown(bool shown) { BtnEnd->setVisible(shown); }
 
 void FrmBinomische::readyForNextTypedAnswer()
 {
-    txtAntwort->clear();
+    AnswerBox::setText(*this, txtAntwort, BtnÜberprüfen, {});
     txtAntwort->setFocus();
-    BtnÜberprüfen->hide();
     setDefaultButton(nullptr);
 }
 
-void FrmBinomische::clearTypedAnswer() { txtAntwort->clear(); }
+void FrmBinomische::clearTypedAnswer() { AnswerBox::setText(*this, txtAntwort, BtnÜberprüfen, {}); }
 
 void FrmBinomische::clearFeedback()
 {

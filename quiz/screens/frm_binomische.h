@@ -53,7 +53,6 @@ private:
     void leaveForStart() override;
 
     void buildControls();
-    void answerChanged(const QString& text);
     void showClock(bool shown);
 
     BinomialQuiz quiz_;

@@ -6,6 +6,7 @@
 #include "common/screens/screen_registry.h"
 #include "common/screens/ui.h"
 #include "common/screens/wrapping_button.h"
+#include "quiz/screens/answer_box.h"
 
 #include <QAction>
 #include <QApplication>
@@ -157,7 +158,7 @@ void QuizScreen::buildControls()
         placeByName(TxtErgebnis);
         TxtErgebnis->hide();
         letMenuShortcutsWin(TxtErgebnis);
-        connect(TxtErgebnis, &QLineEdit::textChanged, this, [this](const QString& t) { answerChanged(t); });
+        connect(TxtErgebnis, &QLineEdit::textChanged, this, [this](const QString& t) { AnswerBox::follow(*this, BtnÜberprüfen, t); });
     }
     BtnÜberprüfen = makeButton(client_, QStringLiteral("BtnÜberprüfen"), QStringLiteral("Überprüfen"));
     BtnStart = makeButton(client_, QStringLiteral("BtnStart"), layout_.startCaption);
@@ -281,17 +282,6 @@ void QuizScreen::restartTimer(QuizTimer timer)
 {
     timerOf(timer)->setEnabled(false);
     timerOf(timer)->setEnabled(true);
-}
-
-void QuizScreen::answerChanged(const QString& text)
-{
-    if (!BtnÜberprüfen) return;
-    if (text.isEmpty()) {
-        BtnÜberprüfen->hide();
-        return;
-    }
-    BtnÜberprüfen->show();
-    setDefaultButton(BtnÜberprüfen);
 }
 
 void QuizScreen::checkClicked()
@@ -419,12 +409,7 @@ void QuizScreen::showTask(const Task& task)
     setText(LblGeheimergebnis, task.expectedText);
 }
 
-void QuizScreen::setAnswer(const QString& text)
-{
-    if (!TxtErgebnis) return;
-    TxtErgebnis->setText(text);
-    answerChanged(text);  // also when the text was already so
-}
+void QuizScreen::setAnswer(const QString& text) { AnswerBox::setText(*this, TxtErgebnis, BtnÜberprüfen, text); }
 
 void QuizScreen::setAnswerRed(bool red)
 {

@@ -127,7 +127,6 @@ private:
     void buildControls();
     void buildMenus();
     void buildTimers();
-    void answerChanged(const QString& text);
     void checkClicked();
     void setCommentLook(const CommentLook& look);
     void colourControls(const QStringList& names, const QColor& colour);

@@ -1,7 +1,9 @@
 #pragma once
 // What a piece of code writes to standard error (the file descriptor, so C and Qt output alike).
 #include <QByteArray>
+#include <QStringList>
 #include <QTemporaryFile>
+#include <QtGlobal>
 #include <cstdio>
 #include <functional>
 #include <unistd.h>
@@ -19,4 +21,15 @@ inline QByteArray standardErrorOf(const std::function<void()>& run)
     close(saved);
     file.seek(0);
     return file.readAll();
+}
+
+// Qt's own messages (warnings and the like), kept from here on instead of printed, for a test to read.
+inline QStringList& keptQtMessages()
+{
+    static QStringList messages;
+    return messages;
+}
+inline void keepQtMessages()
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) { keptQtMessages() << message; });
 }
