@@ -55,7 +55,9 @@ struct Logs {
     QHash<QString, Append> appends;
     QList<ListRead> reads;
     QList<Kill> kills;
+    QList<qint64> openWaits;
     QStringList openFailures;
+    QStringList writers;  // every writer life that started
 };
 
 void readLog(const QString& path, Logs& logs)
@@ -72,8 +74,11 @@ void readLog(const QString& path, Logs& logs)
             ListRead r{lister, w[2].toLongLong(), w[3].toLongLong(), w[1] == QLatin1String("OK"), w[4].toLongLong(), {}};
             if (!r.ok) r.reason = w.mid(4).join(u' ');
             logs.reads.append(r);
-        } else if (w.value(0) == QLatin1String("OPEN")) {
-            logs.openFailures << w.mid(3).join(u' ');
+        } else if (w.value(0) == QLatin1String("OPEN") && w.size() >= 4) {
+            logs.openWaits << w[3].toLongLong() - w[2].toLongLong();
+            if (w[1] != QLatin1String("OK")) logs.openFailures << w.mid(4).join(u' ');
+        } else if (w.value(0) == QLatin1String("WRITER") && w.size() >= 2) {
+            logs.writers << w[1];
         } else if (w.size() >= 5 && (w[0] == QLatin1String("BEGIN") || w[0] == QLatin1String("OK") || w[0] == QLatin1String("FAIL"))) {
             Append& a = logs.appends[key(w[1], w[2], w[3].toInt())];
             a.table = w[1];
@@ -161,10 +166,10 @@ int main(int argc, char** argv)
 
     int ok = 0, failed = 0, lost = 0, failStored = 0, openStored = 0, openMissing = 0, duplicates = 0, unknown = 0, orphanGreen = 0;
     QMap<QString, int> reasons;
-    QMap<QString, int> okPerSlot;
+    QMap<QString, int> okPerSlot;  // every writer, also one that never stored a row
+    for (const QString& name : std::as_const(logs.writers)) okPerSlot[slotOf(name)] += 0;
     QList<qint64> waits;
     for (const Append& a : std::as_const(logs.appends)) {
-        okPerSlot[slotOf(a.name)] += 0;  // a writer that never stored a row counts too
         const int rows = stored.value(key(a.table, a.name, a.seq));
         if (a.state == Append::Ok) {
             ++ok;
@@ -283,7 +288,10 @@ int main(int argc, char** argv)
     out(QStringLiteral("lister reads:               %1 OK, %2 FAIL, longest %3, stale reads %4 (up to %5 rows short)")
             .arg(readsOk).arg(readsFailed).arg(seconds(longestRead)).arg(staleReads).arg(worstMissing));
     for (auto it = readReasons.cbegin(); it != readReasons.cend(); ++it) out(QStringLiteral("    %1x %2").arg(it.value(), 5).arg(it.key()));
-    if (!logs.openFailures.isEmpty()) out(QStringLiteral("start-up open failures:     %1 (%2)").arg(logs.openFailures.size()).arg(logs.openFailures.first()));
+    out(QStringLiteral("start-up opens:             %1, %2 failed, longest %3%4")
+            .arg(logs.openWaits.size()).arg(logs.openFailures.size())
+            .arg(seconds(logs.openWaits.isEmpty() ? 0 : *std::max_element(logs.openWaits.begin(), logs.openWaits.end())))
+            .arg(logs.openFailures.isEmpty() ? QString() : QStringLiteral(" (") + logs.openFailures.first() + u')'));
     const bool allMet = noneLost && undamaged && fastEnough && (heldKills == 0 || holderCheap);
     out(QStringLiteral("goals:                      %1").arg(allMet ? QStringLiteral("all met") : QStringLiteral("MISSED")));
     return allMet ? 0 : 1;

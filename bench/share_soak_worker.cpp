@@ -13,7 +13,9 @@
 //   BEGIN <table> <name> <seq> <start ms>
 //   OK    <table> <name> <seq> <start ms> <end ms>
 //   FAIL  <table> <name> <seq> <start ms> <end ms> <German reason>
-// A row is known by its table, Vorname (= <name>) and Punkte (= <seq>). A lister writes
+// A row is known by its table, Vorname (= <name>) and Punkte (= <seq>). Every process first writes
+//   OPEN OK|FAIL <start ms> <end ms> [<reason>]      (the program's open at its start)
+// and a writer then "WRITER <name>". A lister writes
 //   LIST OK <start ms> <end ms> <rows of nopp> <rows of the list>   or   LIST FAIL <start ms> <end ms> <reason>
 // Times are the wall clock in milliseconds, the same clock the script's kill log uses.
 #include "common/rules/edition.h"
@@ -93,13 +95,17 @@ int main(int argc, char** argv)
     ResultDatabase db;
     // As at the program's start; a file that is missing here is not made (only `create` makes it).
     if (mode == QLatin1String("create") || QFile::exists(ResultDatabase::filePath())) {
-        if (const DbStatus opened = db.open(); !opened) {
-            say("OPEN FAIL " + QByteArray::number(now()) + ' ' + oneLine(opened.message));
-            if (mode == QLatin1String("create")) return 1;
-        }
+        const qint64 start = now();
+        const DbStatus opened = db.open();
+        const QByteArray times = QByteArray::number(start) + ' ' + QByteArray::number(now());
+        say(opened ? "OPEN OK " + times : "OPEN FAIL " + times + ' ' + oneLine(opened.message));
+        if (!opened && mode == QLatin1String("create")) return 1;
     }
     if (mode == QLatin1String("create")) return 0;
-    if (mode == QLatin1String("write")) return write(db, args[3], args[4]);
+    if (mode == QLatin1String("write")) {
+        say("WRITER " + args[3].toUtf8());
+        return write(db, args[3], args[4]);
+    }
     if (mode == QLatin1String("list")) return list(db, args[3], args[4]);
     return 2;
 }
