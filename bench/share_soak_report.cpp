@@ -11,6 +11,7 @@
 #include "results/rules/result_schema.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -166,6 +167,7 @@ int main(int argc, char** argv)
 
     int ok = 0, failed = 0, lost = 0, failStored = 0, openStored = 0, openMissing = 0, duplicates = 0, unknown = 0, orphanGreen = 0;
     QMap<QString, int> reasons;
+    QMap<qint64, QString> lostRows;  // by the time the writer was told "stored"
     QMap<QString, int> okPerSlot;  // every writer, also one that never stored a row
     for (const QString& name : std::as_const(logs.writers)) okPerSlot[slotOf(name)] += 0;
     QList<qint64> waits;
@@ -174,7 +176,10 @@ int main(int argc, char** argv)
         if (a.state == Append::Ok) {
             ++ok;
             okPerSlot[slotOf(a.name)] += 1;
-            if (rows == 0) ++lost;
+            if (rows == 0) {
+                ++lost;
+                lostRows.insert(a.end, QStringLiteral("%1 %2 %3").arg(a.table, a.name).arg(a.seq));
+            }
         } else if (a.state == Append::Fail) {
             ++failed;
             reasons[a.reason] += 1;
@@ -270,6 +275,8 @@ int main(int argc, char** argv)
     for (auto it = reasons.cbegin(); it != reasons.cend(); ++it) out(QStringLiteral("    %1x %2").arg(it.value(), 5).arg(it.key()));
     out(QStringLiteral("killed inside an append:    %1 (stored %2, not stored %3)").arg(openStored + openMissing).arg(openStored).arg(openMissing));
     out(QStringLiteral("rows lost (OK but missing): %1   %2").arg(lost).arg(goal(lost == 0)));
+    for (auto it = lostRows.cbegin(); it != lostRows.cend() && std::distance(lostRows.cbegin(), it) < 8; ++it)
+        out(QStringLiteral("    %1, told stored at %2").arg(it.value(), QDateTime::fromMSecsSinceEpoch(it.key()).toString(QStringLiteral("HH:mm:ss.zzz"))));
     out(QStringLiteral("duplicate rows:             %1   %2").arg(duplicates).arg(goal(duplicates == 0)));
     out(QStringLiteral("FAIL but stored:            %1   %2").arg(failStored).arg(goal(failStored == 0)));
     out(QStringLiteral("green-list rows w/o mode row: %1   %2").arg(orphanGreen).arg(goal(orphanGreen == 0)));

@@ -13,7 +13,7 @@
 #   scripts/share-soak.sh [--seconds N] [--client sshfs|smb|both] [--build DIR] [--writers N]
 #                         [--kill-every MIN-MAX] [--no-kills] [--logs DIR]
 #
-# --logs DIR keeps each client's worker logs (DIR/<client>/) for a closer look.
+# --logs DIR keeps each client's worker logs and the server's file (DIR/<client>/) for a closer look.
 #
 # Missing Debian packages (openssh-server, sshfs, samba, smbnetfs, fuse3) are installed with
 # apt-get; no service of theirs is started and no system configuration is changed.
@@ -115,7 +115,7 @@ stop_pid() {  # TERM, then KILL after a few seconds
 cleanup() {
     local rc=$? pid m child
     trap - EXIT INT TERM
-    for pid in "${worker_pids[@]}"; do kill -KILL "$pid" 2>/dev/null; done
+    for pid in "${worker_pids[@]}"; do { kill -KILL "$pid" && wait "$pid"; } 2>/dev/null; done
     for m in "${mounts[@]}"; do unmount "$m"; done
     for pid in "${started[@]}"; do
         for child in $(pgrep -P "$pid" 2>/dev/null); do stop_pid "$child"; done
@@ -295,7 +295,7 @@ run_client() {
     fi
     say "$kind: mounts ($(findmnt -n -o FSTYPE "$cdir/wsA"), $(findmnt -n -o FSTYPE "$cdir/wsB")) at $a and $b"
     # The teacher confirms the folder on workstation A: the file is made there.
-    if ! (cd "$work" && timeout 120 "$worker" create "$a"); then say "$kind: the result file could not be made on the share"; return 1; fi
+    if ! (cd "$work" && timeout 120 "$worker" create "$a" >"$logs/create.out"); then say "$kind: the result file could not be made on the share"; return 1; fi
     timeout 20 ls -l "$b/alle.mdb" >/dev/null || { say "$kind: workstation B does not see the new file"; return 1; }
 
     local s w start end
@@ -360,7 +360,11 @@ run_client() {
     say "=== $kind: figures (the file as the server holds it; ${elapsed} s from start to the last writer's end)"
     "$report" "$server_dir/alle.mdb" "$elapsed" "$logs"
     local rc=$?
-    if [ -n "$keep_logs" ]; then rm -rf "${keep_logs:?}/$kind"; cp -r "$logs" "$keep_logs/$kind"; fi
+    if [ -n "$keep_logs" ]; then
+        rm -rf "${keep_logs:?}/$kind"
+        cp -r "$logs" "$keep_logs/$kind"
+        cp "$server_dir"/alle.mdb* "$keep_logs/$kind/" 2>/dev/null
+    fi
     echo "load: $(uptime)"
     return $rc
 }
