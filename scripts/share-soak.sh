@@ -6,8 +6,9 @@
 # smbnetfs), mounts the server's folder twice (two workstations, each its own client process
 # with its own cache), and for --seconds runs on each workstation --writers writers (they store
 # games: the mode-table row, then the green-list row) and one lister (counts and a list in a
-# loop). Now and then a random writer is killed with SIGKILL and started again. At the end
-# share_soak_report prints what the writers were told against what the file on the server holds.
+# loop). Every --kill-every seconds (4-12 at random) a random writer is killed with SIGKILL and
+# started again. At the end share_soak_report prints what the writers were told against what the
+# file on the server holds.
 # Everything it started, mounted or made is stopped, unmounted and removed on exit (Ctrl-C too).
 #
 #   scripts/share-soak.sh [--seconds N] [--client sshfs|smb|both] [--build DIR] [--writers N]
@@ -24,8 +25,8 @@ seconds=60
 clients=(sshfs smb)
 build="$root/build"
 writers=3
-kill_min=2
-kill_max=6
+kill_min=4
+kill_max=12
 kills=1
 keep_logs=""
 stop_grace=120  # how long writers get to finish their append once told to stop
@@ -49,8 +50,8 @@ while [ $# -gt 0 ]; do
         *) echo "unknown option $1" >&2; usage 2 ;;
     esac
 done
-[[ "$seconds" =~ ^[0-9]+$ && "$writers" =~ ^[0-9]+$ && "$kill_min" =~ ^[0-9]+$ && "$kill_max" =~ ^[0-9]+$ ]] \
-    || { echo "--seconds, --writers and --kill-every take whole numbers" >&2; exit 2; }
+[[ "$seconds" =~ ^[1-9][0-9]*$ && "$writers" =~ ^[1-9][0-9]*$ && "$kill_min" =~ ^[0-9]+$ && "$kill_max" =~ ^[0-9]+$ ]] \
+    || { echo "--seconds and --writers take whole numbers from 1, --kill-every MIN-MAX whole seconds" >&2; exit 2; }
 [ "$kill_max" -ge "$kill_min" ] || kill_max=$kill_min
 [ "$(id -u)" -eq 0 ] || { echo "share-soak: must run as root (FUSE mounts, sshd, smbd)" >&2; exit 2; }
 
