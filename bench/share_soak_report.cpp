@@ -281,7 +281,10 @@ int main(int argc, char** argv)
     out(QStringLiteral("FAIL but stored:            %1   %2").arg(failStored).arg(goal(failStored == 0)));
     out(QStringLiteral("green-list rows w/o mode row: %1   %2").arg(orphanGreen).arg(goal(orphanGreen == 0)));
     out(QStringLiteral("rows no writer began:       %1").arg(unknown));
-    out(QStringLiteral("integrity_check:            %1   %2").arg(integrity.mid(0, 5).join(QStringLiteral(" | "))).arg(goal(sound)));
+    out(QStringLiteral("integrity_check:            %1%2   %3")
+            .arg(integrity.mid(0, 3).join(QStringLiteral(" | ")).simplified())
+            .arg(integrity.size() > 3 ? QStringLiteral(" (%1 findings)").arg(integrity.size()) : QString())
+            .arg(goal(sound)));
     out(QStringLiteral("companions vs recount:      %1 rows differ   %2").arg(companionDiffs).arg(goal(companionDiffs == 0)));
     for (const QString& l : std::as_const(companionLines)) out(QStringLiteral("    ") + l);
     out(QStringLiteral("appends/s per writer:       min %1, mean %2 over %3 writers in %4 s   %5")
