@@ -6,9 +6,10 @@
 # smbnetfs), mounts the server's folder twice (two workstations, each its own client process
 # with its own cache), and for --seconds runs on each workstation --writers writers (they store
 # games: the mode-table row, then the green-list row) and one lister (counts and a list in a
-# loop). Every --kill-every seconds (4-12 at random) a random writer is killed with SIGKILL and
-# started again. At the end share_soak_report prints what the writers were told against what the
-# file on the server holds.
+# loop). Every --kill-every seconds (4-12 at random) a writer is killed with SIGKILL and started
+# again: every other time the one that holds the lock on the share, if one does, else one at
+# random. At the end share_soak_report prints what the writers were told against what the file
+# on the server holds.
 # Everything it started, mounted or made is stopped, unmounted and removed on exit (Ctrl-C too).
 #
 #   scripts/share-soak.sh [--seconds N] [--client sshfs|smb|both] [--build DIR] [--writers N]
@@ -276,6 +277,12 @@ start_writer() {  # slot life
 }
 # Whether the writer `pid` still holds the lock: its process named in the lock entry on the server.
 holds_lock() { grep -qx "Prozess: $1" "$server_dir/alle.mdb-sperre" 2>/dev/null; }
+# The writer slot whose process holds the lock now, if any.
+holder_slot() {
+    local s
+    for s in "${!slot_pid[@]}"; do holds_lock "${slot_pid[$s]}" && { echo "$s"; return 0; }; done
+    return 1
+}
 
 run_client() {
     local kind="$1" cdir="$tmp/$1"
@@ -326,6 +333,7 @@ run_client() {
         done
         [ "$kills" -eq 1 ] && [ "$(now_ms)" -ge "$next_kill" ] || continue
         s="${slots[RANDOM % ${#slots[@]}]}"
+        if [ $((killed % 2)) -eq 1 ]; then s="$(holder_slot)" || s="${slots[RANDOM % ${#slots[@]}]}"; fi
         local victim="${slot_pid[$s]}"
         kill -KILL "$victim" 2>/dev/null
         local at; at=$(now_ms)
