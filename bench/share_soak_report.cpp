@@ -234,10 +234,11 @@ int main(int argc, char** argv)
     }
 
     // Listers: failures, the longest read, and reads that saw fewer rows of the mode table than
-    // had been reported stored before the read began (a stale read of the share).
+    // had been reported stored before the read began and are in the file (a stale read of the
+    // share; a lost row is counted as lost, not again in every later read).
     QList<qint64> okEnds;
     for (const Append& a : std::as_const(logs.appends))
-        if (a.state == Append::Ok && a.table == QLatin1String("nopp")) okEnds << a.end;
+        if (a.state == Append::Ok && a.table == QLatin1String("nopp") && stored.value(key(a.table, a.name, a.seq)) > 0) okEnds << a.end;
     std::sort(okEnds.begin(), okEnds.end());
     int readsOk = 0, readsFailed = 0, staleReads = 0;
     qint64 longestRead = 0, worstMissing = 0;

@@ -316,7 +316,7 @@ run_client() {
     listers+=($!); worker_pids+=($!)
     (cd "$work" && exec "$worker" list "$b" B-list "$stop") >"$logs/B-list.log" 2>"$logs/B-list.err" &
     listers+=($!); worker_pids+=($!)
-    say "$kind: $((2 * writers)) writers and 2 listers for $seconds s$([ "$kills" -eq 1 ] && echo ", a random writer killed every $kill_min-$kill_max s")"
+    say "$kind: $((2 * writers)) writers and 2 listers for $seconds s$([ "$kills" -eq 1 ] && echo ", a writer killed every $kill_min-$kill_max s (every other time the lock's holder)")"
 
     end=$((start + seconds * 1000))
     local next_kill=$((start + (kill_min + RANDOM % (kill_max - kill_min + 1)) * 1000))
