@@ -199,6 +199,7 @@ int main(int argc, char** argv)
     run(db, QStringLiteral("PRAGMA integrity_check"), error, [&](QSqlQuery& q) { integrity << q.value(0).toString(); });
     const bool sound = integrity == QStringList{QStringLiteral("ok")};
     qint64 companionDiffs = 0;
+    int notComparable = 0;  // tables whose companions could not be made anew (a damaged file)
     QStringList companionLines;
     for (const QString& t : tables) {
         QString e;
@@ -208,7 +209,7 @@ int main(int argc, char** argv)
             companionDiffs += it.value();
             if (it.value()) companionLines << QStringLiteral("%1: %2 rows differ").arg(it.key()).arg(it.value());
         }
-        if (d.isEmpty()) companionDiffs += 1;
+        if (d.isEmpty()) ++notComparable;
     }
     db.close();
 
@@ -267,7 +268,7 @@ int main(int argc, char** argv)
     if (okPerSlot.isEmpty()) minRate = 0;
 
     const bool noneLost = lost == 0 && failStored == 0 && duplicates == 0 && orphanGreen == 0;
-    const bool undamaged = sound && companionDiffs == 0;
+    const bool undamaged = sound && companionDiffs == 0 && notComparable == 0;
     const bool fastEnough = minRate >= goalAppendsPerSecond && okPerSlot.size() >= 1;
     const bool holderCheap = !holderUnresolved && worstHolder <= goalDeadHolderSeconds * 1000;
 
@@ -286,7 +287,10 @@ int main(int argc, char** argv)
             .arg(integrity.mid(0, 3).join(QStringLiteral(" | ")).simplified())
             .arg(integrity.size() > 3 ? QStringLiteral(" (%1 findings)").arg(integrity.size()) : QString())
             .arg(goal(sound)));
-    out(QStringLiteral("companions vs recount:      %1 rows differ   %2").arg(companionDiffs).arg(goal(companionDiffs == 0)));
+    out(QStringLiteral("companions vs recount:      %1 rows differ%2   %3")
+            .arg(companionDiffs)
+            .arg(notComparable ? QStringLiteral(", %1 tables not comparable").arg(notComparable) : QString())
+            .arg(goal(companionDiffs == 0 && notComparable == 0)));
     for (const QString& l : std::as_const(companionLines)) out(QStringLiteral("    ") + l);
     out(QStringLiteral("appends/s per writer:       min %1, mean %2 over %3 writers in %4 s   %5")
             .arg(minRate, 0, 'f', 2).arg(sumRate / writerCount, 0, 'f', 2).arg(okPerSlot.size()).arg(runSeconds, 0, 'f', 0).arg(goal(fastEnough)));
