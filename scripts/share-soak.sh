@@ -1,0 +1,387 @@
+#!/usr/bin/env bash
+# Soak of the shared result file on real network mounts (not part of CI; run as root).
+#
+# For each share client it starts a server bound to 127.0.0.1 only, on a free port, with its own
+# configuration in a temporary folder (an sshd for sshfs, a Samba smbd for the FUSE client
+# smbnetfs), mounts the server's folder twice (two workstations, each its own client process
+# with its own cache), and for --seconds runs on each workstation --writers writers (they store
+# games: the mode-table row, then the green-list row) and one lister (counts and a list in a
+# loop). Every --kill-every seconds (4-12 at random) a writer is killed with SIGKILL and started
+# again: every other time the one that holds the lock on the share, if one does, else one at
+# random. At the end share_soak_report prints what the writers were told against what the file
+# on the server holds.
+# Everything it started, mounted or made is stopped, unmounted and removed on exit (Ctrl-C too).
+#
+#   scripts/share-soak.sh [--seconds N] [--client sshfs|smb|both] [--build DIR] [--writers N]
+#                         [--kill-every MIN-MAX] [--no-kills] [--logs DIR]
+#
+# --logs DIR keeps each client's worker logs and the server's file (DIR/<client>/) for a closer look.
+#
+# Missing Debian packages (openssh-server, sshfs, samba, smbnetfs, fuse3) are installed with
+# apt-get; no service of theirs is started and no system configuration is changed.
+set -uo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+seconds=60
+clients=(sshfs smb)
+build="$root/build"
+writers=3
+kill_min=4
+kill_max=12
+kills=1
+keep_logs=""
+stop_grace=120  # how long writers get to finish their append once told to stop
+
+usage() { sed -n '2,/^set -uo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit "${1:-0}"; }
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --seconds) seconds="${2:?}"; shift 2 ;;
+        --client)
+            case "${2:-}" in
+                sshfs) clients=(sshfs) ;; smb) clients=(smb) ;; both) clients=(sshfs smb) ;;
+                *) echo "--client: sshfs, smb or both" >&2; exit 2 ;;
+            esac
+            shift 2 ;;
+        --build) build="$(cd "${2:?}" 2>/dev/null && pwd)" || { echo "--build: no folder $2" >&2; exit 2; }; shift 2 ;;
+        --writers) writers="${2:?}"; shift 2 ;;
+        --kill-every) kill_min="${2%-*}"; kill_max="${2#*-}"; shift 2 ;;
+        --no-kills) kills=0; shift ;;
+        --logs) keep_logs="${2:?}"; mkdir -p "$keep_logs" || exit 2; shift 2 ;;
+        -h|--help) usage 0 ;;
+        *) echo "unknown option $1" >&2; usage 2 ;;
+    esac
+done
+[[ "$seconds" =~ ^[1-9][0-9]*$ && "$writers" =~ ^[1-9][0-9]*$ && "$kill_min" =~ ^[0-9]+$ && "$kill_max" =~ ^[0-9]+$ ]] \
+    || { echo "--seconds and --writers take whole numbers from 1, --kill-every MIN-MAX whole seconds" >&2; exit 2; }
+[ "$kill_max" -ge "$kill_min" ] || kill_max=$kill_min
+[ "$(id -u)" -eq 0 ] || { echo "share-soak: must run as root (FUSE mounts, sshd, smbd)" >&2; exit 2; }
+
+say() { printf '[%s] %s\n' "$(date +%H:%M:%S)" "$*"; }
+now_ms() { date +%s%3N; }
+
+# --- Packages -----------------------------------------------------------------------------
+install_missing() {
+    local -A need=([/usr/sbin/sshd]=openssh-server [ssh-keygen]=openssh-client [sshfs]=sshfs
+                   [smbd]=samba [smbpasswd]=samba [smbnetfs]=smbnetfs [fusermount3]=fuse3)
+    local missing=() tool
+    for tool in "${!need[@]}"; do
+        command -v "$tool" >/dev/null 2>&1 || missing+=("${need[$tool]}")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
+    say "installing ${missing[*]}"
+    # Installing a server package must not start its system service (it would listen on every
+    # address): a policy that refuses service starts, only while apt runs and only if none is set.
+    local policy=/usr/sbin/policy-rc.d made_policy=0
+    if [ ! -e "$policy" ]; then
+        printf '#!/bin/sh\nexit 101\n' >"$policy" && chmod 755 "$policy" && made_policy=1
+    fi
+    local rc=0
+    DEBIAN_FRONTEND=noninteractive timeout 900 apt-get install -y --no-install-recommends "${missing[@]}" \
+        || { timeout 300 apt-get update && DEBIAN_FRONTEND=noninteractive timeout 900 apt-get install -y --no-install-recommends "${missing[@]}"; } \
+        || rc=1
+    [ "$made_policy" -eq 1 ] && rm -f "$policy"
+    return $rc
+}
+install_missing || { echo "share-soak: could not install the packages" >&2; exit 1; }
+[ -c /dev/fuse ] || { echo "share-soak: /dev/fuse is missing: no FUSE mounts here" >&2; exit 1; }
+
+worker="$build/share_soak_worker"
+report="$build/share_soak_report"
+if [ ! -x "$worker" ] || [ ! -x "$report" ]; then
+    say "building share_soak_worker and share_soak_report in $build"
+    BUILD_DIR="$build" BUILD_JOBS="${BUILD_JOBS:-3}" "$root/scripts/build.sh" share_soak_worker share_soak_report >/dev/null \
+        || { echo "share-soak: build failed" >&2; exit 1; }
+fi
+
+# --- What this run started, mounted and made: undone on every exit ------------------------
+tmp="$(mktemp -d /tmp/share-soak.XXXXXX)"
+chmod 755 "$tmp"
+started=()        # pids of servers and clients (process-group leaders are stopped with their group)
+groups=()         # pids whose process group is ours to stop
+mounts=()
+made_run_sshd=0
+worker_pids=()
+
+unmount() {
+    local m="$1"
+    mountpoint -q "$m" 2>/dev/null || return 0
+    timeout 15 fusermount3 -u "$m" 2>/dev/null || timeout 15 umount "$m" 2>/dev/null || timeout 15 umount -l "$m" 2>/dev/null
+}
+stop_pid() {  # TERM, then KILL after a few seconds
+    local pid="$1"
+    kill -TERM "$pid" 2>/dev/null || return 0
+    for _ in $(seq 1 30); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null
+}
+cleanup() {
+    local rc=$? pid m child
+    trap - EXIT INT TERM
+    for pid in "${worker_pids[@]}"; do { kill -KILL "$pid" && wait "$pid"; } 2>/dev/null; done
+    for m in "${mounts[@]}"; do unmount "$m"; done
+    for pid in "${started[@]}"; do
+        for child in $(pgrep -P "$pid" 2>/dev/null); do stop_pid "$child"; done
+        stop_pid "$pid"
+    done
+    for pid in "${groups[@]}"; do kill -TERM -- "-$pid" 2>/dev/null; done
+    sleep 0.5
+    for pid in "${groups[@]}"; do kill -KILL -- "-$pid" 2>/dev/null; done
+    [ "$made_run_sshd" -eq 1 ] && rmdir /run/sshd 2>/dev/null
+    local still=0
+    for m in "${mounts[@]}"; do mountpoint -q "$m" 2>/dev/null && still=1; done
+    if [ "$still" -eq 0 ]; then rm -rf --one-file-system "$tmp"
+    else echo "share-soak: a mount would not go away; left $tmp" >&2; fi
+    exit "$rc"
+}
+trap cleanup EXIT
+trap 'echo; say "interrupted"; exit 130' INT TERM
+
+free_port() {
+    local p
+    for _ in $(seq 1 100); do
+        p=$((20000 + RANDOM % 40000))
+        (exec 3<>"/dev/tcp/127.0.0.1/$p") 2>/dev/null || { echo "$p"; return 0; }
+    done
+    return 1
+}
+wait_port() {  # port seconds
+    for _ in $(seq 1 $(($2 * 10))); do
+        (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
+wait_mount() {  # mount point, process, seconds
+    for _ in $(seq 1 $(($3 * 10))); do
+        mountpoint -q "$1" && return 0
+        kill -0 "$2" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
+# --- sshfs: an sshd for a throwaway key, root's login only with it ------------------------
+start_sshd() {  # dir folder -> sets ssh_port, ssh_key
+    local dir="$1"
+    mkdir -p "$dir"
+    ssh-keygen -q -t ed25519 -N '' -f "$dir/host_key" || return 1
+    ssh-keygen -q -t ed25519 -N '' -f "$dir/client_key" || return 1
+    cp "$dir/client_key.pub" "$dir/authorized_keys"
+    ssh_port="$(free_port)" || return 1
+    ssh_key="$dir/client_key"
+    cat >"$dir/sshd_config" <<EOF
+Port $ssh_port
+ListenAddress 127.0.0.1
+HostKey $dir/host_key
+PidFile $dir/sshd.pid
+AuthorizedKeysFile $dir/authorized_keys
+PermitRootLogin prohibit-password
+PasswordAuthentication no
+KbdInteractiveAuthentication no
+UsePAM no
+StrictModes no
+AllowTcpForwarding no
+X11Forwarding no
+Subsystem sftp internal-sftp
+EOF
+    if [ ! -d /run/sshd ]; then mkdir -p /run/sshd && chmod 755 /run/sshd && made_run_sshd=1; fi
+    /usr/sbin/sshd -t -f "$dir/sshd_config" || return 1
+    /usr/sbin/sshd -D -e -f "$dir/sshd_config" >"$dir/sshd.log" 2>&1 &
+    started+=($!)
+    wait_port "$ssh_port" 10 || { say "sshd did not come up:"; cat "$dir/sshd.log"; return 1; }
+}
+mount_sshfs() {  # folder mount log
+    mkdir -p "$2"
+    sshfs -f -o "port=$ssh_port,IdentityFile=$ssh_key,StrictHostKeyChecking=no,UserKnownHostsFile=/dev/null" \
+        -o "BatchMode=yes,LogLevel=ERROR,ServerAliveInterval=5,ServerAliveCountMax=3" \
+        "root@127.0.0.1:$1" "$2" >"$3" 2>&1 &
+    local pid=$!
+    started+=("$pid")
+    mounts+=("$2")
+    wait_mount "$2" "$pid" 20 || { say "sshfs mount of $2 failed:"; cat "$3"; return 1; }
+}
+
+# --- SMB: an smbd with a user of its own, the FUSE client smbnetfs ------------------------
+start_smbd() {  # dir folder -> sets smb_port, smb_password
+    local dir="$1" shared="$2"
+    mkdir -p "$dir"/{run,lock,state,cache,private,ncalrpc,log}
+    smb_port="$(free_port)" || return 1
+    smb_password="soak-$RANDOM$RANDOM"
+    cat >"$dir/smb.conf" <<EOF
+[global]
+    server role = standalone server
+    workgroup = SOAK
+    netbios name = SOAKSERVER
+    interfaces = 127.0.0.1
+    bind interfaces only = yes
+    smb ports = $smb_port
+    disable netbios = yes
+    pid directory = $dir/run
+    lock directory = $dir/lock
+    state directory = $dir/state
+    cache directory = $dir/cache
+    private dir = $dir/private
+    ncalrpc dir = $dir/ncalrpc
+    log file = $dir/log/smbd.%m
+    passdb backend = tdbsam:$dir/private/passdb.tdb
+    map to guest = never
+    load printers = no
+    printcap name = /dev/null
+    disable spoolss = yes
+[soak]
+    path = $shared
+    read only = no
+EOF
+    printf '%s\n%s\n' "$smb_password" "$smb_password" | smbpasswd -c "$dir/smb.conf" -s -a root >/dev/null || return 1
+    smbd --foreground --configfile="$dir/smb.conf" --debug-stdout -d 1 >"$dir/smbd.log" 2>&1 &
+    local pid=$!
+    started+=("$pid")
+    # smbd leads a session of its own when it can: its per-client children then go with it.
+    sleep 0.2
+    [ "$(ps -o pgid= -p "$pid" | tr -d ' ')" = "$pid" ] && groups+=("$pid")
+    wait_port "$smb_port" 15 || { say "smbd did not come up:"; cat "$dir/smbd.log"; return 1; }
+}
+mount_smbnetfs() {  # home mount log -> the share's folder is <mount>/127.0.0.1:<port>/soak
+    local home="$1"
+    mkdir -p "$home/.smb" "$2"
+    # Each client its own home: its own configuration and its own client processes and caches.
+    # (The client takes the server's port from the path, not from "smb ports".)
+    cat >"$home/.smb/smb.conf" <<EOF
+[global]
+    workgroup = SOAK
+    client min protocol = SMB2
+EOF
+    cat >"$home/.smb/smbnetfs.conf" <<EOF
+smb_query_browsers "false"
+use_libsecret "false"
+auth "root" "$smb_password"
+EOF
+    chmod 600 "$home/.smb/smbnetfs.conf"
+    HOME="$home" smbnetfs -f "$2" >"$3" 2>&1 &
+    local pid=$!
+    started+=("$pid")
+    mounts+=("$2")
+    wait_mount "$2" "$pid" 20 || { say "smbnetfs mount of $2 failed:"; cat "$3"; return 1; }
+    for _ in $(seq 1 20); do timeout 10 ls "$2/127.0.0.1:$smb_port/soak" >/dev/null 2>&1 && return 0; sleep 0.5; done
+    say "smbnetfs at $2 does not show the share:"; cat "$3"; return 1
+}
+
+# --- One client's run ---------------------------------------------------------------------
+declare -A slot_pid slot_life slot_folder
+start_writer() {  # slot life
+    local slot="$1" life="$2" name="$1-$2"
+    (cd "$work" && exec "$worker" write "${slot_folder[$slot]}" "$name" "$stop") >"$logs/$name.log" 2>"$logs/$name.err" &
+    slot_pid[$slot]=$!
+    slot_life[$slot]=$life
+    worker_pids+=($!)
+}
+# Whether the writer `pid` still holds the lock: its process named in the lock entry on the server.
+holds_lock() { grep -qx "Prozess: $1" "$server_dir/alle.mdb-sperre" 2>/dev/null; }
+# The writer slot whose process holds the lock now, if any.
+holder_slot() {
+    local s
+    for s in "${!slot_pid[@]}"; do holds_lock "${slot_pid[$s]}" && { echo "$s"; return 0; }; done
+    return 1
+}
+
+run_client() {
+    local kind="$1" cdir="$tmp/$1"
+    server_dir="$cdir/export"; logs="$cdir/logs"; work="$cdir/work"; stop="$cdir/stop"
+    mkdir -p "$server_dir" "$logs" "$work"
+    local a b
+    say "=== $kind: starting the server and two client mounts"
+    if [ "$kind" = sshfs ]; then
+        start_sshd "$cdir/server" || return 1
+        mount_sshfs "$server_dir" "$cdir/wsA" "$cdir/wsA.log" || return 1
+        mount_sshfs "$server_dir" "$cdir/wsB" "$cdir/wsB.log" || return 1
+        a="$cdir/wsA"; b="$cdir/wsB"
+    else
+        start_smbd "$cdir/server" "$server_dir" || return 1
+        mount_smbnetfs "$cdir/homeA" "$cdir/wsA" "$cdir/wsA.log" || return 1
+        mount_smbnetfs "$cdir/homeB" "$cdir/wsB" "$cdir/wsB.log" || return 1
+        a="$cdir/wsA/127.0.0.1:$smb_port/soak"; b="$cdir/wsB/127.0.0.1:$smb_port/soak"
+    fi
+    say "$kind: mounts ($(findmnt -n -o FSTYPE "$cdir/wsA"), $(findmnt -n -o FSTYPE "$cdir/wsB")) at $a and $b"
+    # The teacher confirms the folder on workstation A: the file is made there.
+    if ! (cd "$work" && timeout 120 "$worker" create "$a" >"$logs/create.out"); then say "$kind: the result file could not be made on the share"; return 1; fi
+    timeout 20 ls -l "$b/alle.mdb" >/dev/null || { say "$kind: workstation B does not see the new file"; return 1; }
+
+    local s w start end
+    slot_pid=(); slot_life=(); slot_folder=()
+    for w in $(seq 1 "$writers"); do slot_folder[A$w]="$a"; slot_folder[B$w]="$b"; done
+    start=$(now_ms)
+    for s in "${!slot_folder[@]}"; do start_writer "$s" 0; done
+    local listers=()
+    (cd "$work" && exec "$worker" list "$a" A-list "$stop") >"$logs/A-list.log" 2>"$logs/A-list.err" &
+    listers+=($!); worker_pids+=($!)
+    (cd "$work" && exec "$worker" list "$b" B-list "$stop") >"$logs/B-list.log" 2>"$logs/B-list.err" &
+    listers+=($!); worker_pids+=($!)
+    say "$kind: $((2 * writers)) writers and 2 listers for $seconds s$([ "$kills" -eq 1 ] && echo ", a writer killed every $kill_min-$kill_max s (every other time the lock's holder)")"
+
+    end=$((start + seconds * 1000))
+    local next_kill=$((start + (kill_min + RANDOM % (kill_max - kill_min + 1)) * 1000))
+    local slots=("${!slot_folder[@]}") killed=0 held_kills=0 exited=0
+    while [ "$(now_ms)" -lt "$end" ]; do
+        sleep 0.2
+        for s in "${slots[@]}"; do  # a writer that ended by itself is noted and started again
+            if ! kill -0 "${slot_pid[$s]}" 2>/dev/null; then
+                wait "${slot_pid[$s]}" 2>/dev/null
+                echo "EXIT $s-${slot_life[$s]} $(now_ms)" >>"$logs/kills.log"
+                exited=$((exited + 1))
+                start_writer "$s" $((slot_life[$s] + 1))
+            fi
+        done
+        [ "$kills" -eq 1 ] && [ "$(now_ms)" -ge "$next_kill" ] || continue
+        s="${slots[RANDOM % ${#slots[@]}]}"
+        if [ $((killed % 2)) -eq 1 ]; then s="$(holder_slot)" || s="${slots[RANDOM % ${#slots[@]}]}"; fi
+        local victim="${slot_pid[$s]}"
+        kill -KILL "$victim" 2>/dev/null
+        local at; at=$(now_ms)
+        wait "$victim" 2>/dev/null
+        local held=0
+        holds_lock "$victim" && held=1
+        echo "KILL $s-${slot_life[$s]} $at $held" >>"$logs/kills.log"
+        killed=$((killed + 1)); held_kills=$((held_kills + held))
+        start_writer "$s" $((slot_life[$s] + 1))
+        next_kill=$(($(now_ms) + (kill_min + RANDOM % (kill_max - kill_min + 1)) * 1000))
+    done
+
+    say "$kind: stopping (writers finish their append; at most $stop_grace s)"
+    touch "$stop"
+    local deadline=$(($(now_ms) + stop_grace * 1000)) left=1 pid
+    while [ "$left" -eq 1 ] && [ "$(now_ms)" -lt "$deadline" ]; do
+        left=0
+        for pid in "${slot_pid[@]}" "${listers[@]}"; do kill -0 "$pid" 2>/dev/null && left=1; done
+        sleep 0.2
+    done
+    local hung=0
+    for pid in "${slot_pid[@]}" "${listers[@]}"; do
+        if kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; hung=$((hung + 1)); fi
+        wait "$pid" 2>/dev/null
+    done
+    local elapsed=$((($(now_ms) - start) / 1000))
+    worker_pids=()
+    say "$kind: $killed writers killed ($held_kills holding the lock), $exited ended by themselves, $hung still running at the stop (killed)"
+    [ -s "$logs/kills.log" ] || : >"$logs/kills.log"
+    cat "$logs"/*.err 2>/dev/null | sort | uniq -c | sort -rn | head -5 | sed 's/^/    stderr: /'
+
+    for m in "$cdir/wsA" "$cdir/wsB"; do unmount "$m"; done
+    say "=== $kind: figures (the file as the server holds it; ${elapsed} s from start to the last writer's end)"
+    "$report" "$server_dir/alle.mdb" "$elapsed" "$logs"
+    local rc=$?
+    if [ -n "$keep_logs" ]; then
+        rm -rf "${keep_logs:?}/$kind"
+        cp -r "$logs" "$keep_logs/$kind"
+        cp "$server_dir"/alle.mdb* "$keep_logs/$kind/" 2>/dev/null
+    fi
+    echo "load: $(uptime)"
+    return $rc
+}
+
+say "machine load before: $(uptime)"
+overall=0
+for client in "${clients[@]}"; do
+    run_client "$client" || overall=1
+done
+say "machine load after: $(uptime)"
+exit $overall
