@@ -191,7 +191,8 @@ ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& bu
                     case Broken::Refused:
                         unremovableOwner_ = *text;
                         return Outcome::Unremovable;
-                    case Broken::No:
+                    case Broken::No:  // the share refused for now (another client has it open): tried again a while
+                        if (budget.hasExpired() && now - seen_->sinceMs >= timing.staleMs + breakTriesMs) return Outcome::Busy;
                         break;
                     }
                 }

@@ -63,6 +63,9 @@ public:
     };
     // How long a holder tries to remove its entry while the share refuses (another client has it open).
     static constexpr int releaseTriesMs = 400;
+    // How long a waiter tries to break a dead entry that the share will not let go, past the end
+    // of its wait, before it gives up (the next call tries again).
+    static constexpr int breakTriesMs = 2000;
 
     ShareLock();
     ~ShareLock();

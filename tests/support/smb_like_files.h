@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QHash>
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <cerrno>
 #include <fcntl.h>
 #include <mutex>
@@ -34,6 +36,12 @@ public:
             }
         }
         return LockFiles::close(fd);
+    }
+    ssize_t read(int fd, void* buffer, size_t size) override
+    {
+        // A read goes to the server and back: the file stays open that long.
+        if (readLatencyUs > 0) std::this_thread::sleep_for(std::chrono::microseconds(readLatencyUs));
+        return LockFiles::read(fd, buffer, size);
     }
     int unlink(const char* path) override
     {
@@ -78,6 +86,7 @@ public:
     std::atomic<int> refuseDeletes = 0;   // refuse this many more deletes, open or not
     int renameError = 0;                  // refuse every rename with this error
     bool keepFirstAttributes = false;     // lstat shows what it showed first (a client's cache)
+    int readLatencyUs = 0;                // how long a read takes
 
 private:
     bool isOpen(const char* path)
