@@ -1,10 +1,13 @@
 // What the lock on the share costs: one append to a mode table of a school's file on the local
 // disk, with the lock around it and without, the two measured in turn so that a change of the
 // machine's load falls on both alike. The league count (a read) for information.
+// Then what close-to-open costs: the same calls with the connection opened after the lock and
+// closed before its release (as on a share) and kept open (as on a local disk), again in turn.
 //
 //   bench_share_lock [folder] [runs]     (default: a temporary folder under /tmp, 300 runs)
 //
-// Goal: the append with the lock at most 2x the append without it (medians).
+// Goal: the append with the lock at most 2x the append without it (medians). The reopening's
+// cost per call is reported (no goal: on a share it buys reads that are not stale).
 #include "bench/school_file.h"
 #include "results/rules/result_database.h"
 
@@ -38,23 +41,24 @@ QString load()
 }
 
 struct Pair {
-    double withLock;
-    double without;
+    double withLock;  // or: reopened for each call
+    double without;   // or: kept open
 };
 
-// Median times of `call` with and without the lock, measured in turn.
-Pair measure(ResultDatabase& db, int runs, const std::function<bool()>& call)
+// Median times of `call` with `choose(true)` and `choose(false)`, measured in turn.
+Pair measure(int runs, const std::function<void(bool)>& choose, const std::function<bool()>& call)
 {
     QList<double> with, without;
     for (int i = 0; i < runs + 5; ++i) {
-        for (const bool locked : {true, false}) {
-            db.setShareLockUsed(locked);
+        for (const bool first : {true, false}) {
+            choose(first);
             bool ok = true;
             const double ms = timed([&] { ok = call(); });
             if (!ok) std::fprintf(stderr, "call failed\n");
-            if (i >= 5) (locked ? with : without) << ms;  // the first ones warm up
+            if (i >= 5) (first ? with : without) << ms;  // the first ones warm up
         }
     }
+    choose(false);
     return {median(with), median(without)};
 }
 }
@@ -75,15 +79,31 @@ int main(int argc, char** argv)
 
     const ResultEntry entry{QStringLiteral("Jürgen"), QStringLiteral("Müller"), QStringLiteral("7b"), 123,
                             QDateTime(QDate(2026, 12, 17), QTime(10, 0, 0))};
-    const Pair append = measure(db, runs, [&] { return db.append(QStringLiteral("nopp"), entry).ok(); });
-    const Pair league = measure(db, runs, [&] {
-        return db.countPlayerRows(QStringLiteral("sieger"), QStringLiteral("Jürgen"), QStringLiteral("MÜLL")).ok();
-    });
+    ResultDatabase* on = &db;  // the database the calls go to
+    const auto lockUsed = [&](bool used) { db.setShareLockUsed(used); };
+    const auto appendOne = [&] { return on->append(QStringLiteral("nopp"), entry).ok(); };
+    const auto leagueCount = [&] {
+        return on->countPlayerRows(QStringLiteral("sieger"), QStringLiteral("Jürgen"), QStringLiteral("MÜLL")).ok();
+    };
+    const Pair append = measure(runs, lockUsed, appendOne);
+    const Pair league = measure(runs, lockUsed, leagueCount);
     const double ratio = append.withLock / append.without;
     std::printf("%-26s with the lock: median %7.3f ms | without: %7.3f ms | ratio %.2f | %s\n", "one append (nopp)", append.withLock,
                 append.without, ratio, ratio <= 2.0 ? "ok" : "MISSED");
     std::printf("%-26s with the lock: median %7.3f ms | without: %7.3f ms | ratio %.2f | (no goal)\n", "league count (sieger)",
                 league.withLock, league.without, league.withLock / league.without);
+    db.setShareLockUsed(true);
+    ResultDatabase reopening;  // as on a share, beside `db` with its connection kept open
+    db.setConnectionRule(ResultDatabase::ConnectionRule::KeepOpen);
+    reopening.setConnectionRule(ResultDatabase::ConnectionRule::ReopenEachCall);
+    const auto reopened = [&](bool reopen) { on = reopen ? &reopening : &db; };
+    for (const auto& [what, call] : {std::pair<const char*, std::function<bool()>>{"one append (nopp)", appendOne},
+                                     std::pair<const char*, std::function<bool()>>{"league count (sieger)", leagueCount}}) {
+        const Pair p = measure(runs, reopened, call);
+        std::printf("%-26s reopened each call: median %7.3f ms | kept open: %7.3f ms | reopening costs %.3f ms per call\n", what,
+                    p.withLock, p.without, p.withLock - p.without);
+    }
+    reopening.close();
     std::printf("load after: %s\n", qPrintable(load()));
     db.close();
     return ratio <= 2.0 ? 0 : 1;

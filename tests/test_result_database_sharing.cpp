@@ -2,11 +2,16 @@
 // and a process killed in the middle of an append leaves the file whole. Some of them open
 // SQLite through its "unix-none" VFS, which ignores byte-range locks as a FUSE mount of a share
 // does: only the program's own lock on the share keeps them apart. The processes are this test
-// program itself, started again in a worker mode.
+// program itself, started again in a worker mode. Others read the file through a VFS that
+// imitates a share client which serves what it read before (stale_cache_vfs.h): with the
+// connection opened anew for each call after the lock is taken, they lose nothing either.
 #include "common/rules/paths.h"
 #include "results/rules/result_database.h"
+#include "results/rules/result_schema.h"
 #include "results/rules/share_lock.h"
 #include "tests/result_db_fixture.h"
+#include "tests/support/smb_like_files.h"
+#include "tests/support/stale_cache_vfs.h"
 #include "tests/support/stepping_clock.h"
 #include "tests/support/test_support.h"
 
@@ -25,7 +30,13 @@ const QString sieger = QStringLiteral("sieger");
 // Worker modes: <mode> <folder> [<rows> <first name>] [options]
 const QString appendWorker = QStringLiteral("--append-worker");  // appends <rows> rows (0: until killed), "<n>" on stdout after each
 const QString holdWorker = QStringLiteral("--hold-worker");      // stops inside its first append
-// Options: "lockblind" (SQLite through unix-none), "stale=<ms>", "renew=<ms>" (the share lock's timing).
+// Options: "lockblind" (SQLite through unix-none), "stalecache" (SQLite through a client's stale cache,
+// the connection opened anew for each call as on a share), "keepopen" (the connection kept open
+// between calls whatever the file system), "stale=<ms>", "renew=<ms>" (the share lock's timing).
+
+// The share lock's timing of the writers that are killed: each killed lock holder costs the
+// others up to the stale limit in real time.
+const QStringList shortStaleLimit{QStringLiteral("stale=2500"), QStringLiteral("renew=200")};
 
 // Worker mode: appends rows to the file in `folder` as another workstation would.
 int runWorker(const QStringList& args)
@@ -36,6 +47,11 @@ int runWorker(const QStringList& args)
     ShareLock::Timing timing = db.shareLock().timing();
     for (const QString& option : args.mid(3)) {
         if (option == QLatin1String("lockblind")) db.setSqliteVfs(QStringLiteral("unix-none"));
+        else if (option == QLatin1String("stalecache")) {
+            StaleCacheVfs::install();
+            db.setSqliteVfs(QString::fromLatin1(StaleCacheVfs::name));
+            db.setConnectionRule(ResultDatabase::ConnectionRule::ReopenEachCall);
+        } else if (option == QLatin1String("keepopen")) db.setConnectionRule(ResultDatabase::ConnectionRule::KeepOpen);
         else if (option.startsWith(QLatin1String("stale="))) timing.staleMs = option.mid(6).toInt();
         else if (option.startsWith(QLatin1String("renew="))) timing.renewMs = option.mid(6).toInt();
     }
@@ -95,6 +111,32 @@ void expectWholeFile(const QString& path)
     QCOMPARE(scalar(path, QStringLiteral("SELECT COUNT(*) FROM (%1 EXCEPT %2)").arg(fromRows, perPlayer)).toInt(), 0);
 }
 
+// Every table the triggers keep beside the rows equals a recount from the rows: the file copied,
+// the tables made anew from its rows there, and the two compared both ways.
+void expectCompanionsAsRecounted(const QString& path)
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("neu-gezaehlt.mdb"));
+    QVERIFY(QFile::copy(path, copy));
+    const QStringList tables{ResultSchema::summaryTable(sieger), ResultSchema::classSummaryTable(sieger),
+                             ResultSchema::classRankingTable(sieger), ResultSchema::scoreCountTable(sieger)};
+    QStringList differing;
+    withFile(copy, [&](QSqlDatabase& file) {
+        for (const QString& sql : ResultSchema::rebuildSummary(sieger)) QVERIFY2(QSqlQuery(file).exec(sql), qPrintable(sql));
+        QVERIFY(QSqlQuery(file).exec(QStringLiteral("ATTACH DATABASE '%1' AS kept").arg(path)));
+        for (const QString& t : tables) {
+            const QString q = ResultSchema::quoted(t);
+            for (const auto& [a, b] : {std::pair{QStringLiteral("main"), QStringLiteral("kept")}, std::pair{QStringLiteral("kept"), QStringLiteral("main")}}) {
+                QSqlQuery diff(file);
+                QVERIFY(diff.exec(QStringLiteral("SELECT COUNT(*) FROM (SELECT * FROM %1.%3 EXCEPT SELECT * FROM %2.%3)").arg(a, b, q)));
+                QVERIFY(diff.next());
+                if (diff.value(0).toInt() != 0) differing << QStringLiteral("%1 (%2 rows only in %3)").arg(t).arg(diff.value(0).toInt()).arg(a);
+            }
+        }
+    });
+    QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QStringLiteral(", "))));
+}
+
 // The file made at the start, as the first workstation's start-up makes it.
 void makeFile(const QString& folder)
 {
@@ -109,10 +151,14 @@ class ResultDatabaseSharingTest : public QObject {
 private slots:
     void eightProcessesAppendingAtOnceLoseNothing();
     void lockBlindAndNormalWritersKilledAtRandomLoseNoReportedRow();
+    void writersThroughAStaleCachingClientKilledAtRandomLoseNothing();
     void processKilledInsideAnAppendLeavesTheFileWhole();
     void killedLockHolderDelaysTheOthersAtMostTheStaleLimit();
     void processKilledAtAnyMomentLeavesTheFileWhole();
     void fileSetToWalIsTurnedBackToTheRollbackJournal();
+
+private:
+    void killWritersAtRandom(const QString& folder, const std::function<QStringList(int)>& optionsOf);
 };
 
 void ResultDatabaseSharingTest::eightProcessesAppendingAtOnceLoseNothing()
@@ -142,14 +188,12 @@ void ResultDatabaseSharingTest::eightProcessesAppendingAtOnceLoseNothing()
     QCOMPARE(QFile(path + QStringLiteral("-wal")).exists(), false);
 }
 
-void ResultDatabaseSharingTest::lockBlindAndNormalWritersKilledAtRandomLoseNoReportedRow()
+// Six writers of `rowsEach` rows with the options `optionsOf(k)` for the k-th one started; now
+// and then a running one is killed wherever it is and another started in its place. Checks that
+// none failed, some were killed, every row a writer reported is stored once, and every writer
+// not killed stored all its rows.
+void ResultDatabaseSharingTest::killWritersAtRandom(const QString& folder, const std::function<QStringList(int)>& optionsOf)
 {
-    TestWorld world;
-    QTemporaryDir memory(QStringLiteral("/dev/shm/morla-XXXXXX"));
-    const QString folder = fastFolder(memory, world);
-    makeFile(folder);
-    // A short stale limit: each killed lock holder costs the others up to that long in real time.
-    const QStringList timing{QStringLiteral("stale=2500"), QStringLiteral("renew=200")};
     constexpr int rowsEach = 200;
     constexpr int kills = 6;
     struct Writer {
@@ -160,9 +204,7 @@ void ResultDatabaseSharingTest::lockBlindAndNormalWritersKilledAtRandomLoseNoRep
     int started = 0;
     auto startOne = [&] {
         const QString name = QStringLiteral("W%1").arg(started);
-        QStringList args{appendWorker, folder, QString::number(rowsEach), name};
-        if (started % 2 == 0) args << QStringLiteral("lockblind");  // every other one does not see the others' SQLite locks
-        writers.append({name, startWorker(this, args + timing)});
+        writers.append({name, startWorker(this, QStringList{appendWorker, folder, QString::number(rowsEach), name} + optionsOf(started))});
         ++started;
     };
     for (int k = 0; k < 6; ++k) startOne();
@@ -197,17 +239,48 @@ void ResultDatabaseSharingTest::lockBlindAndNormalWritersKilledAtRandomLoseNoRep
     QVERIFY(killed > 0);
     const QString path = QDir(folder).filePath(QStringLiteral("alle.mdb"));
     int reportedRows = 0;
+    QStringList lost;
     for (auto it = reported.cbegin(); it != reported.cend(); ++it) {
         for (int punkte : it.value())
-            QVERIFY2(scalar(path, QStringLiteral("SELECT COUNT(*) FROM sieger WHERE Vorname = '%1' AND Punkte = %2").arg(it.key()).arg(punkte))
-                             .toInt() == 1,
-                     qPrintable(QStringLiteral("%1 row %2").arg(it.key()).arg(punkte)));
+            if (scalar(path, QStringLiteral("SELECT COUNT(*) FROM sieger WHERE Vorname = '%1' AND Punkte = %2").arg(it.key()).arg(punkte))
+                    .toInt() != 1)
+                lost << QStringLiteral("%1 row %2").arg(it.key()).arg(punkte);
         reportedRows += int(it.value().size());
     }
+    QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("%1 of %2 reported rows not stored once: ").arg(lost.size()).arg(reportedRows) +
+                                        lost.mid(0, 10).join(QStringLiteral(", "))));
     // Every writer that was not killed stored all its rows; none was stored twice.
     QVERIFY(reportedRows >= (started - killed) * rowsEach);
     QCOMPARE(scalar(path, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM sieger GROUP BY Vorname, Punkte HAVING COUNT(*) > 1)")).toInt(), 0);
+}
+
+void ResultDatabaseSharingTest::lockBlindAndNormalWritersKilledAtRandomLoseNoReportedRow()
+{
+    TestWorld world;
+    QTemporaryDir memory(QStringLiteral("/dev/shm/morla-XXXXXX"));
+    const QString folder = fastFolder(memory, world);
+    makeFile(folder);
+    // A short stale limit: each killed lock holder costs the others up to that long in real time.
+    killWritersAtRandom(folder, [](int k) {
+        QStringList options = shortStaleLimit;
+        if (k % 2 == 0) options << QStringLiteral("lockblind");  // every other one does not see the others' SQLite locks
+        return options;
+    });
+    if (QTest::currentTestFailed()) return;
+    expectWholeFile(QDir(folder).filePath(QStringLiteral("alle.mdb")));
+}
+
+void ResultDatabaseSharingTest::writersThroughAStaleCachingClientKilledAtRandomLoseNothing()
+{
+    TestWorld world;
+    QTemporaryDir memory(QStringLiteral("/dev/shm/morla-XXXXXX"));
+    const QString folder = fastFolder(memory, world);
+    makeFile(folder);
+    killWritersAtRandom(folder, [](int) { return shortStaleLimit + QStringList{QStringLiteral("stalecache")}; });
+    if (QTest::currentTestFailed()) return;
+    const QString path = QDir(folder).filePath(QStringLiteral("alle.mdb"));
     expectWholeFile(path);
+    expectCompanionsAsRecounted(path);
 }
 
 void ResultDatabaseSharingTest::processKilledInsideAnAppendLeavesTheFileWhole()

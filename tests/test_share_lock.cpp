@@ -1,8 +1,10 @@
 // The lock on the share that every workstation sees: one holder at a time, its owner written
 // into the entry, a holder that keeps renewing is never broken, and an entry whose holder died
 // is broken after the stale limit, however the holder died. Time is a stepping clock: the
-// 30-second limit passes at once.
+// stale limit passes at once, and the locks it drives renew only when the test says so (a
+// renewal thread on real time would make the outcome depend on how busy the machine is).
 #include "results/rules/share_lock.h"
+#include "tests/support/smb_like_files.h"
 #include "tests/support/stepping_clock.h"
 
 #include <QCoreApplication>
@@ -19,6 +21,19 @@ QByteArray ownerText(const QString& entry)
 {
     QFile f(entry);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A lock whose renewals the test makes itself.
+template <typename... Locks>
+void renewedByTheTest(Locks&... locks)
+{
+    (locks.setRenewalThread(false), ...);
+}
+
+void writeDeadEntry(const QString& entry)
+{
+    QFile f(entry);
+    if (f.open(QIODevice::WriteOnly)) f.write("Rechner: pc-07\nProzess: 4711\nSeit: 2026-12-17T09:59:00\nKennung: abc\nErneuert: 3\n");
 }
 
 QStringList entriesIn(const QString& folder) { return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System); }
@@ -38,8 +53,23 @@ private slots:
     void holderWhoseEntryWasBrokenLeavesTheNewOneAlone();
     void renewalThreadKeepsTheEntryAlive();
     void readOnlyFolderIsNoLock();
+    void liveEntryIsNeitherKeptOpenNorBroken_data();
+    void liveEntryIsNeitherKeptOpenNorBroken();
+    void holderTriesItsReleaseAgainWhileTheShareRefuses_data();
+    void holderTriesItsReleaseAgainWhileTheShareRefuses();
+    void deadEntryThatMayNotBeRemovedIsReported();
 
 private:
+    // While a waiter waits, the holder renews its entry every renewMs of the test's clock.
+    void renewMeanwhile(ShareLock& holder)
+    {
+        clock_.onPause = [this, &holder, last = clock_.nowMs()](qint64 now) mutable {
+            if (now - last < holder.timing().renewMs) return;
+            holder.renew();
+            last = now;
+        };
+    }
+
     std::unique_ptr<QTemporaryDir> dir_;
     QString entry_;
     SteppingClock clock_;
@@ -55,6 +85,7 @@ void ShareLockTest::init()
 void ShareLockTest::oneHolderAtATime()
 {
     ShareLock a, b;
+    renewedByTheTest(a, b);
     QCOMPARE(a.acquire(entry_, WaitBudget(clock_, 100)), ShareLock::Outcome::Held);
     const QByteArray owner = ownerText(entry_);
     QVERIFY2(owner.contains("Rechner: ") && owner.contains("\nKennung: ") && owner.contains("\nErneuert: 0\n"), owner.constData());
@@ -79,6 +110,7 @@ void ShareLockTest::everyAcquisitionWritesItsTimeAndAFreshToken()
 {
     // A release trusts the token alone, so no two acquisitions, of one lock or of two, may share one.
     ShareLock a, b;
+    renewedByTheTest(a, b);
     QSet<QByteArray> tokens;
     for (int i = 0; i < 20; ++i) {
         ShareLock& lock = i % 2 ? b : a;
@@ -106,14 +138,9 @@ void ShareLockTest::missingFolderIsNotMade()
 void ShareLockTest::renewedEntryIsNeverBroken()
 {
     ShareLock holder, waiter;
+    renewedByTheTest(holder, waiter);
     QCOMPARE(holder.acquire(entry_, WaitBudget(clock_, 100)), ShareLock::Outcome::Held);
-    const int renewMs = holder.timing().renewMs;
-    qint64 lastRenewal = clock_.nowMs();
-    clock_.onPause = [&](qint64 now) {
-        if (now - lastRenewal < renewMs) return;
-        holder.renew();
-        lastRenewal = now;
-    };
+    renewMeanwhile(holder);
     const qint64 start = clock_.nowMs();
     // Held much longer than the stale limit: the waiter gives up at the end of its wait.
     QCOMPARE(waiter.acquire(entry_, WaitBudget(clock_, 2 * holder.timing().staleMs)), ShareLock::Outcome::Busy);
@@ -142,6 +169,7 @@ void ShareLockTest::deadEntryIsBrokenAfterTheStaleLimit()
         if (leftover == QLatin1String("owner")) f.write("Rechner: pc-07\nProzess: 4711\nSeit: 2026-12-17T09:59:00\nKennung: abc\nErneuert: 3\n");
     }
     ShareLock waiter;
+    renewedByTheTest(waiter);
     const int staleMs = waiter.timing().staleMs;
     const qint64 start = clock_.nowMs();
     // A wait shorter than the stale limit (the busy timeout): a dead entry is waited out all the same.
@@ -161,6 +189,7 @@ void ShareLockTest::shortWaitsAddUpToTheStaleLimit()
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
     ShareLock waiter;
+    renewedByTheTest(waiter);
     const qint64 start = clock_.nowMs();
     // Calls that each wait only a moment give up, but what they saw counts for the next one.
     int calls = 1;
@@ -175,6 +204,7 @@ void ShareLockTest::holderWhoseEntryWasBrokenLeavesTheNewOneAlone()
 {
     // The holder's renewal stalls (a frozen workstation): a waiter breaks its entry.
     ShareLock stalled, waiter;
+    renewedByTheTest(stalled, waiter);
     QCOMPARE(stalled.acquire(entry_, WaitBudget(clock_, 100)), ShareLock::Outcome::Held);
     QCOMPARE(waiter.acquire(entry_, WaitBudget(clock_, 10000)), ShareLock::Outcome::Held);
     // The stalled holder finds out before it commits, and its release removes nothing of the new holder's.
@@ -212,6 +242,83 @@ void ShareLockTest::readOnlyFolderIsNoLock()
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (writable) QSKIP("this system cannot make a folder read-only for the test user");
     QVERIFY(!QFileInfo::exists(entry));
+}
+
+void ShareLockTest::liveEntryIsNeitherKeptOpenNorBroken_data()
+{
+    QTest::addColumn<bool>("oldAttributes");
+    // An SMB server refuses to delete a file that anyone has open: a waiter that opened the entry
+    // now and then would keep its holder from releasing it.
+    QTest::newRow("attributes as they are") << false;
+    // A share client may show the attributes it fetched first for many seconds (sshfs: 20 s):
+    // the entry then looks unchanged though its holder renews it.
+    QTest::newRow("attributes the client kept") << true;
+}
+
+void ShareLockTest::liveEntryIsNeitherKeptOpenNorBroken()
+{
+    QFETCH(bool, oldAttributes);
+    SmbLikeFiles waiterFiles;
+    waiterFiles.keepFirstAttributes = oldAttributes;
+    ShareLock holder, waiter;
+    renewedByTheTest(holder, waiter);
+    waiter.setFiles(waiterFiles);
+    QCOMPARE(holder.acquire(entry_, WaitBudget(clock_, 100)), ShareLock::Outcome::Held);
+    renewMeanwhile(holder);
+    QCOMPARE(waiter.acquire(entry_, WaitBudget(clock_, 3 * holder.timing().staleMs)), ShareLock::Outcome::Busy);
+    QCOMPARE(waiterFiles.renames.load(), 0);
+    if (!oldAttributes) QCOMPARE(waiterFiles.readOpens.load(), 0);
+    QVERIFY(holder.stillOurs());
+    holder.release();
+    QCOMPARE(entriesIn(dir_->path()), QStringList());
+}
+
+void ShareLockTest::holderTriesItsReleaseAgainWhileTheShareRefuses_data()
+{
+    QTest::addColumn<int>("refusals");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("refused a few times") << 5 << true;
+    QTest::newRow("refused for good") << 1000000 << false;
+}
+
+void ShareLockTest::holderTriesItsReleaseAgainWhileTheShareRefuses()
+{
+    QFETCH(int, refusals);
+    QFETCH(bool, removed);
+    SmbLikeFiles files;
+    ShareLock holder;
+    renewedByTheTest(holder);
+    holder.setFiles(files);
+    QCOMPARE(holder.acquire(entry_, WaitBudget(clock_, 100)), ShareLock::Outcome::Held);
+    files.refuseDeletes = refusals;
+    const qint64 start = clock_.nowMs();
+    holder.release();
+    const qint64 tried = clock_.nowMs() - start;
+    QCOMPARE(QFileInfo::exists(entry_), !removed);
+    QVERIFY(!holder.isHeld());
+    // A few hundred milliseconds at most, then the entry is left to be broken as a dead one's.
+    QVERIFY2(tried <= ShareLock::releaseTriesMs + 20, qPrintable(QString::number(tried)));
+    if (!removed) QVERIFY(tried >= ShareLock::releaseTriesMs);
+}
+
+void ShareLockTest::deadEntryThatMayNotBeRemovedIsReported()
+{
+    // Another user's entry in a folder with the sticky bit: the rename that breaks it is refused.
+    writeDeadEntry(entry_);
+    SmbLikeFiles files;
+    files.renameError = EPERM;
+    ShareLock waiter;
+    renewedByTheTest(waiter);
+    waiter.setFiles(files);
+    qint64 start = clock_.nowMs();
+    QCOMPARE(waiter.acquire(entry_, WaitBudget(clock_, 10000)), ShareLock::Outcome::Unremovable);
+    QVERIFY(clock_.nowMs() - start <= waiter.timing().staleMs + 200);
+    QVERIFY(waiter.unremovableOwner().contains("Rechner: pc-07"));
+    // The next call knows it at once instead of waiting again.
+    start = clock_.nowMs();
+    QCOMPARE(waiter.acquire(entry_, WaitBudget(clock_, 10000)), ShareLock::Outcome::Unremovable);
+    QVERIFY(clock_.nowMs() - start < 200);
+    QVERIFY(QFileInfo::exists(entry_));
 }
 
 QTEST_GUILESS_MAIN(ShareLockTest)

@@ -63,6 +63,6 @@ EntryOutcome runEntryStep(ResultDatabase& db, const EntryInput& in)
     }
     out.todayGreenListRows = facts.todayGreenListRows;
     out.decision = decideEntry(facts);
-    out.saveStatus = db.append(in.liste, in.row);
+    out.saveStatus = db.append(in.liste, in.row, ResultDatabase::AppendWait::UntilStored);  // a finished game is never refused for a dead workstation
     return out;
 }

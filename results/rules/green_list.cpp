@@ -8,7 +8,7 @@ GreenListOpening GreenListOpening::fromState() { return of(state().Punkte, state
 
 DbStatus appendToGreenList(ResultDatabase& db, const ResultEntry& entry)
 {
-    const DbStatus stored = db.append(edition().greenList, entry);
+    const DbStatus stored = db.append(edition().greenList, entry, ResultDatabase::AppendWait::UntilStored);
     if (stored) return stored;
     return DbStatus::failure(QStringLiteral("Dein Plus konnte nicht in die grüne Liste eingetragen werden.\n") + stored.message);
 }

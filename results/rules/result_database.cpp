@@ -87,13 +87,16 @@ void ResultDatabase::setBusyTimeoutMs(int ms) { busyTimeoutMs_ = ms; }
 // One call's access to the file: the share lock and the open file around `body`, tried again
 // while the share fails for a moment and the wait lasts.
 template <typename Result, typename Body>
-Result ResultDatabase::access(const QString& action, Body body, bool mayCreate)
+Result ResultDatabase::access(const QString& action, Body body, bool mayCreate, AppendWait wait)
 {
     if (std::exchange(startAtFirstCall_, false)) {
         close();
         mayCreate = true;
     }
-    waitUntil_ = WaitBudget(*clock_, busyTimeoutMs_);
+    // A finished game waits as long as it takes a dead workstation's lock to be broken (and
+    // more), with the wait shown; every other call waits the busy timeout.
+    ShownWait shown(*clock_, QStringLiteral("Bitte warten …"));
+    waitUntil_ = wait == AppendWait::UntilStored ? WaitBudget(shown, finishedGameWaitMs) : WaitBudget(*clock_, busyTimeoutMs_);
     for (int pauseMs = 20;; pauseMs = std::min(2 * pauseMs, 1000)) {
         transient_ = false;
         const DbStatus begun = beginAccess(mayCreate);
@@ -125,15 +128,36 @@ DbStatus ResultDatabase::beginAccess(bool mayCreate)
             return DbStatus::failure(ResultDatabaseTexts::folderMissing(QFileInfo(path).absolutePath()));
         case ShareLock::Outcome::Failed:
             return DbStatus::failure(ResultDatabaseTexts::lockFailed);
+        case ShareLock::Outcome::Unremovable:
+            return DbStatus::failure(ResultDatabaseTexts::lockUnremovable(path + QStringLiteral("-sperre"), lock_->unremovableOwner()));
         }
     }
+    // Close-to-open: on a share the file is opened now that the lock is ours, so its client reads
+    // the file as it is now, never pages it cached before another workstation wrote.
+    if (!keepsConnection()) disconnect();
     return ensureOpen(mayCreate);
 }
 
 void ResultDatabase::endAccess()
 {
+    // Everything is committed (and so synced); closed before the lock goes, so that the next
+    // workstation opens a file that holds all of it.
+    if (!keepsConnection()) disconnect();
     if (lockHeld_) lock_->release();
     lockHeld_ = false;
+}
+
+bool ResultDatabase::keepsConnection() const
+{
+    switch (connectionRule_) {
+    case ConnectionRule::KeepOpen:
+        return true;
+    case ConnectionRule::ReopenEachCall:
+        return false;
+    case ConnectionRule::ByFileSystem:
+        break;
+    }
+    return keepsConnection_;
 }
 
 DbStatus ResultDatabase::lockStillOurs()
@@ -164,6 +188,20 @@ DbStatus ResultDatabase::open(bool mayCreate)
 
 DbStatus ResultDatabase::openFile(const QString& path, bool isNew)
 {
+    if (const DbStatus s = openConnection(path, isNew); !s) return s;
+    bool readable = false;
+    const DbStatus schema = prepareSchema(readable);
+    // A file that cannot be written (read-only) still serves its lists; a file that cannot even
+    // be read (locked, damaged), or a new file without its tables, is not open.
+    if (!schema && (isNew || !readable)) {
+        disconnect();
+        return schema;
+    }
+    return DbStatus::success();
+}
+
+DbStatus ResultDatabase::openConnection(const QString& path, bool isNew)
+{
     if (!QSqlDatabase::isDriverAvailable(driverName))
         return DbStatus::failure(QStringLiteral("Der SQLite-Treiber von Qt fehlt auf diesem Rechner."));
     {
@@ -186,14 +224,6 @@ DbStatus ResultDatabase::openFile(const QString& path, bool isNew)
     }
     openPath_ = path;
     closeBeforeQtLetsGo();
-    bool readable = false;
-    const DbStatus schema = prepareSchema(readable);
-    // A file that cannot be written (read-only) still serves its lists; a file that cannot even
-    // be read (locked, damaged), or a new file without its tables, is not open.
-    if (!schema && (isNew || !readable)) {
-        disconnect();
-        return schema;
-    }
     return DbStatus::success();
 }
 
@@ -350,7 +380,7 @@ bool ResultDatabase::rowStored(const QString& table, qint64 id, const QVariantLi
     return true;
 }
 
-DbStatus ResultDatabase::append(const QString& table, const ResultEntry& entry)
+DbStatus ResultDatabase::append(const QString& table, const ResultEntry& entry, AppendWait wait)
 {
     if (const DbStatus s = checkCall(table, true); !s) return failed(actionStore, s.message);
     const QString sql = QStringLiteral("INSERT INTO %1 (Vorname, Name, Klasse, Punkte, Datum, VornameKey, NameKey, KlasseKey) "
@@ -384,7 +414,7 @@ DbStatus ResultDatabase::append(const QString& table, const ResultEntry& entry)
             return DbStatus::failure(QStringLiteral("Die Datenbankdatei ist während des Speicherns verschwunden."));
         }
         return DbStatus::success();
-    });
+    }, false, wait);
 }
 
 DbResult<int> ResultDatabase::countPlayerRows(const QString& table, const QString& vorname, const QString& name,

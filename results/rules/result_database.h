@@ -23,7 +23,10 @@
 // rollback journal (never WAL), a busy timeout (a call waits for another workstation's lock or
 // transaction, trying again every few milliseconds, and tries again after a passing I/O error
 // of the share), each append one short IMMEDIATE transaction, and no read statement is left
-// open between calls.
+// open between calls. On a share (file_system_kind.h) the connection is opened after the lock is
+// taken and closed, everything written and synced, before it is released (close-to-open): a
+// share client revalidates what it cached of the file when it is opened again. On a local disk
+// the connection stays open between calls.
 #include "results/rules/db_status.h"
 #include "results/rules/result_query.h"
 #include "results/rules/result_row.h"
@@ -74,8 +77,15 @@ public:
     // Closes the file and forgets it: the next open() starts anew.
     void close();
 
+    // How long an append waits for the other workstations.
+    enum class AppendWait {
+        Usual,         // the busy timeout, as every call
+        UntilStored,   // a finished game: past the stale limit of a dead workstation's lock, up to
+                       // finishedGameWaitMs, with "Bitte warten …" shown while it waits
+    };
+    static constexpr int finishedGameWaitMs = 60000;
     // Appends one result row (Datum as "dd.MM.yy HH:mm:ss") in one short transaction.
-    DbStatus append(const QString& table, const ResultEntry& entry);
+    DbStatus append(const QString& table, const ResultEntry& entry, AppendWait wait = AppendWait::Usual);
 
     // The player's rows: Vorname and Name begin with the typed texts (case-free, literal; an
     // empty text matches all); with a day key only the rows of that day. The league count of
@@ -110,6 +120,11 @@ public:
     // Tests: SQLite's VFS by name; "unix-none" is a workstation whose byte-range locks no other
     // one sees, as through a FUSE mount of a share.
     void setSqliteVfs(const QString& vfs) { vfs_ = vfs; }
+    // Whether the connection stays open between calls: by the file system of the file's folder
+    // (kept on a local disk, opened anew for each call on a share), or always one or the other
+    // (tests, benchmarks).
+    enum class ConnectionRule { ByFileSystem, ReopenEachCall, KeepOpen };
+    void setConnectionRule(ConnectionRule rule) { connectionRule_ = rule; }
     // The lock on the share (its timing for tests); `used` false only for the benchmark that
     // measures the append without it.
     ShareLock& shareLock() { return *lock_; }
@@ -119,7 +134,7 @@ public:
 
 private:
     template <typename Result, typename Body>
-    Result access(const QString& action, Body body, bool mayCreate = false);
+    Result access(const QString& action, Body body, bool mayCreate = false, AppendWait wait = AppendWait::Usual);
     DbStatus beginAccess(bool mayCreate);  // the share lock taken, the file open
     void endAccess();
     DbStatus open(bool mayCreate);
@@ -130,10 +145,12 @@ private:
     DbStatus checkName();
     DbStatus refusal(const QString& path, const ResultFile::Info& info, bool mayCreate, bool& isNew) const;
     DbStatus openFile(const QString& path, bool isNew);
+    DbStatus openConnection(const QString& path, bool isNew);  // the connection alone, without the schema's checks
     DbStatus checkOwner(const QString& path);
     DbStatus prepareSchema(bool& readable);
     DbStatus checkTable(const QString& table, bool forWriting) const;
     DbStatus lockStillOurs();
+    bool keepsConnection() const;
     static void closeBeforeQtLetsGo();
     DbStatus sqlFailure(const QSqlError& error);  // the German reason; notes whether another try may help
     bool rowStored(const QString& table, qint64 id, const QVariantList& binds);
@@ -164,6 +181,8 @@ private:
     QString vfs_;
     bool useShareLock_ = true;
     bool lockHeld_ = false;
+    ConnectionRule connectionRule_ = ConnectionRule::ByFileSystem;
+    bool keepsConnection_ = true;  // the opened file's folder is on a local disk
     std::unique_ptr<ShareLock> lock_;
     SqliteStatements statements_;  // of the open connection
     std::function<void()> insideAppend_;

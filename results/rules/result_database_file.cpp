@@ -5,6 +5,7 @@
 #include "results/rules/result_database.h"
 
 #include "common/rules/edition.h"
+#include "results/rules/file_system_kind.h"
 #include "results/rules/result_database_texts.h"
 #include "results/rules/result_file_owner.h"
 #include "results/rules/result_schema.h"
@@ -83,10 +84,13 @@ DbStatus ResultDatabase::ensureOpen(bool mayCreate)
     const ResultFile::Info info = ResultFile::inspect(path);
     // Still the file the connection has open (on Linux an open file lives on after deletion, so
     // the name is looked at each time; a file of ours is never empty).
-    if (openPath_ == path && info.kind == ResultFile::Kind::Regular && info.size > 0 && info.device == openFile_.device &&
-        info.inode == openFile_.inode)
-        return DbStatus::success();
+    const bool sameFile = info.kind == ResultFile::Kind::Regular && info.size > 0 && info.device == openFile_.device &&
+                          info.inode == openFile_.inode;
+    if (openPath_ == path && sameFile) return DbStatus::success();
     disconnect();
+    // On a share the connection is closed after every call: the file this run checked is opened
+    // again as it is, without checking it anew.
+    if (opened && sameFile) return openConnection(path, false);
     bool isNew = false;
     if (const DbStatus s = refusal(path, info, mayCreate, isNew); !s) return s;
     if (!isNew)
@@ -95,6 +99,7 @@ DbStatus ResultDatabase::ensureOpen(bool mayCreate)
     openFile_ = ResultFile::inspect(path);
     runPath_ = path;
     runFolder_ = folder;
+    keepsConnection_ = FileSystemKind::isLocal(folderPath);
     return DbStatus::success();
 }
 

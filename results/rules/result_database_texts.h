@@ -26,6 +26,21 @@ inline const QString whileMissing = untilBack + QStringLiteral(
     " Eine neue, leere Ergebnisdatei wird nur angelegt, wenn eine Lehrkraft den Datenbankpfad in den Lehrereinstellungen "
     "einträgt oder bestätigt.");
 
+// A lock entry left by a workstation that died, which this one may not remove (another user's
+// file in a folder that keeps it): it blocks every workstation until a person removes it.
+inline QString lockUnremovable(const QString& entry, const QByteArray& owner)
+{
+    QString computer;
+    for (const QByteArray& line : owner.split('\n'))
+        if (line.startsWith("Rechner: ")) computer = QString::fromUtf8(line.mid(9)).trimmed();
+    const QString whose = computer.isEmpty() ? QStringLiteral("einem anderen Rechner oder Benutzer")
+                                             : QStringLiteral("einem anderen Rechner oder Benutzer (zuletzt Rechner %1)").arg(quoted(computer));
+    return QStringLiteral("Die Ergebnisdatei ist gesperrt: Die Sperrdatei %1 gehört %2, zeigt seit Längerem kein Lebenszeichen und darf "
+                          "von hier aus nicht entfernt werden. Bitte die Datei von Hand löschen, wenn an keinem Rechner mehr gespeichert "
+                          "wird, oder den Administrator fragen.")
+        .arg(shownPath(entry), whose);
+}
+
 inline QString folderMissing(const QString& folder)
 {
     return QStringLiteral("Den Ordner %1 gibt es nicht. Bitte den Datenbankordner in den Einstellungen prüfen.").arg(shownPath(folder));

@@ -13,47 +13,49 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 constexpr qsizetype maxOwnerBytes = 4096;
 
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
-// The entry's text; nothing when it cannot be opened. Never blocks on a special file.
+// The entry's text; nothing when it cannot be opened. Never blocks on a special file, and closes
+// the entry at once (an SMB server refuses to delete it while it is open).
 // `keepAtime`: leave its access time alone (a write to the disk each time) while the system lets
 // us; only a file's owner may ask so (and a share may not know the flag), so an entry that opens
 // without it but not with it clears it.
-std::optional<QByteArray> readOwnerFile(const QString& entry, bool* keepAtime = nullptr)
+std::optional<QByteArray> readOwnerFile(LockFiles& files, const QString& entry, bool* keepAtime)
 {
     const QByteArray path = native(entry);
     constexpr int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW;
     const bool noAtime = keepAtime && *keepAtime;
-    int fd = ::open(path.constData(), noAtime ? flags | O_NOATIME : flags);
+    int fd = files.open(path.constData(), noAtime ? flags | O_NOATIME : flags);
     if (fd < 0 && noAtime) {
-        fd = ::open(path.constData(), flags);
+        fd = files.open(path.constData(), flags);
         if (fd >= 0) *keepAtime = false;
     }
     if (fd < 0) return std::nullopt;
     QByteArray text;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    if (files.fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
         text.resize(maxOwnerBytes);
-        const ssize_t n = ::read(fd, text.data(), size_t(text.size()));
+        const ssize_t n = files.read(fd, text.data(), size_t(text.size()));
         text.resize(n > 0 ? qsizetype(n) : 0);
     } else {
         text = "(keine Sperre)";
     }
-    ::close(fd);
+    files.close(fd);
     return text;
 }
 
 // Removes a lock entry (or an empty folder that stood in its place).
-void removeEntry(const QString& entry)
+void removeEntry(LockFiles& files, const QString& entry)
 {
     const QByteArray path = native(entry);
     struct stat st {};
-    if (::lstat(path.constData(), &st) != 0) return;
-    if (S_ISDIR(st.st_mode) ? ::rmdir(path.constData()) != 0 : ::unlink(path.constData()) != 0)
+    if (files.lstat(path.constData(), &st) != 0) return;
+    if (S_ISDIR(st.st_mode) ? files.rmdir(path.constData()) != 0 : files.unlink(path.constData()) != 0)
         qWarning().noquote() << "Ergebnisdatei: Sperre" << entry << "nicht entfernt:" << qt_error_string(errno);
 }
 
@@ -72,6 +74,25 @@ QRandomGenerator64 seededTokens()
     QRandomGenerator::system()->fillRange(seed.data(), qsizetype(seed.size()));
     return QRandomGenerator64(seed.data(), qsizetype(seed.size()));
 }
+
+// The owner text of an entry as a waiter sees it; nothing when there is none.
+std::optional<QByteArray> entryText(LockFiles& files, const QString& entry)
+{
+    if (std::optional<QByteArray> owner = readOwnerFile(files, entry, nullptr)) return owner;
+    struct stat st {};
+    if (files.lstat(native(entry).constData(), &st) != 0)
+        return errno == ENOENT ? std::nullopt : std::optional<QByteArray>("(nicht lesbar)");
+    // Something that is no lock file has the entry's name: it never changes and so becomes stale.
+    return QByteArray("(keine Sperre)");
+}
+
+bool sameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+}
+
+bool ShareLock::Sign::operator==(const Sign& o) const
+{
+    return device == o.device && inode == o.inode && size == o.size && mode == o.mode && sameTime(modified, o.modified) &&
+           sameTime(changed, o.changed) && error == o.error;
 }
 
 ShareLock::ShareLock() : tokens_(seededTokens()) {}
@@ -99,6 +120,18 @@ ShareLock::Timing ShareLock::timing() const
     return timing_;
 }
 
+void ShareLock::setFiles(LockFiles& files)
+{
+    std::lock_guard lock(mutex_);
+    files_ = &files;
+}
+
+void ShareLock::setRenewalThread(bool on)
+{
+    std::lock_guard lock(mutex_);
+    renewalThread_ = on;
+}
+
 bool ShareLock::isHeld() const
 {
     std::lock_guard lock(mutex_);
@@ -113,8 +146,11 @@ ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& bu
     const qint64 aliveMs = qMin<qint64>(2LL * timing.renewMs, timing.staleMs);
     for (int vanished = 0;;) {
         switch (create(entry)) {
-        case Created::Made:
+        case Created::Made: {
+            std::lock_guard lock(mutex_);
+            clock_ = &clock;
             return Outcome::Held;
+        }
         case Created::ReadOnly:
             return Outcome::ReadOnly;
         case Created::NoFolder:
@@ -126,8 +162,8 @@ ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& bu
         case Created::Exists:
             break;
         }
-        const std::optional<QByteArray> owner = ownerOf(entry);
-        if (!owner) {  // released in between: try again at once (a few times before pausing)
+        const std::optional<Sign> sign = look(entry);
+        if (!sign) {  // released in between: try again at once (a few times before pausing)
             if (++vanished % 8 == 0) {
                 if (budget.hasExpired()) return Outcome::Busy;
                 budget.pause();
@@ -135,12 +171,32 @@ ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& bu
             continue;
         }
         const qint64 now = clock.nowMs();
-        if (!seen_ || seen_->entry != entry || seen_->owner != *owner || seen_->sinceMs > now) {
-            seen_ = Sighting{entry, *owner, now};
-        } else if (now - seen_->sinceMs >= timing.staleMs) {
-            breakStale(entry, seen_->owner);
-            seen_.reset();
-            continue;
+        if (!seen_ || seen_->entry != entry || !(seen_->sign == *sign) || seen_->sinceMs > now) {
+            seen_ = Sighting{entry, *sign, std::nullopt, now};
+        } else {
+            const qint64 age = now - seen_->sinceMs;
+            // It begins to look dead: its text now, to be compared before it is broken.
+            if (age >= aliveMs && !seen_->text) seen_->text = ownerText(entry);
+            if (age >= timing.staleMs && seen_->text) {
+                const std::optional<QByteArray> text = ownerText(entry);
+                if (!text) continue;  // gone meanwhile
+                if (*text != *seen_->text) {
+                    // Renewed after all (the attributes the share shows were old): alive from now.
+                    seen_ = Sighting{entry, *sign, text, now};
+                } else {
+                    switch (breakStale(entry, *text)) {
+                    case Broken::Yes:
+                        seen_.reset();
+                        continue;
+                    case Broken::Refused:
+                        unremovableOwner_ = *text;
+                        return Outcome::Unremovable;
+                    case Broken::No:  // the share refused for now (another client has it open): tried again a while
+                        if (budget.hasExpired() && now - seen_->sinceMs >= timing.staleMs + breakTriesMs) return Outcome::Busy;
+                        break;
+                    }
+                }
+            }
         }
         const bool alive = now - seen_->sinceMs < aliveMs;
         if (alive && budget.hasExpired()) return Outcome::Busy;
@@ -150,9 +206,31 @@ ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& bu
     }
 }
 
+std::optional<ShareLock::Sign> ShareLock::look(const QString& entry) const
+{
+    struct stat st {};
+    if (files_->lstat(native(entry).constData(), &st) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        Sign unreadable;
+        unreadable.error = errno;
+        return unreadable;
+    }
+    Sign s;
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+    s.size = st.st_size;
+    s.mode = st.st_mode;
+    s.modified = st.st_mtim;
+    s.changed = st.st_ctim;
+    return s;
+}
+
+std::optional<QByteArray> ShareLock::ownerText(const QString& entry) const { return entryText(*files_, entry); }
+
 ShareLock::Created ShareLock::create(const QString& entry)
 {
-    const int fd = ::open(native(entry).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    LockFiles& files = *files_;
+    const int fd = files.open(native(entry).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0) {
         const int error = errno;
         if (error == EEXIST) return Created::Exists;
@@ -179,7 +257,7 @@ ShareLock::Created ShareLock::create(const QString& entry)
     }
     if (!written) {
         qWarning().noquote() << "Ergebnisdatei: Besitzer der Sperre" << entry << "nicht geschrieben:" << qt_error_string(errno);
-        ::unlink(native(entry).constData());
+        files.unlink(native(entry).constData());
         return Created::Failed;
     }
     startRenewal();
@@ -189,15 +267,15 @@ ShareLock::Created ShareLock::create(const QString& entry)
 bool ShareLock::writeOwner(int fd)
 {
     const QByteArray text = ownerHead() + "Seit: " + since_ + tokenLine_ + "Erneuert: " + QByteArray::number(renewals_) + "\n";
-    if (fd < 0) fd = ::open(native(entry_).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) fd = files_->open(native(entry_).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return false;
-    const bool ok = ::write(fd, text.constData(), size_t(text.size())) == ssize_t(text.size());
-    return ::close(fd) == 0 && ok;
+    const bool ok = files_->write(fd, text.constData(), size_t(text.size())) == ssize_t(text.size());
+    return files_->close(fd) == 0 && ok;
 }
 
 bool ShareLock::ownsEntry() const
 {
-    const std::optional<QByteArray> owner = readOwnerFile(entry_, &keepAtime_);
+    const std::optional<QByteArray> owner = readOwnerFile(*files_, entry_, &keepAtime_);
     return owner && owner->contains(tokenLine_);
 }
 
@@ -214,11 +292,24 @@ void ShareLock::release()
     std::lock_guard lock(mutex_);
     if (!held_) return;
     held_ = false;
-    // The entry read back is a file with our token: it goes without looking at it again.
-    if (ownsEntry()) {
-        if (::unlink(native(entry_).constData()) != 0)
-            qWarning().noquote() << "Ergebnisdatei: Sperre" << entry_ << "nicht entfernt:" << qt_error_string(errno);
-    } else qWarning().noquote() << "Ergebnisdatei: die Sperre" << entry_ << "war schon aufgehoben";
+    WaitClock& clock = *std::exchange(clock_, &WaitClock::real());
+    const QByteArray path = native(entry_);
+    // The entry read back is a file with our token: it goes without looking at it again. A share
+    // may refuse for a moment (SMB while another client has it open): tried again a little later.
+    const qint64 until = clock.nowMs() + releaseTriesMs;
+    for (bool first = true;; first = false) {
+        if (!ownsEntry()) {
+            if (first) qWarning().noquote() << "Ergebnisdatei: die Sperre" << entry_ << "war schon aufgehoben";
+            return;
+        }
+        if (files_->unlink(path.constData()) == 0) return;
+        const int error = errno;
+        if (clock.nowMs() >= until) {
+            qWarning().noquote() << "Ergebnisdatei: Sperre" << entry_ << "nicht entfernt:" << qt_error_string(error);
+            return;
+        }
+        clock.sleepMs(10);
+    }
 }
 
 void ShareLock::renew()
@@ -234,17 +325,9 @@ void ShareLock::renewHeld()
     writeOwner();
 }
 
-std::optional<QByteArray> ShareLock::ownerOf(const QString& entry)
-{
-    if (std::optional<QByteArray> owner = readOwnerFile(entry)) return owner;
-    struct stat st {};
-    if (::lstat(native(entry).constData(), &st) != 0)
-        return errno == ENOENT ? std::nullopt : std::optional<QByteArray>("(nicht lesbar)");
-    // Something that is no lock file has the entry's name: it never changes and so becomes stale.
-    return QByteArray("(keine Sperre)");
-}
+std::optional<QByteArray> ShareLock::ownerOf(const QString& entry) { return entryText(LockFiles::system(), entry); }
 
-void ShareLock::breakStale(const QString& entry, const QByteArray& owner)
+ShareLock::Broken ShareLock::breakStale(const QString& entry, const QByteArray& owner)
 {
     // Moved aside first: of several waiters breaking at once only one moves it.
     QByteArray token;
@@ -253,18 +336,25 @@ void ShareLock::breakStale(const QString& entry, const QByteArray& owner)
         token = newToken();
     }
     const QString aside = entry + QStringLiteral("-weg-") + QString::fromLatin1(token);
-    if (::rename(native(entry).constData(), native(aside).constData()) != 0) return;
-    const std::optional<QByteArray> moved = ownerOf(aside);
+    if (files_->rename(native(entry).constData(), native(aside).constData()) != 0) {
+        const int error = errno;
+        // Another user's entry in a folder that keeps it (sticky bit, rights): it stays until a person removes it.
+        if ((error == EPERM || error == EACCES) && look(entry)) return Broken::Refused;
+        return Broken::No;
+    }
+    const std::optional<QByteArray> moved = ownerText(aside);
     if (moved == owner)
         qWarning().noquote() << "Ergebnisdatei: Sperre ohne Lebenszeichen aufgehoben:" << QString::fromUtf8(owner).simplified();
     else  // it changed hands just before: its new holder finds it gone before committing and tries again
         qWarning().noquote() << "Ergebnisdatei: eine eben genommene Sperre wurde mit aufgehoben";
-    removeEntry(aside);
+    removeEntry(*files_, aside);
+    return Broken::Yes;
 }
 
 void ShareLock::startRenewal()
 {
-    if (!renewal_.joinable()) renewal_ = std::thread([this] { renewalLoop(); });
+    std::lock_guard lock(mutex_);
+    if (renewalThread_ && !renewal_.joinable()) renewal_ = std::thread([this] { renewalLoop(); });
 }
 
 void ShareLock::renewalLoop()

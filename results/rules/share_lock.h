@@ -10,12 +10,33 @@
 // (A lock folder would serve as well, but removing a folder costs a local disk with online
 // discard milliseconds each time.)
 //
+// Waiters do not open the entry while its holder may still be alive: an SMB server refuses to
+// delete a file that anyone has open, so a waiter that reads the entry every few milliseconds
+// keeps its holder from releasing it. A waiter looks at the entry's attributes alone (inode,
+// size, times to the nanosecond) and reads its text only when it starts to look dead and before
+// it breaks it, closing it at once. A holder whose delete is refused all the same tries again for
+// a moment before it gives up.
+//
 // A crashed or switched-off workstation must not block the class. While the lock is held, a
-// thread of the holder renews the entry every few seconds; a waiter that has seen an entry
-// unchanged for the stale limit breaks it. The waiter measures that time on its own clock, so
-// the clocks of the workstations need not agree. A waiter gives up at the end of its wait
-// while the holder keeps its entry alive; an entry that has stopped changing it waits out and
-// breaks, so a dead holder delays it by the stale limit at most.
+// thread of the holder renews the entry; a waiter that has seen an entry unchanged for the stale
+// limit breaks it. The waiter measures that time on its own clock, so the clocks of the
+// workstations need not agree. A waiter gives up at the end of its wait while the holder keeps
+// its entry alive; an entry that has stopped changing it waits out and breaks, so a dead holder
+// delays it by the stale limit at most.
+//
+// The timing (a dead holder costs the others at most about 15 s; a live one is never broken):
+// - A waiter breaks an entry only when its text read at two moments, the first at least
+//   2 x renewMs and the second staleMs after the waiter first saw the entry as it is, is the
+//   same. The attributes a share client shows may be seconds old (sshfs keeps them up to 20 s);
+//   the text read on opening is not, so a holder that renews is seen alive whatever the
+//   attributes say.
+// - renewMs 2 s, staleMs 13 s: a living holder is broken only if none of its renewals reaches
+//   the share for 9 s (13 - 2 x 2), i.e. when a renewal write takes more than 7 s on top of the
+//   2 s between renewals; the holder checks stillOurs() before it commits, so even then nothing
+//   is stored twice or lost, the call tries again.
+// - A dead holder costs a waiter the 13 s from when it first saw the entry unchanged, plus at
+//   most one look (0.1 s) and SQLite rolling back what the dead one left half done.
+#include "results/rules/lock_files.h"
 #include "results/rules/wait_clock.h"
 
 #include <QByteArray>
@@ -29,16 +50,22 @@
 class ShareLock {
 public:
     struct Timing {
-        int staleMs = 30000;  // an entry unchanged this long has lost its holder
-        int renewMs = 3000;   // how often a holder renews its entry
+        int staleMs = 13000;  // an entry unchanged this long has lost its holder
+        int renewMs = 2000;   // how often a holder renews its entry
     };
     enum class Outcome {
-        Held,      // the lock is ours until release()
-        Busy,      // another workstation holds it and keeps it alive
-        ReadOnly,  // the folder cannot be written, so no workstation can write the file either
-        NoFolder,  // the folder is not there
-        Failed,    // the share answered with errors until the end of the wait
+        Held,          // the lock is ours until release()
+        Busy,          // another workstation holds it and keeps it alive
+        ReadOnly,      // the folder cannot be written, so no workstation can write the file either
+        NoFolder,      // the folder is not there
+        Failed,        // the share answered with errors until the end of the wait
+        Unremovable,   // a dead entry that this workstation may not remove (another user's, a sticky folder)
     };
+    // How long a holder tries to remove its entry while the share refuses (another client has it open).
+    static constexpr int releaseTriesMs = 400;
+    // How long a waiter tries to break a dead entry that the share will not let go, past the end
+    // of its wait, before it gives up (the next call tries again).
+    static constexpr int breakTriesMs = 2000;
 
     ShareLock();
     ~ShareLock();
@@ -47,6 +74,11 @@ public:
 
     void setTiming(Timing timing);
     Timing timing() const;
+    // The file operations (a test's stand-in for a share); the system's by default.
+    void setFiles(LockFiles& files);
+    // Whether a thread renews the entry every renewMs (tests that drive time by their own clock
+    // call renew() themselves).
+    void setRenewalThread(bool on);
 
     // Takes the lock entry at `entry` (a path beside the file), waiting while another holds it
     // until `budget` ends; an entry that stopped changing is waited for until it can be broken.
@@ -54,20 +86,36 @@ public:
     // Whether the entry still holds our token: false once a waiter broke it because our
     // renewal stalled. Checked before a commit.
     bool stillOurs() const;
-    // Removes our entry (never another's).
+    // Removes our entry (never another's), trying again for releaseTriesMs while the share refuses.
     void release();
     bool isHeld() const;
 
     // What the renewal thread does every renewMs while the lock is held (tests call it).
     void renew();
 
+    // After Outcome::Unremovable: the owner text of the entry that could not be removed.
+    QByteArray unremovableOwner() const { return unremovableOwner_; }
+
     // The owner text of a lock entry as a waiter sees it; nothing when there is no entry.
     static std::optional<QByteArray> ownerOf(const QString& entry);
 
 private:
     enum class Created { Made, Exists, ReadOnly, NoFolder, Failed };
+    enum class Broken { Yes, No, Refused };
+    // What the attributes show of an entry: a change in any of them is a sign of life.
+    struct Sign {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        mode_t mode = 0;
+        timespec modified{}, changed{};
+        int error = 0;  // the entry is there but cannot be looked at
+        bool operator==(const Sign& o) const;
+    };
+    std::optional<Sign> look(const QString& entry) const;  // nothing: no entry
+    std::optional<QByteArray> ownerText(const QString& entry) const;
     Created create(const QString& entry);
-    void breakStale(const QString& entry, const QByteArray& owner);
+    Broken breakStale(const QString& entry, const QByteArray& owner);
     bool writeOwner(int fd = -1);  // mutex_ held; the entry opened for writing, or -1 to open it
     bool ownsEntry() const;  // mutex_ held
     QByteArray newToken();   // mutex_ held
@@ -75,16 +123,22 @@ private:
     void startRenewal();
     void renewalLoop();
 
-    // What a waiter last saw of the entry it waits for, and since when (on its clock).
+    // What a waiter last saw of the entry it waits for, and since when (on its clock); its text
+    // once it was read (when the entry began to look dead).
     struct Sighting {
         QString entry;
-        QByteArray owner;
+        Sign sign;
+        std::optional<QByteArray> text;
         qint64 sinceMs;
     };
     std::optional<Sighting> seen_;
+    QByteArray unremovableOwner_;
 
     mutable std::mutex mutex_;
     Timing timing_;
+    LockFiles* files_ = &LockFiles::system();
+    WaitClock* clock_ = &WaitClock::real();  // the clock of the wait that took the lock: release() pauses by it
+    bool renewalThread_ = true;
     bool held_ = false;
     QString entry_;
     QByteArray tokenLine_;  // "\nKennung: <token>\n", as the owner text holds it

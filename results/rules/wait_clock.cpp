@@ -23,3 +23,12 @@ WaitClock& WaitClock::real()
 }
 
 void WaitBudget::pause(int maxMs) const { clock().sleepMs(1 + QRandomGenerator::global()->bounded(qMax(1, maxMs))); }
+
+void ShownWait::sleepMs(int ms)
+{
+    const qint64 now = clock_.nowMs();
+    if (!waitingSince_) waitingSince_ = now;
+    if (!busy_ && now - *waitingSince_ >= showAfterMs_) busy_.emplace(text_);
+    clock_.sleepMs(ms);
+    if (busy_) busy_->progress(++pauses_, 0);
+}

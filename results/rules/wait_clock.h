@@ -2,7 +2,10 @@
 // The time the result database waits by: for another workstation's lock, for a busy file, before
 // trying again after a failed write. Real time in the program; a test gives a clock of its own
 // that moves on when the database pauses, so no test waits out a timeout.
+#include "common/rules/busy_notice.h"
+
 #include <QtGlobal>
+#include <optional>
 
 class WaitClock {
 public:
@@ -31,4 +34,23 @@ public:
 private:
     WaitClock* clock_ = nullptr;
     qint64 until_ = 0;
+};
+
+// Another clock's time, with the wait shown to the person: once a wait lasts `showAfterMs`, a
+// BusyScope with `text` (the wait cursor, then a window) until this clock goes, and a sign of
+// life at each pause so the window paints.
+class ShownWait : public WaitClock {
+public:
+    ShownWait(WaitClock& clock, const QString& text, int showAfterMs = 250) : clock_(clock), text_(text), showAfterMs_(showAfterMs) {}
+    qint64 nowMs() override { return clock_.nowMs(); }
+    void sleepMs(int ms) override;
+    bool shown() const { return busy_.has_value(); }
+
+private:
+    WaitClock& clock_;
+    QString text_;
+    int showAfterMs_;
+    std::optional<qint64> waitingSince_;
+    std::optional<BusyScope> busy_;
+    qint64 pauses_ = 0;
 };

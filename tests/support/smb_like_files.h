@@ -1,0 +1,101 @@
+#pragma once
+// The lock's file operations as an SMB share answers them: a file that any handle has open
+// cannot be deleted or renamed (EBUSY). Counts what was asked, and can play a few more of a
+// share's habits: attributes a client keeps from its first look, and a rename the folder refuses.
+#include "results/rules/lock_files.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <cerrno>
+#include <fcntl.h>
+#include <mutex>
+
+class SmbLikeFiles : public LockFiles {
+public:
+    int open(const char* path, int flags, mode_t mode = 0) override
+    {
+        const int fd = LockFiles::open(path, flags, mode);
+        if (fd >= 0) {
+            std::lock_guard lock(mutex_);
+            paths_.insert(fd, QByteArray(path));
+            ++openCount_[QByteArray(path)];
+            if ((flags & O_ACCMODE) == O_RDONLY) ++readOpens;
+        }
+        return fd;
+    }
+    int close(int fd) override
+    {
+        {
+            std::lock_guard lock(mutex_);
+            if (const auto it = paths_.find(fd); it != paths_.end()) {
+                --openCount_[it.value()];
+                paths_.erase(it);
+            }
+        }
+        return LockFiles::close(fd);
+    }
+    ssize_t read(int fd, void* buffer, size_t size) override
+    {
+        // A read goes to the server and back: the file stays open that long.
+        if (readLatencyUs > 0) std::this_thread::sleep_for(std::chrono::microseconds(readLatencyUs));
+        return LockFiles::read(fd, buffer, size);
+    }
+    int unlink(const char* path) override
+    {
+        if (refuseDeletes > 0 || isOpen(path)) {
+            if (refuseDeletes > 0) --refuseDeletes;
+            ++refusedDeletes;
+            errno = EBUSY;
+            return -1;
+        }
+        return LockFiles::unlink(path);
+    }
+    int rename(const char* from, const char* to) override
+    {
+        if (renameError) {
+            errno = renameError;
+            return -1;
+        }
+        if (isOpen(from)) {
+            errno = EBUSY;
+            return -1;
+        }
+        ++renames;
+        return LockFiles::rename(from, to);
+    }
+    int lstat(const char* path, struct stat* st) override
+    {
+        if (!keepFirstAttributes) return LockFiles::lstat(path, st);
+        std::lock_guard lock(mutex_);
+        auto it = kept_.find(QByteArray(path));
+        if (it == kept_.end()) {
+            struct stat now {};
+            if (LockFiles::lstat(path, &now) != 0) return -1;
+            it = kept_.insert(QByteArray(path), now);
+        }
+        *st = it.value();
+        return 0;
+    }
+
+    std::atomic<int> readOpens = 0;       // opens for reading
+    std::atomic<int> refusedDeletes = 0;  // deletes refused
+    std::atomic<int> renames = 0;         // renames done (a stale entry broken)
+    std::atomic<int> refuseDeletes = 0;   // refuse this many more deletes, open or not
+    int renameError = 0;                  // refuse every rename with this error
+    bool keepFirstAttributes = false;     // lstat shows what it showed first (a client's cache)
+    int readLatencyUs = 0;                // how long a read takes
+
+private:
+    bool isOpen(const char* path)
+    {
+        std::lock_guard lock(mutex_);
+        return openCount_.value(QByteArray(path)) > 0;
+    }
+    std::mutex mutex_;
+    QHash<int, QByteArray> paths_;
+    QHash<QByteArray, int> openCount_;
+    QHash<QByteArray, struct stat> kept_;
+};
