@@ -6,8 +6,8 @@
 #include "results/rules/sql_steps.h"
 #include "results/rules/sqlite_reads.h"
 
-#include <QSet>
 #include <QSqlQuery>
+#include <algorithm>
 #include <sqlite3.h>
 
 using SqlSteps::execute;
@@ -115,13 +115,14 @@ qint64 rowsWithoutKeys(QSqlDatabase& db, const QString& table, const WaitBudget&
     return q.next() ? q.value(0).toLongLong() : 0;
 }
 
-bool fill(QSqlDatabase& db, const QString& table, const WaitBudget& waitUntil, QSqlError& error, ClassTables classTables)
+bool fill(QSqlDatabase& db, const QString& table, const WaitBudget& waitUntil, QSqlError& error, const std::optional<QStringList>& remake)
 {
     const qint64 missing = rowsWithoutKeys(db, table, waitUntil, &error);
     if (missing < 0) return false;
-    if (missing == 0) return true;
+    if (missing == 0 && !remake) return true;
     BusyScope busy(QString::fromUtf8(busyText));
-    Progress progress{busy, 0, 2 * missing};
+    const qint64 rowSteps = std::max<qint64>(missing, 1);
+    Progress progress{busy, 0, 2 * rowSteps};
     progress.tell();
     const QString t = ResultSchema::quoted(table);
     const bool many = missing >= manyRows;
@@ -156,25 +157,24 @@ bool fill(QSqlDatabase& db, const QString& table, const WaitBudget& waitUntil, Q
                          .arg(t, QLatin1String(keyFunction), ResultSchema::missingKeyCondition()),
                  waitUntil, {}, &error))
             return false;
-        progress.done = missing;
+        progress.done = rowSteps;
         progress.tell();
         if (insideFillHook()) insideFillHook()();
 
         // The steps after the fill share the bar's second half.
-        const qint64 steps = many ? keyIndexes.size() + (classTables == ClassTables::Remake ? 2 : 0) : groups.size() + players.size();
+        const QStringList after = remake ? *remake : many ? ResultSchema::rebuildClassTables(table) : QStringList();
+        const qint64 steps = keyIndexes.size() + after.size() + (many || remake ? 0 : groups.size() + players.size());
         qint64 step = 0;
-        auto stepDone = [&] { progress.done = missing + missing * ++step / std::max<qint64>(1, steps); };
-        if (many) {
-            for (const QVariantList& index : keyIndexes) {
-                if (!run(db, index[1].toString(), waitUntil, {}, &error)) return false;
-                stepDone();
-            }
-            const QStringList remake = classTables == ClassTables::Remake ? ResultSchema::rebuildClassTables(table) : QStringList();
-            for (qsizetype i = 0; i + 1 < remake.size(); i += 2) {
-                if (!runAll(db, remake.mid(i, 2), waitUntil, error)) return false;
-                stepDone();
-            }
-        } else {
+        auto stepDone = [&] { progress.done = rowSteps + rowSteps * ++step / std::max<qint64>(1, steps); };
+        for (const QVariantList& index : keyIndexes) {
+            if (!run(db, index[1].toString(), waitUntil, {}, &error)) return false;
+            stepDone();
+        }
+        for (const QString& sql : after) {
+            if (!run(db, sql, waitUntil, {}, &error)) return false;
+            stepDone();
+        }
+        if (!many && !remake) {
             for (const QVariantList& group : groups) {
                 if (!runAll(db, ResultSchema::rebuildClassSummaryGroup(table), waitUntil, error, group)) return false;
                 stepDone();

@@ -16,7 +16,9 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace KeyFill {
 // The text of the progress window.
@@ -26,13 +28,11 @@ extern const char* const busyText;
 // class tables are made whole.
 constexpr int manyRows = 1000;
 
-// What becomes of the class tables after the keys are in: made anew here, or by the caller
-// (who makes every table beside the result table anew anyway).
-enum class ClassTables { Remake, LeftToCaller };
-
-// Gives every row of `table` that lacks a key its keys. Returns false with the engine's error.
+// Gives every row of `table` that lacks a key its keys. `remake`: the statements that make the
+// tables beside the rows anew once the keys are in, run in any case (without: the class tables,
+// made whole after many rows or group by group after a few). Returns false with the engine's error.
 bool fill(QSqlDatabase& db, const QString& table, const WaitBudget& waitUntil, QSqlError& error,
-          ClassTables classTables = ClassTables::Remake);
+          const std::optional<QStringList>& remake = std::nullopt);
 
 // The number of rows of `table` that lack a key (-1: the file could not be read, the reason in `error`).
 qint64 rowsWithoutKeys(QSqlDatabase& db, const QString& table, const WaitBudget& waitUntil, QSqlError* error = nullptr);

@@ -74,17 +74,14 @@ bool prepareTable(QSqlDatabase& db, const Objects& objects, const QString& t, co
     for (const ResultSchema::SchemaObject& o : outdatedTriggers(objects, t))
         statements << QStringLiteral("DROP TRIGGER %1").arg(ResultSchema::quoted(o.name)) << o.sql;
     const bool missing = companionMissing(objects, t);
-    if (missing)
-        for (const ResultSchema::SchemaObject& o : ResultSchema::companions(t)) statements << o.sql;
     for (const QString& sql : statements)
         if (!run(db, sql, waitUntil, {}, &error)) return false;
     if (!missing) return KeyFill::fill(db, t, waitUntil, error);
-    // A missing trigger may have let the tables beside the rows fall behind: all made anew, once
-    // the keys are in.
-    if (!KeyFill::fill(db, t, waitUntil, error, KeyFill::ClassTables::LeftToCaller)) return false;
-    for (const QString& sql : ResultSchema::rebuildSummary(t))
-        if (!run(db, sql, waitUntil, {}, &error)) return false;
-    return true;
+    // A missing trigger may have let the tables beside the rows fall behind: all are made anew,
+    // after the keys, so that the indexes on them are built once with the keys in.
+    QStringList remake;
+    for (const ResultSchema::SchemaObject& o : ResultSchema::companions(t)) remake << o.sql;
+    return KeyFill::fill(db, t, waitUntil, error, remake << ResultSchema::rebuildSummary(t));
 }
 }
 
