@@ -165,7 +165,10 @@ bool fill(QSqlDatabase& db, const QString& table, const WaitBudget& waitUntil, Q
         const QStringList after = remake ? *remake : many ? ResultSchema::rebuildClassTables(table) : QStringList();
         const qint64 steps = keyIndexes.size() + after.size() + (many || remake ? 0 : groups.size() + players.size());
         qint64 step = 0;
-        auto stepDone = [&] { progress.done = rowSteps + rowSteps * ++step / std::max<qint64>(1, steps); };
+        auto stepDone = [&] {
+            progress.done = rowSteps + rowSteps * ++step / std::max<qint64>(1, steps);
+            progress.tell();
+        };
         for (const QVariantList& index : keyIndexes) {
             if (!run(db, index[1].toString(), waitUntil, {}, &error)) return false;
             stepDone();

@@ -433,7 +433,8 @@ DbStatus ResultDatabase::deleteAllRows(const QString& table)
         if (!tx.begun()) return sqlFailure(tx.error());
         QSqlError error;
         // The tables beside it first: the deletion's triggers then find no group to change.
-        for (const QString& sql : ResultSchema::clearCompanions(table) << QStringLiteral("DELETE FROM %1").arg(ResultSchema::quoted(table)))
+        const QStringList statements = ResultSchema::clearCompanions(table) << QStringLiteral("DELETE FROM %1").arg(ResultSchema::quoted(table));
+        for (const QString& sql : statements)
             if (!run(db, sql, waitUntil_, {}, &error)) return sqlFailure(error);
         if (const DbStatus s = lockStillOurs(); !s) return s;
         if (!tx.commit()) return sqlFailure(tx.error());
