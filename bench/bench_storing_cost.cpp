@@ -8,6 +8,7 @@
 // Goal: the append and the INSERT cost the same for both players (ratio about 1).
 #include "bench/school_file.h"
 #include "bench/timing.h"
+#include "tests/result_db_fixture.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -19,11 +20,7 @@ constexpr int runs = 200;
 // `rows` rows of one player in one class, scores and dates spread, with their keys.
 void fillPlayer(const QString& path, const QString& vorname, const QString& name, int rows)
 {
-    const QString connection = QStringLiteral("player");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(path);
-        db.open();
+    withFile(path, [&](QSqlDatabase& db) {
         QSqlQuery q(db);
         q.exec(QStringLiteral("PRAGMA cache_size = -400000"));
         q.exec(QStringLiteral("BEGIN"));
@@ -37,9 +34,7 @@ void fillPlayer(const QString& path, const QString& vorname, const QString& name
             q.exec();
         }
         q.exec(QStringLiteral("COMMIT"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
+    });
 }
 
 double median(const std::function<void()>& call, int n = runs)
@@ -51,17 +46,12 @@ double median(const std::function<void()>& call, int n = runs)
 // The INSERT with its triggers alone, on a connection of its own, each undone again.
 double insertAlone(const QString& path, const QString& vorname, const QString& name)
 {
-    const QString connection = QStringLiteral("alone");
-    double ms = 0;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(path);
-        db.open();
+    QList<double> times;
+    withFile(path, [&](QSqlDatabase& db) {
         QSqlQuery q(db);
         q.exec(QStringLiteral("PRAGMA cache_size = -32000"));
         q.prepare(QStringLiteral("INSERT INTO nopp (Vorname, Name, Klasse, Punkte, Datum, VornameKey, NameKey, KlasseKey) "
                                  "VALUES (?, ?, '5a', 150, '17.12.26 10:00:00', ?, ?, '5a')"));
-        QList<double> times;
         for (int i = 0; i < runs; ++i) {
             db.transaction();
             for (const QString& v : {vorname, name, PrefixMatch::key(vorname), PrefixMatch::key(name)}) q.addBindValue(v);
@@ -71,28 +61,14 @@ double insertAlone(const QString& path, const QString& vorname, const QString& n
             times << t.nsecsElapsed() / 1e6;
             db.rollback();
         }
-        std::sort(times.begin(), times.end());
-        ms = times[runs / 2];
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return ms;
+    });
+    std::sort(times.begin(), times.end());
+    return times[runs / 2];
 }
 
 qint64 idOf(const QString& path, const QString& vorname, const char* which)
 {
-    const QString connection = QStringLiteral("look");
-    qint64 id = 0;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(path);
-        db.open();
-        QSqlQuery q(db);
-        if (q.exec(QStringLiteral("SELECT %1(ID) FROM nopp WHERE Vorname = '%2'").arg(QLatin1String(which), vorname)) && q.next())
-            id = q.value(0).toLongLong();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return id;
+    return scalar(path, QStringLiteral("SELECT %1(ID) FROM nopp WHERE Vorname = '%2'").arg(QLatin1String(which), vorname)).toLongLong();
 }
 }
 
