@@ -232,15 +232,18 @@ private slots:
 void SchemaUpgradeTest::companionsEqualARecountAfterRandomChanges_data()
 {
     QTest::addColumn<bool>("olderClassTriggers");
+    QTest::addColumn<bool>("keyClearingLast");  // made after the class triggers: SQLite then fires it first
     QTest::addColumn<quint32>("seed");
-    QTest::newRow("this version's triggers") << false << 11u;
-    QTest::newRow("this version's triggers, other changes") << false << 12u;
-    QTest::newRow("an older version's class triggers beside them") << true << 13u;
+    QTest::newRow("this version's triggers") << false << false << 11u;
+    QTest::newRow("this version's triggers, other changes") << false << false << 12u;
+    QTest::newRow("the key-clearing trigger made last") << false << true << 14u;
+    QTest::newRow("an older version's class triggers beside them") << true << false << 13u;
 }
 
 void SchemaUpgradeTest::companionsEqualARecountAfterRandomChanges()
 {
     QFETCH(bool, olderClassTriggers);
+    QFETCH(bool, keyClearingLast);
     QFETCH(quint32, seed);
     TestWorld world;
     ResultDatabase db;
@@ -258,6 +261,11 @@ void SchemaUpgradeTest::companionsEqualARecountAfterRandomChanges()
         QStringList changes;
         withFile(path, [&](QSqlDatabase& file) {
             QSqlQuery q(file);
+            if (keyClearingLast) {  // again: the program's fill makes the class triggers anew
+                const QString sql = rowsOf(file, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'nopp_namen_geaendert'")).value(0);
+                QVERIFY(q.exec(QStringLiteral("DROP TRIGGER nopp_namen_geaendert")));
+                QVERIFY(q.exec(sql));
+            }
             for (int c = 0; c < 6; ++c) {
                 changes << randomChange(r);
                 QVERIFY2(q.exec(changes.last()), qPrintable(q.lastError().text()));
