@@ -2,8 +2,11 @@
 // inserts go through the program's triggers, and how long the program's opening of the file
 // takes to give every row its keys and make the tables beside it.
 //
-//   bench_key_fill foreign [rows] [folder]   the tool made the table itself; the program opens it first
-//   bench_key_fill inserted [rows] [folder]  the program made the file; the tool inserts into it
+//   bench_key_fill foreign [rows] [folder] [cache MB]   the tool made the table itself; the program opens it first
+//   bench_key_fill inserted [rows] [folder] [cache MB]  the program made the file; the tool inserts into it
+//
+// The tool's page cache is SQLite's default (2 MB) unless given: with the program's indexes on a
+// million rows, that small cache makes the tool's inserts wait mostly for the disk.
 //
 // Run under /usr/bin/time -v for the memory. Goal: the opening within 60 s at 1,000,000 rows.
 #include "bench/school_file.h"
@@ -15,7 +18,7 @@
 
 namespace {
 // The tool's rows: names, classes, scores and dates as a school's file holds them, without keys.
-void insertPlainRows(const QString& path, int rows, bool createTable)
+void insertPlainRows(const QString& path, int rows, bool createTable, int cacheMb)
 {
     QRandomGenerator rnd(7);
     const QString connection = QStringLiteral("tool");
@@ -24,6 +27,7 @@ void insertPlainRows(const QString& path, int rows, bool createTable)
         db.setDatabaseName(path);
         db.open();
         QSqlQuery q(db);
+        if (cacheMb > 0) q.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(cacheMb * 1000));
         if (createTable)
             q.exec(QStringLiteral("CREATE TABLE nopp (ID INTEGER PRIMARY KEY AUTOINCREMENT, Vorname TEXT, Name TEXT, Klasse TEXT, "
                                   "Punkte INTEGER, Datum TEXT)"));
@@ -55,6 +59,7 @@ int main(int argc, char** argv)
     const int rows = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1'000'000;
     QTemporaryDir temp;
     const QString folder = argc > 3 ? QString::fromLocal8Bit(argv[3]) : temp.path();
+    const int cacheMb = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 0;
     Paths::setWorkingFolder(folder);
     setEdition(morlaEdition());
     state().Datenbankpfad.clear();
@@ -65,10 +70,11 @@ int main(int argc, char** argv)
     if (!foreign && SchoolFile::create(folder).isEmpty()) return 1;
     QElapsedTimer t;
     t.start();
-    insertPlainRows(path, rows, foreign);
+    insertPlainRows(path, rows, foreign, cacheMb);
     const double insertS = t.nsecsElapsed() / 1e9;
-    std::printf("%d rows of another tool inserted %s in %.1f s (%.0f rows/s)\n", rows,
-                foreign ? "into its own table" : "through the program's triggers", insertS, rows / insertS);
+    std::printf("%d rows of another tool (page cache %s) inserted %s in %.1f s (%.0f rows/s)\n", rows,
+                cacheMb > 0 ? qPrintable(QStringLiteral("%1 MB").arg(cacheMb)) : "2 MB", foreign ? "into its own table" : "through the program's triggers",
+                insertS, rows / insertS);
 
     t.restart();
     ResultDatabase db;
