@@ -3,10 +3,12 @@
 #include "common/rules/edition.h"
 #include "common/rules/game_state.h"
 #include "common/rules/paths.h"
+#include "results/rules/key_fill.h"
 #include "results/rules/prefix_match.h"
 #include "results/rules/result_database_texts.h"
 #include "results/rules/result_schema.h"
 #include "results/rules/result_sql.h"
+#include "results/rules/schema_upgrade.h"
 #include "results/rules/share_lock.h"
 #include "results/rules/sql_steps.h"
 #include "results/rules/sqlite_failure.h"
@@ -15,11 +17,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 using SqlSteps::execute;
@@ -240,113 +242,13 @@ void ResultDatabase::closeBeforeQtLetsGo()
     Q_UNUSED(registered);
 }
 
-// Gives every catalogue table its key columns and companions (result_schema.h), and fills the
-// keys that a row added or renamed by another tool lacks. Writes nothing when all is in place.
+// Gives every catalogue table its key columns and companions (schema_upgrade.h).
 DbStatus ResultDatabase::prepareSchema(bool& readable)
 {
     QSqlDatabase db = connection();
-    const QStringList tables = edition().tables;
-
-    auto schemaObjects = [&](QSqlError* error) {
-        QSet<QString> names;
-        QSqlQuery q(db);
-        if (!execute(q, QStringLiteral("SELECT name FROM sqlite_master"), {}, waitUntil_)) {
-            if (error) *error = q.lastError();
-            return std::optional<QSet<QString>>();
-        }
-        while (q.next()) names.insert(q.value(0).toString());
-        return std::optional<QSet<QString>>(names);
-    };
-    auto hasKeyColumns = [&](const QString& table) {
-        QSqlQuery q(db);
-        execute(q, QStringLiteral("PRAGMA table_info(%1)").arg(ResultSchema::quoted(table)), {}, waitUntil_);
-        while (q.next())
-            if (q.value(1).toString() == QLatin1String(ResultSchema::vornameKey)) return true;
-        return false;
-    };
-    auto rowsWithoutKeys = [&](const QString& table) {
-        QList<QVariantList> rows;
-        QSqlQuery q(db);
-        execute(q, QStringLiteral("SELECT ID, Vorname, Name, Klasse FROM %1 WHERE VornameKey IS NULL").arg(ResultSchema::quoted(table)),
-                {}, waitUntil_);
-        while (q.next()) rows.append({q.value(0), q.value(1), q.value(2), q.value(3)});
-        return rows;
-    };
-    auto companionMissing = [](const QSet<QString>& names, const QString& table) {
-        for (const ResultSchema::SchemaObject& o : ResultSchema::companions(table))
-            if (!names.contains(o.name)) return true;
-        return false;
-    };
-    auto needsWork = [&](const QSet<QString>& names) {
-        for (const QString& t : tables)
-            if (!names.contains(t) || !hasKeyColumns(t) || companionMissing(names, t) || !rowsWithoutKeys(t).isEmpty()) return true;
-        return false;
-    };
-
-    QSqlError error;
-    const auto before = schemaObjects(&error);
-    if (!before) return sqlFailure(error);
-    readable = true;
-    if (!needsWork(*before)) return DbStatus::success();
-
-    WriteTransaction tx(db, waitUntil_);
-    if (!tx.begun()) return sqlFailure(tx.error());
-    const auto names = schemaObjects(&error);  // again: another workstation may have been first
-    if (!names) return sqlFailure(error);
-    for (const QString& t : tables) {
-        const QString quoted = ResultSchema::quoted(t);
-        QStringList statements;
-        if (!names->contains(t)) statements << ResultSchema::createTable(t);
-        else if (!hasKeyColumns(t))
-            for (const char* column : {ResultSchema::vornameKey, ResultSchema::nameKey, ResultSchema::klasseKey})
-                statements << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT").arg(quoted, QLatin1String(column));
-        if (companionMissing(*names, t)) {
-            // A missing trigger may have let the per-player table fall behind: build it anew.
-            for (const ResultSchema::SchemaObject& o : ResultSchema::companions(t)) statements << o.sql;
-            statements << ResultSchema::rebuildSummary(t);
-        }
-        for (const QString& sql : statements)
-            if (!run(db, sql, waitUntil_, {}, &error)) return sqlFailure(error);
-        const QList<QVariantList> keyless = rowsWithoutKeys(t);
-        if (keyless.isEmpty()) continue;
-        // The triggers that keep the class tables read the player's rows for each changed row: a
-        // few thousand rows of one player would hold the file for minutes. So the keys are filled
-        // without them, each group's rows are made anew once, and the triggers come back.
-        const QList<ResultSchema::SchemaObject> classTriggers = ResultSchema::keyFillTriggers(t);
-        for (const ResultSchema::SchemaObject& trigger : classTriggers)
-            if (!run(db, QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(ResultSchema::quoted(trigger.name)), waitUntil_, {}, &error))
-                return sqlFailure(error);
-        const QString fill = QStringLiteral("UPDATE %1 SET VornameKey = ?, NameKey = ?, KlasseKey = ? WHERE ID = ?").arg(quoted);
-        QList<QVariantList> groups, players;
-        QSet<QString> seen, seenPlayers;
-        for (const QVariantList& row : keyless) {
-            const QVariantList binds{PrefixMatch::key(row[1].toString()), PrefixMatch::key(row[2].toString()),
-                                     PrefixMatch::key(row[3].toString()), row[0]};
-            if (!run(db, fill, waitUntil_, binds, &error)) return sqlFailure(error);
-            const QVariantList group = row.mid(1, 3);
-            QString groupKey;
-            for (const QVariant& v : group) groupKey += (v.isNull() ? QStringLiteral("n") : QStringLiteral("v") + v.toString()) + QChar(0);
-            if (!seen.contains(groupKey)) {
-                seen.insert(groupKey);
-                groups.append(group);
-            }
-            const QString playerKey = groupKey.section(QChar(0), 0, 1);
-            if (!seenPlayers.contains(playerKey)) {
-                seenPlayers.insert(playerKey);
-                players.append(row.mid(1, 2));
-            }
-        }
-        for (const QVariantList& group : groups)
-            for (const QString& sql : ResultSchema::rebuildClassSummaryGroup(t))
-                if (!run(db, sql, waitUntil_, group, &error)) return sqlFailure(error);
-        for (const QVariantList& player : players)
-            for (const QString& sql : ResultSchema::rebuildClassRankingOfPlayer(t))
-                if (!run(db, sql, waitUntil_, player, &error)) return sqlFailure(error);
-        for (const ResultSchema::SchemaObject& trigger : classTriggers)
-            if (!run(db, trigger.sql, waitUntil_, {}, &error)) return sqlFailure(error);
-    }
-    if (!tx.commit()) return sqlFailure(tx.error());
-    return DbStatus::success();
+    const SchemaUpgrade::Outcome upgrade = SchemaUpgrade::prepare(db, edition().tables, waitUntil_);
+    readable = upgrade.readable;
+    return upgrade.ok ? DbStatus::success() : sqlFailure(upgrade.error);
 }
 
 DbStatus ResultDatabase::checkCall(const QString& table, bool forWriting)
@@ -573,8 +475,10 @@ DbStatus ResultDatabase::deleteAllRows(const QString& table)
         WriteTransaction tx(db, waitUntil_);
         if (!tx.begun()) return sqlFailure(tx.error());
         QSqlError error;
-        if (!run(db, QStringLiteral("DELETE FROM %1").arg(ResultSchema::quoted(table)), waitUntil_, {}, &error))
-            return sqlFailure(error);
+        // The tables beside it first: the deletion's triggers then find no group to change.
+        const QStringList statements = ResultSchema::clearCompanions(table) << QStringLiteral("DELETE FROM %1").arg(ResultSchema::quoted(table));
+        for (const QString& sql : statements)
+            if (!run(db, sql, waitUntil_, {}, &error)) return sqlFailure(error);
         if (const DbStatus s = lockStillOurs(); !s) return s;
         if (!tx.commit()) return sqlFailure(tx.error());
         return DbStatus::success();
@@ -588,36 +492,25 @@ DbStatus ResultDatabase::deleteAllRows(const QString& table)
 void ResultDatabase::readWithKeys(const QString& table, const std::function<void()>& body)
 {
     QSqlDatabase db = connection();
-    const QString quoted = ResultSchema::quoted(table);
-    const QString select =
-        QStringLiteral("SELECT ID, Vorname, Name, Klasse FROM %1 WHERE %2").arg(quoted, ResultSchema::missingKeyCondition());
+    const QString look = QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2)").arg(ResultSchema::quoted(table), ResultSchema::missingKeyCondition());
     QSqlError error;
-    auto rowsWithoutKeys = [&] {
-        QList<QVariantList> rows;
-        read(select, {}, [&](sqlite3_stmt* s) {
-            rows.append({SqliteReads::value(s, 0), SqliteReads::value(s, 1), SqliteReads::value(s, 2), SqliteReads::value(s, 3)});
-        }, error);
-        return rows;
-    };
+    bool someWithout = false;
     const auto noRow = [](sqlite3_stmt*) {};
     if (read(QStringLiteral("BEGIN"), {}, noRow, error)) {
-        if (rowsWithoutKeys().isEmpty()) {
+        read(look, {}, [&](sqlite3_stmt* s) { someWithout = SqliteReads::value(s, 0).toBool(); }, error);
+        if (!someWithout) {
             body();
             read(QStringLiteral("COMMIT"), {}, noRow, error);
             return;
         }
         read(QStringLiteral("ROLLBACK"), {}, noRow, error);
     }
-    // A file that cannot be written (or is held too long) is read as it is.
-    WriteTransaction tx(db, waitUntil_);
-    if (tx.begun()) {
-        const QString fill = QStringLiteral("UPDATE %1 SET VornameKey = ?, NameKey = ?, KlasseKey = ? WHERE ID = ?").arg(quoted);
-        for (const QVariantList& row : rowsWithoutKeys())
-            run(db, fill, waitUntil_,
-                {PrefixMatch::key(row[1].toString()), PrefixMatch::key(row[2].toString()), PrefixMatch::key(row[3].toString()), row[0]});
-    }
+    // A file that cannot be written (or is held too long) is read as it is; so is one whose fill
+    // failed, which is rolled back whole.
+    std::optional<WriteTransaction> tx(std::in_place, db, waitUntil_);
+    if (tx->begun() && !KeyFill::fill(db, table, waitUntil_, error)) tx.reset();
     body();
-    if (tx.begun()) tx.commit();
+    if (tx && tx->begun()) tx->commit();
 }
 
 ResultDatabase& resultDatabase()

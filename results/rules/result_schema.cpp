@@ -1,5 +1,7 @@
 #include "results/rules/result_schema.h"
 
+#include "results/rules/companion_triggers.h"
+
 namespace ResultSchema {
 const char* const vornameKey = "VornameKey";
 const char* const nameKey = "NameKey";
@@ -48,27 +50,6 @@ QString summaryRowsFrom(const QString& t, const QString& where)
         .arg(quoted(summaryTable(t)), chronologicalKey(), quoted(t), where);
 }
 
-// The rows of the per-player-and-class table for the groups that `where` selects.
-QString classSummaryRowsFrom(const QString& t, const QString& where)
-{
-    return QStringLiteral("INSERT INTO %1 SELECT coalesce(Vorname, ''), coalesce(Name, ''), coalesce(Klasse, ''), MAX(KlasseKey), MAX(Punkte), SUM(Punkte), COUNT(*), "
-                          "MIN(ID), MAX(ID), MAX(%2) FROM %3 %4 GROUP BY 1, 2, 3")
-        .arg(quoted(classSummaryTable(t)), chronologicalKey(), quoted(t), where);
-}
-
-// The trigger statement that counts a new row into a summary table, one summary row per value of
-// `group` (whose values are `groupValues`); `alsoSet` keeps further columns on a conflict.
-QString countNewRow(const QString& summary, const QString& group, const QString& groupValues, const QString& conflict,
-                    const QString& alsoSet = {})
-{
-    return QStringLiteral("INSERT INTO %1 (%2, Best, Summe, Anzahl, FirstID, LastID, LatestKey) "
-                          "VALUES (%3, new.Punkte, new.Punkte, 1, new.ID, new.ID, %4) "
-                          "ON CONFLICT (%5) DO UPDATE SET %6Best = max(Best, excluded.Best), "
-                          "Summe = Summe + excluded.Summe, Anzahl = Anzahl + 1, FirstID = min(FirstID, excluded.FirstID), "
-                          "LastID = max(LastID, excluded.LastID), LatestKey = max(LatestKey, excluded.LatestKey);")
-        .arg(summary, group, groupValues, chronologicalKey(QStringLiteral("new.Datum")), conflict, alsoSet);
-}
-
 // The trigger statements that count a row's score in, or out of, the per-score table.
 QString countScore(const QString& scores, const QString& row)
 {
@@ -100,7 +81,6 @@ QList<SchemaObject> scalingCompanions(const QString& table)
 {
     const QString c = quoted(classSummaryTable(table));
     const QString p = quoted(scoreCountTable(table));
-    const QString oldGroup = QStringLiteral("Vorname = old.Vorname AND Name = old.Name AND Klasse = old.Klasse");
     return {
         {classSummaryTable(table),
          QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Vorname TEXT NOT NULL, Name TEXT NOT NULL, Klasse TEXT NOT NULL, "
@@ -122,35 +102,10 @@ QList<SchemaObject> scalingCompanions(const QString& table)
         trigger(table, "_punkte_weg", QStringLiteral("AFTER DELETE"), uncountScore(p, QStringLiteral("old"))),
         trigger(table, "_punkte_geaendert", QStringLiteral("AFTER UPDATE OF Punkte"),
                 uncountScore(p, QStringLiteral("old")) + countScore(p, QStringLiteral("new"))),
-        trigger(table, "_klasse_neu", QStringLiteral("AFTER INSERT"),
-                countNewRow(c, QStringLiteral("Vorname, Name, Klasse, KlasseKey"),
-                            QStringLiteral("coalesce(new.Vorname, ''), coalesce(new.Name, ''), coalesce(new.Klasse, ''), new.KlasseKey"),
-                            QStringLiteral("Vorname, Name, Klasse"), QStringLiteral("KlasseKey = coalesce(excluded.KlasseKey, KlasseKey), "))),
-        trigger(table, "_klasse_weg", QStringLiteral("AFTER DELETE"),
-                QStringLiteral("DELETE FROM %1 WHERE %2; %3;").arg(c, oldGroup, classSummaryRowsFrom(table, QStringLiteral("WHERE ") + oldGroup))),
+        trigger(table, "_klasse_neu", QStringLiteral("AFTER INSERT"), CompanionTriggers::classInsert(table)),
+        trigger(table, "_klasse_weg", QStringLiteral("AFTER DELETE"), CompanionTriggers::classDelete(table)),
         classChangeTrigger(table),
     };
-}
-
-// The class-ranking rows of the groups of player and class key that `where` selects, from the
-// result table; the class is the one of the group's first row (its ID written with leading
-// zeros sorts as a number).
-QString classRankingRowsFrom(const QString& t, const QString& where)
-{
-    return QStringLiteral("INSERT INTO %1 SELECT coalesce(Vorname, ''), coalesce(Name, ''), coalesce(KlasseKey, ''), "
-                          "substr(MIN(%4 || coalesce(Klasse, '')), 21), MAX(Punkte), SUM(Punkte), COUNT(*), MIN(ID) "
-                          "FROM %2 %3 GROUP BY 1, 2, 3")
-        .arg(quoted(classRankingTable(t)), quoted(t), where, QStringLiteral("printf('%020d', ID)"));
-}
-
-// A group of the class-ranking table, and the result rows that make it, for a row `r` ("old", "new").
-QString classRankingGroup(const QString& r)
-{
-    return QStringLiteral("Vorname = coalesce(%1.Vorname, '') AND Name = coalesce(%1.Name, '') AND KlasseKey = coalesce(%1.KlasseKey, '')").arg(r);
-}
-QString classRankingRows(const QString& r)
-{
-    return QStringLiteral("Vorname = %1.Vorname AND Name = %1.Name AND coalesce(KlasseKey, '') = coalesce(%1.KlasseKey, '')").arg(r);
 }
 
 // The class-ranking table with its index and triggers. A row without keys (another tool's)
@@ -166,44 +121,24 @@ QList<SchemaObject> classRankingCompanions(const QString& table)
              .arg(r)},
         // A class's players best first, read from this index alone.
         index(classRankingTable(table), "_folge", QStringLiteral("KlasseKey, Best DESC, Vorname, Name, Klasse, Summe, Anzahl, FirstID")),
-        trigger(table, "_klassenrang_neu", QStringLiteral("AFTER INSERT"),
-                QStringLiteral("INSERT INTO %1 (Vorname, Name, KlasseKey, Klasse, Best, Summe, Anzahl, FirstID) "
-                               "VALUES (coalesce(new.Vorname, ''), coalesce(new.Name, ''), coalesce(new.KlasseKey, ''), "
-                               "coalesce(new.Klasse, ''), new.Punkte, new.Punkte, 1, new.ID) "
-                               "ON CONFLICT (Vorname, Name, KlasseKey) DO UPDATE SET "
-                               "Klasse = CASE WHEN excluded.FirstID < FirstID THEN excluded.Klasse ELSE Klasse END, "
-                               "Best = max(Best, excluded.Best), Summe = Summe + excluded.Summe, Anzahl = Anzahl + 1, "
-                               "FirstID = min(FirstID, excluded.FirstID);")
-                    .arg(r)),
-        trigger(table, "_klassenrang_weg", QStringLiteral("AFTER DELETE"),
-                QStringLiteral("DELETE FROM %1 WHERE %2; %3;")
-                    .arg(r, classRankingGroup(QStringLiteral("old")),
-                         classRankingRowsFrom(table, QStringLiteral("WHERE ") + classRankingRows(QStringLiteral("old"))))),
+        trigger(table, "_klassenrang_neu", QStringLiteral("AFTER INSERT"), CompanionTriggers::rankingInsert(table)),
+        trigger(table, "_klassenrang_weg", QStringLiteral("AFTER DELETE"), CompanionTriggers::rankingDelete(table)),
         classRankingChangeTrigger(table),
     };
 }
 }
 
+// Also when the program fills a row's keys: the class's key comes with them.
 SchemaObject classChangeTrigger(const QString& table)
 {
-    const QString group = QStringLiteral("Vorname = %1.Vorname AND Name = %1.Name AND Klasse = %1.Klasse");
-    const QString oldGroup = group.arg(QStringLiteral("old"));
-    const QString newGroup = group.arg(QStringLiteral("new"));
-    // Also when the program fills a row's keys: the class's key comes with them.
     return trigger(table, "_klasse_geaendert", QStringLiteral("AFTER UPDATE OF Vorname, Name, Klasse, Punkte, Datum, KlasseKey"),
-                   QStringLiteral("DELETE FROM %1 WHERE (%2) OR (%3); %4;")
-                       .arg(quoted(classSummaryTable(table)), oldGroup, newGroup,
-                            classSummaryRowsFrom(table, QStringLiteral("WHERE (%1) OR (%2)").arg(oldGroup, newGroup))));
+                   CompanionTriggers::classUpdate(table));
 }
 
 SchemaObject classRankingChangeTrigger(const QString& table)
 {
-    const QString oldGroup = classRankingGroup(QStringLiteral("old")), newGroup = classRankingGroup(QStringLiteral("new"));
-    const QString oldRows = classRankingRows(QStringLiteral("old")), newRows = classRankingRows(QStringLiteral("new"));
     return trigger(table, "_klassenrang_geaendert", QStringLiteral("AFTER UPDATE OF Vorname, Name, Klasse, Punkte, KlasseKey"),
-                   QStringLiteral("DELETE FROM %1 WHERE (%2) OR (%3); %4;")
-                       .arg(quoted(classRankingTable(table)), oldGroup, newGroup,
-                            classRankingRowsFrom(table, QStringLiteral("WHERE (%1) OR (%2)").arg(oldRows, newRows))));
+                   CompanionTriggers::rankingUpdate(table));
 }
 
 QList<SchemaObject> keyFillTriggers(const QString& table) { return {classChangeTrigger(table), classRankingChangeTrigger(table)}; }
@@ -211,20 +146,19 @@ QList<SchemaObject> keyFillTriggers(const QString& table) { return {classChangeT
 QStringList rebuildClassRankingOfPlayer(const QString& table)
 {
     return {QStringLiteral("DELETE FROM %1 WHERE Vorname = coalesce(?, '') AND Name = coalesce(?, '')").arg(quoted(classRankingTable(table))),
-            classRankingRowsFrom(table, QStringLiteral("WHERE Vorname = ? AND Name = ?"))};
+            CompanionTriggers::rankingRowsFrom(table, QStringLiteral("WHERE Vorname = ? AND Name = ?"))};
 }
 
 QStringList rebuildClassSummaryGroup(const QString& table)
 {
     const QString group = QStringLiteral("WHERE Vorname = ? AND Name = ? AND Klasse = ?");
-    return {QStringLiteral("DELETE FROM %1 %2").arg(quoted(classSummaryTable(table)), group), classSummaryRowsFrom(table, group)};
+    return {QStringLiteral("DELETE FROM %1 %2").arg(quoted(classSummaryTable(table)), group), CompanionTriggers::classRowsFrom(table, group)};
 }
 
 QList<SchemaObject> companions(const QString& table)
 {
     const QString t = quoted(table);
     const QString s = quoted(summaryTable(table));
-    const QString samePlayer = QStringLiteral("(Vorname = old.Vorname AND Name = old.Name) OR (Vorname = new.Vorname AND Name = new.Name)");
     QList<SchemaObject> objects{
         {summaryTable(table),
          QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Vorname TEXT NOT NULL, Name TEXT NOT NULL, Best INTEGER, Summe INTEGER, "
@@ -245,26 +179,34 @@ QList<SchemaObject> companions(const QString& table)
         // Another tool changed names: clear the keys (the program fills them before its next read).
         trigger(table, "_namen_geaendert", QStringLiteral("AFTER UPDATE OF Vorname, Name, Klasse"),
                 QStringLiteral("UPDATE %1 SET VornameKey = NULL, NameKey = NULL, KlasseKey = NULL WHERE ID = new.ID;").arg(t)),
-        trigger(table, "_neu", QStringLiteral("AFTER INSERT"),
-                countNewRow(s, QStringLiteral("Vorname, Name"), QStringLiteral("coalesce(new.Vorname, ''), coalesce(new.Name, '')"),
-                            QStringLiteral("Vorname, Name"))),
-        trigger(table, "_weg", QStringLiteral("AFTER DELETE"),
-                QStringLiteral("DELETE FROM %1 WHERE Vorname = coalesce(old.Vorname, '') AND Name = coalesce(old.Name, ''); %2;")
-                    .arg(s, summaryRowsFrom(table, QStringLiteral("WHERE Vorname = old.Vorname AND Name = old.Name")))),
+        trigger(table, "_neu", QStringLiteral("AFTER INSERT"), CompanionTriggers::playerInsert(table)),
+        trigger(table, "_weg", QStringLiteral("AFTER DELETE"), CompanionTriggers::playerDelete(table)),
         trigger(table, "_werte_geaendert", QStringLiteral("AFTER UPDATE OF Vorname, Name, Punkte, Datum"),
-                QStringLiteral("DELETE FROM %1 WHERE %2; %3;")
-                    .arg(s, samePlayer, summaryRowsFrom(table, QStringLiteral("WHERE ") + samePlayer))),
+                CompanionTriggers::playerUpdate(table)),
     };
     return objects << scalingCompanions(table) << classRankingCompanions(table);
 }
 
 QStringList rebuildSummary(const QString& table)
 {
-    return {QStringLiteral("DELETE FROM %1").arg(quoted(summaryTable(table))), summaryRowsFrom(table, {}),
-            QStringLiteral("DELETE FROM %1").arg(quoted(classSummaryTable(table))), classSummaryRowsFrom(table, {}),
-            QStringLiteral("DELETE FROM %1").arg(quoted(classRankingTable(table))), classRankingRowsFrom(table, {}),
+    return QStringList{QStringLiteral("DELETE FROM %1").arg(quoted(summaryTable(table))), summaryRowsFrom(table, {}),
             QStringLiteral("DELETE FROM %1").arg(quoted(scoreCountTable(table))),
             QStringLiteral("INSERT INTO %1 SELECT Punkte, COUNT(*) FROM %2 WHERE Punkte IS NOT NULL GROUP BY Punkte")
-                .arg(quoted(scoreCountTable(table)), quoted(table))};
+                .arg(quoted(scoreCountTable(table)), quoted(table))}
+           << rebuildClassTables(table);
+}
+
+QStringList rebuildClassTables(const QString& table)
+{
+    return {QStringLiteral("DELETE FROM %1").arg(quoted(classSummaryTable(table))), CompanionTriggers::classRowsFrom(table, {}),
+            QStringLiteral("DELETE FROM %1").arg(quoted(classRankingTable(table))), CompanionTriggers::rankingRowsFrom(table, {})};
+}
+
+QStringList clearCompanions(const QString& table)
+{
+    QStringList out;
+    for (const QString& t : {summaryTable(table), classSummaryTable(table), classRankingTable(table), scoreCountTable(table)})
+        out << QStringLiteral("DELETE FROM %1").arg(quoted(t));
+    return out;
 }
 }

@@ -8,7 +8,8 @@
 // - indexes for the list queries;
 // - the table "<table>_je_spieler": one row per player (pair of Vorname and Name) with the best
 //   score, the sum and number of the scores, the lowest and highest ID and the latest date,
-//   kept by triggers on every insert, deletion and change of a row. The whole-table lists per
+//   kept by triggers on every insert, deletion and change of a row, each changing only the row's
+//   group (companion_triggers.h). The whole-table lists per
 //   player read it instead of grouping 100,000 rows each time;
 // - the table "<table>_je_klasse": the same per player and Klasse, with the class's key, so that
 //   a class's lists per player read a row per player of the class instead of every row;
@@ -61,11 +62,17 @@ QList<SchemaObject> companions(const QString& table);
 
 // Fills the summary tables anew from the rows (when a companion was missing, they may be stale).
 QStringList rebuildSummary(const QString& table);
+// The per-player-and-class table and the class-ranking table anew from the rows.
+QStringList rebuildClassTables(const QString& table);
+// Empties every table beside the result table: before every row goes, so that the triggers of
+// the deletion find no group to change.
+QStringList clearCompanions(const QString& table);
 
 // The triggers (companions) that keep the per-player-and-class table and the class-ranking table
-// when a row changes. Each reads the player's rows every time, so filling the keys of many rows of
-// one player goes without them: then each group of the per-player-and-class table is made anew
-// once (bound values: Vorname, Name, Klasse), and each player's class-ranking rows (Vorname, Name).
+// when a row changes (companion_triggers.h). Filling the keys of many rows goes without them:
+// then the groups are made anew once each, of the per-player-and-class table by
+// rebuildClassSummaryGroup (bound values: Vorname, Name, Klasse), of the class-ranking table
+// per player by rebuildClassRankingOfPlayer (Vorname, Name), or both tables whole.
 SchemaObject classChangeTrigger(const QString& table);
 SchemaObject classRankingChangeTrigger(const QString& table);
 QList<SchemaObject> keyFillTriggers(const QString& table);

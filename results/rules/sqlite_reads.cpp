@@ -24,13 +24,14 @@ QVariant value(sqlite3_stmt* statement, int column)
 }
 }
 
-namespace {
-sqlite3* handleOf(const QSqlDatabase& db)
+sqlite3* SqliteReads::handleOf(const QSqlDatabase& db)
 {
     const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
     if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
     return *static_cast<sqlite3* const*>(h.constData());
 }
+
+namespace {
 
 // The values bound as Qt's driver binds them.
 int bind(sqlite3_stmt* s, int index, const QVariant& v)
@@ -116,7 +117,7 @@ sqlite3_stmt* SqliteStatements::prepared(sqlite3* handle, const QString& sql, in
 bool SqliteStatements::run(const QSqlDatabase& db, const QString& sql, const QVariantList& binds, const WaitBudget& waitUntil,
                            const std::function<void(sqlite3_stmt*)>& row, QSqlError& error)
 {
-    sqlite3* handle = handleOf(db);
+    sqlite3* handle = SqliteReads::handleOf(db);
     if (!handle) {
         error = QSqlError(QStringLiteral("Die Datenbank ist nicht geöffnet."), {}, QSqlError::ConnectionError);
         return false;

@@ -23,6 +23,8 @@ struct sqlite3_stmt;
 namespace SqliteReads {
 // The value of a column of the current row.
 QVariant value(sqlite3_stmt* statement, int column);
+// SQLite's own connection under a connection Qt opened (nullptr: none open).
+sqlite3* handleOf(const QSqlDatabase& db);
 }
 
 class SqliteStatements {
