@@ -38,8 +38,10 @@ bool writeBank(const QString& path, const QByteArray& bytes)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
         QSqlQuery q(db);
-        // No column types: every value keeps the storage class it was given.
-        ok = db.open() &&
+        // No column types: every value keeps the storage class it was given. The file is only
+        // a fixture: no journal and no sync keep a run short.
+        ok = db.open() && q.exec(QStringLiteral("PRAGMA journal_mode = OFF")) &&
+             q.exec(QStringLiteral("PRAGMA synchronous = OFF")) &&
              q.exec(QStringLiteral("CREATE TABLE binomische (Nummer, Frage, Antwort1, Antwort2, Antwort3, Antwort4, "
                                    "Antwort)")) &&
              q.exec(QStringLiteral("BEGIN")) &&

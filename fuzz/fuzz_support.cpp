@@ -16,9 +16,12 @@
 namespace {
 const QDateTime kStart(QDate(2026, 12, 17), QTime(10, 0, 0));
 
+// Every run writes its files here: in memory where the system offers it, so the runs never
+// wait on a disk that other work keeps busy.
 QTemporaryDir& folder()
 {
-    static QTemporaryDir dir;
+    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/morla-fuzz-XXXXXX")
+                                                                      : QDir::tempPath() + QStringLiteral("/morla-fuzz-XXXXXX"));
     return dir;
 }
 }

@@ -11,9 +11,13 @@
 #
 # Each target starts from its seed files in fuzz/corpus/<name>/ (only read) and keeps the inputs
 # it finds in build-fuzz/corpus/<name>/, so the repository stays clean; later runs go on from
-# there. A finding (crash, leak, undefined behaviour, a run longer than FUZZ_TIMEOUT seconds,
-# default 1) is written to build-fuzz/findings/<name>/; replay it with
+# there. A finding (crash, leak, undefined behaviour, an input slower than one second) is written
+# to build-fuzz/findings/<name>/; replay it with
 #   build-fuzz/fuzz_<name> build-fuzz/findings/<name>/<file>
+# On a shared machine a niced run can stall for seconds: every input that seemed slow (over one
+# second, or over FUZZ_TIMEOUT seconds, default 10, which stops the target) is therefore replayed
+# alone at the end and counts as a finding only when it is still slower than one second; the
+# others go to build-fuzz/slow-under-load/<name>/.
 # The log of each run is build-fuzz/logs/<name>.log. At the end one line per target gives its
 # executions, coverage (cov), features (ft), corpus size and findings; the script fails when any
 # target has a finding.
@@ -67,8 +71,23 @@ run_one() {
     mkdir -p "$corpus" "$findings"
     # shellcheck disable=SC2086
     nice -n 10 "$build/fuzz_$name" "$corpus" "$root/fuzz/corpus/$name" \
-        -max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-1}" -print_final_stats=1 \
+        -max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-10}" -report_slow_units=1 -print_final_stats=1 \
         -artifact_prefix="$findings/" ${FUZZ_ARGS:-} >"$build/logs/$name.log" 2>&1 || true
+}
+
+# Replays the inputs that seemed slow; keeps as findings those still slower than a second.
+sort_slow_inputs() {
+    local name="$1" file ms
+    for file in "$build/findings/$name"/slow-unit-* "$build/findings/$name"/timeout-*; do
+        [ -f "$file" ] || continue
+        ms="$("$build/fuzz_$name" "$file" 2>&1 | grep -oE 'Executed .* in [0-9]+ ms' | grep -oE '[0-9]+ ms$' | cut -d' ' -f1)"
+        if [ -n "$ms" ] && [ "$ms" -le 1000 ]; then
+            mkdir -p "$build/slow-under-load/$name"
+            mv "$file" "$build/slow-under-load/$name/"
+        else
+            echo "$name: $(basename "$file") takes ${ms:-?} ms alone" >&2
+        fi
+    done
 }
 
 summary() {
@@ -93,5 +112,8 @@ done
 wait
 
 status=0
-for name in "${names[@]}"; do summary "$name" || status=1; done
+for name in "${names[@]}"; do
+    sort_slow_inputs "$name"
+    summary "$name" || status=1
+done
 exit "$status"
