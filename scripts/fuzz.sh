@@ -15,7 +15,7 @@
 # to build-fuzz/findings/<name>/; replay it with
 #   build-fuzz/fuzz_<name> build-fuzz/findings/<name>/<file>
 # On a shared machine a niced run can stall for seconds: every input that seemed slow (over one
-# second, or over FUZZ_TIMEOUT seconds, default 10, which stops the target) is therefore replayed
+# second, or over FUZZ_TIMEOUT seconds, default 60, which stops the target) is therefore replayed
 # alone at the end and counts as a finding only when it is still slower than one second; the
 # others go to build-fuzz/slow-under-load/<name>/.
 # The log of each run is build-fuzz/logs/<name>.log. At the end one line per target gives its
@@ -71,7 +71,7 @@ run_one() {
     mkdir -p "$corpus" "$findings"
     # shellcheck disable=SC2086
     nice -n 10 "$build/fuzz_$name" "$corpus" "$root/fuzz/corpus/$name" \
-        -max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-10}" -report_slow_units=1 -print_final_stats=1 \
+        -max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-60}" -report_slow_units=1 -print_final_stats=1 \
         -artifact_prefix="$findings/" ${FUZZ_ARGS:-} >"$build/logs/$name.log" 2>&1 || true
 }
 
