@@ -208,7 +208,7 @@ void ResultDatabaseOnSharesTest::finishedGameWaitsPastADeadWorkstationsLock()
     qint64 lastRenewal = 0;
     clock.onPause = [&](qint64 now) {
         if (!brokenByAnother) return;
-        if (!other.isHeld() && now - start >= staleMs - 50 && now - start < staleMs) {
+        if (!other.isHeld() && now - start >= staleMs - 500 && now - start < staleMs) {  // wider than a pause
             QFile::remove(entry);  // the other waiter saw it dead first
             QCOMPARE(other.acquire(entry, WaitBudget(clock, 0)), ShareLock::Outcome::Held);
             lastRenewal = now;

@@ -7,6 +7,7 @@
 #include "results/rules/sqlite_reads.h"
 
 #include <QSqlQuery>
+#include <optional>
 #include <algorithm>
 #include <sqlite3.h>
 
@@ -26,11 +27,14 @@ std::function<void()>& insideFillHook()
 // How far the fill is, told to the progress window: the rows whose keys are computed, then the
 // steps after them.
 struct Progress {
-    const BusyScope& busy;
+    const BusyScope* busy;  // none while only empty tables are made
     qint64 done = 0;
     qint64 total = 1;
     qint64 keyCalls = 0;
-    void tell() const { busy.progress(done, total); }
+    void tell() const
+    {
+        if (busy) busy->progress(done, total);
+    }
 };
 
 const char* const keyFunction = "morla_schluessel";
@@ -120,9 +124,11 @@ bool fill(QSqlDatabase& db, const QString& table, const WaitBudget& waitUntil, Q
     const qint64 missing = rowsWithoutKeys(db, table, waitUntil, &error);
     if (missing < 0) return false;
     if (missing == 0 && !remake) return true;
-    BusyScope busy(QString::fromUtf8(busyText));
+    // Rows to fill are work a person waits for; the tables of a new file are made in a moment.
+    std::optional<BusyScope> busy;
+    if (missing > 0) busy.emplace(QString::fromUtf8(busyText));
     const qint64 rowSteps = std::max<qint64>(missing, 1);
-    Progress progress{busy, 0, 2 * rowSteps};
+    Progress progress{busy ? &*busy : nullptr, 0, 2 * rowSteps};
     progress.tell();
     const QString t = ResultSchema::quoted(table);
     const bool many = missing >= manyRows;

@@ -234,10 +234,15 @@ ShareLock::Created ShareLock::create(const QString& entry)
     if (fd < 0) {
         const int error = errno;
         if (error == EEXIST) return Created::Exists;
-        if (error == ENOENT || error == ENOTDIR) return Created::NoFolder;
+        // A name the system cannot take stays so: no wait makes it usable.
+        if (error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG || error == ELOOP) return Created::NoFolder;
         if (error == EROFS) return Created::ReadOnly;
         const QByteArray folder = native(QFileInfo(entry).absolutePath());
         if ((error == EACCES || error == EPERM) && ::access(folder.constData(), W_OK) != 0) return Created::ReadOnly;
+        // sshfs answers an exclusive create of an entry it has not seen yet with EPERM when the
+        // entry exists on the server: then it is held, and waited for like any other.
+        struct stat st {};
+        if ((error == EACCES || error == EPERM) && files.lstat(native(entry).constData(), &st) == 0) return Created::Exists;
         qWarning().noquote() << "Ergebnisdatei: Sperre" << entry << "nicht angelegt:" << qt_error_string(error);
         return Created::Failed;
     }
