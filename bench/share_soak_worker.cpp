@@ -51,7 +51,7 @@ bool append(ResultDatabase& db, const QString& table, const QString& name, int s
     // The class varies so that the per-class tables get several groups per player.
     const ResultEntry row{name, QStringLiteral("Dauerlauf"), QStringLiteral("4%1").arg(QChar(u'a' + seq % 3)), seq,
                           QDateTime::currentDateTime()};
-    const DbStatus status = db.append(table, row);
+    const DbStatus status = db.append(table, row, ResultDatabase::AppendWait::UntilStored);  // as a finished game is stored
     const QByteArray times = QByteArray::number(start) + ' ' + QByteArray::number(now());
     say(status ? "OK " + id + ' ' + times : "FAIL " + id + ' ' + times + ' ' + oneLine(status.message));
     return status.ok();

@@ -239,10 +239,11 @@ ShareLock::Created ShareLock::create(const QString& entry)
         if (error == EROFS) return Created::ReadOnly;
         const QByteArray folder = native(QFileInfo(entry).absolutePath());
         if ((error == EACCES || error == EPERM) && ::access(folder.constData(), W_OK) != 0) return Created::ReadOnly;
-        // sshfs answers an exclusive create of an entry it has not seen yet with EPERM when the
-        // entry exists on the server: then it is held, and waited for like any other.
+        // Share clients answer an exclusive create of an entry that exists on the server with other
+        // errors than EEXIST (sshfs: EPERM for an entry it has not seen yet, smbnetfs: EIO): the
+        // entry is there, so it is held, and waited for like any other.
         struct stat st {};
-        if ((error == EACCES || error == EPERM) && files.lstat(native(entry).constData(), &st) == 0) return Created::Exists;
+        if (files.lstat(native(entry).constData(), &st) == 0) return Created::Exists;
         qWarning().noquote() << "Ergebnisdatei: Sperre" << entry << "nicht angelegt:" << qt_error_string(error);
         return Created::Failed;
     }
