@@ -68,7 +68,8 @@ int runWorker(const QStringList& args)
     const int rows = args.value(3).toInt();  // 0: until killed
     const QString vorname = args.value(4);
     for (int i = 0; rows == 0 || i < rows; ++i) {
-        const DbStatus s = db.append(sieger, resultEntry(vorname, QStringLiteral("Prozess"), QStringLiteral("7b"), i));
+        const DbStatus s = db.append(sieger, resultEntry(vorname, QStringLiteral("Prozess"), QStringLiteral("7b"), i),
+                                     ResultDatabase::AppendWait::UntilStored);  // as a finished game is stored
         if (!s) {
             std::fprintf(stderr, "%s\n", qPrintable(s.message));
             return 1;
