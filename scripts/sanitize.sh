@@ -23,5 +23,7 @@ cmake --build "$build" -j "${BUILD_JOBS:-3}"
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
+# A test function may take as long as its test program (Qt's own watchdog stops it after 5 minutes).
+export QTEST_FUNCTION_TIMEOUT=1500000
 cd "$build"
 ctest --output-on-failure -j "${TEST_JOBS:-3}" --timeout 1500 "$@"
