@@ -163,4 +163,4 @@ void SpecialSettingsFilesTest::countAsMissingAndUnwritable()
 }
 
 QTEST_MAIN(SpecialSettingsFilesTest)
-#include "test_special_settings_files.moc"
+#include "test_settings_files_of_other_kinds.moc"
