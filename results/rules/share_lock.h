@@ -66,6 +66,8 @@ public:
     // How long a waiter tries to break a dead entry that the share will not let go, past the end
     // of its wait, before it gives up (the next call tries again).
     static constexpr int breakTriesMs = 2000;
+    // How often a waiter reads the entry's text where the client shows old attributes.
+    static constexpr int textLookMs = 150;
 
     ShareLock();
     ~ShareLock();
@@ -115,6 +117,7 @@ private:
     std::optional<Sign> look(const QString& entry) const;  // nothing: no entry
     std::optional<QByteArray> ownerText(const QString& entry) const;
     Created create(const QString& entry);
+    FileSystemKind::ClientHabits habitsAt(const QString& entry);  // of the client that shows the entry's folder
     Broken breakStale(const QString& entry, const QByteArray& owner);
     bool writeOwner(int fd = -1);  // mutex_ held; the entry opened for writing, or -1 to open it
     bool ownsEntry() const;  // mutex_ held
@@ -130,6 +133,7 @@ private:
         Sign sign;
         std::optional<QByteArray> text;
         qint64 sinceMs;
+        qint64 readMs;  // when its text was last read
     };
     std::optional<Sighting> seen_;
     QByteArray unremovableOwner_;
@@ -141,6 +145,9 @@ private:
     bool renewalThread_ = true;
     bool held_ = false;
     QString entry_;
+    QString ownerPath_;  // where our owner text lies: the entry, or the file in the entry's folder
+    QString habitsFolder_;  // the folder whose client's habits were last asked
+    FileSystemKind::ClientHabits habits_;
     QByteArray tokenLine_;  // "\nKennung: <token>\n", as the owner text holds it
     QByteArray since_;
     qint64 sinceSecs_ = -1;  // the time since_ shows
