@@ -5,6 +5,7 @@
 #include "common/rules/paths.h"
 #include "results/rules/key_fill.h"
 #include "results/rules/prefix_match.h"
+#include "results/rules/reopening_vfs.h"
 #include "results/rules/result_database_texts.h"
 #include "results/rules/result_schema.h"
 #include "results/rules/result_sql.h"
@@ -134,32 +135,33 @@ DbStatus ResultDatabase::beginAccess(bool mayCreate)
             return DbStatus::failure(ResultDatabaseTexts::lockUnremovable(path + QStringLiteral("-sperre"), lock_->unremovableOwner()));
         }
     }
-    // Close-to-open: on a share the file is opened now that the lock is ours, so its client reads
-    // the file as it is now, never pages it cached before another workstation wrote.
-    if (!keepsConnection()) disconnect();
+    // Close-to-open: on a share the file is opened by each transaction, now that the lock is
+    // ours, so its client reads the file as it is now, never pages it cached before another
+    // workstation wrote (reopening_vfs.h).
     return ensureOpen(mayCreate);
 }
 
 void ResultDatabase::endAccess()
 {
-    // Everything is committed (and so synced); closed before the lock goes, so that the next
-    // workstation opens a file that holds all of it.
-    if (!keepsConnection()) disconnect();
+    // Everything is committed (and so synced), and on a share the file closed with the last
+    // transaction, before the lock goes, so that the next workstation opens a file that holds all
+    // of it. A statement left running would keep it open: then the connection goes.
+    if (reopensFile() && ReopeningVfs::holdsFileOpen(SqliteReads::handleOf(connection()))) disconnect();
     if (lockHeld_) lock_->release();
     lockHeld_ = false;
 }
 
-bool ResultDatabase::keepsConnection() const
+bool ResultDatabase::reopensFile() const
 {
     switch (connectionRule_) {
     case ConnectionRule::KeepOpen:
-        return true;
-    case ConnectionRule::ReopenEachCall:
         return false;
+    case ConnectionRule::ReopenEachCall:
+        return true;
     case ConnectionRule::ByFileSystem:
         break;
     }
-    return keepsConnection_;
+    return !onLocalDisk_;
 }
 
 DbStatus ResultDatabase::lockStillOurs()
