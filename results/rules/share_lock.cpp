@@ -147,14 +147,6 @@ bool ShareLock::isHeld() const
 
 ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& budget)
 {
-    waitingSinceMs_ = budget.clock().nowMs();
-    const Outcome outcome = waitFor(entry, budget);
-    leaveLine(entry);
-    return outcome;
-}
-
-ShareLock::Outcome ShareLock::waitFor(const QString& entry, const WaitBudget& budget)
-{
     WaitClock& clock = budget.clock();
     const Timing timing = this->timing();
     // An entry is alive while it changed within two renewal periods.
@@ -163,24 +155,16 @@ ShareLock::Outcome ShareLock::waitFor(const QString& entry, const WaitBudget& bu
     for (int vanished = 0;;) {
         switch (create(entry)) {
         case Created::Made: {
-            {
-                std::lock_guard lock(mutex_);
-                clock_ = &clock;
-            }
-            if (!givesWay(entry, clock.nowMs())) return Outcome::Held;
-            release();  // another workstation has waited longer: its turn
-            budget.pause();
-            continue;
+            std::lock_guard lock(mutex_);
+            clock_ = &clock;
+            return Outcome::Held;
         }
         case Created::ReadOnly:
             return Outcome::ReadOnly;
         case Created::NoFolder:
             return Outcome::NoFolder;
         case Created::Failed:
-            if (budget.hasExpired()) {
-                qWarning().noquote() << "Ergebnisdatei: Sperre" << entry << "nicht angelegt:" << qt_error_string(createError_);
-                return Outcome::Failed;
-            }
+            if (budget.hasExpired()) return Outcome::Failed;
             budget.pause();
             continue;
         case Created::Exists:
@@ -197,7 +181,7 @@ ShareLock::Outcome ShareLock::waitFor(const QString& entry, const WaitBudget& bu
         const qint64 now = clock.nowMs();
         if (!seen_ || seen_->entry != entry || !(seen_->sign == *sign) || seen_->sinceMs > now) {
             seen_ = Sighting{entry, *sign, std::nullopt, now, now};
-        } else if (oldAttributes && now - seen_->readMs >= (inLine_ ? firstInLineLookMs : textLookMs)) {
+        } else if (oldAttributes && now - seen_->readMs >= textLookMs) {
             // The attributes may be the client's old ones: the text tells whether the entry changed
             // hands, and a read of an entry that is gone makes the client look again.
             seen_->readMs = now;
@@ -233,60 +217,10 @@ ShareLock::Outcome ShareLock::waitFor(const QString& entry, const WaitBudget& bu
         }
         const bool alive = now - seen_->sinceMs < aliveMs;
         if (alive && budget.hasExpired()) return Outcome::Busy;
-        // Turns count among the waiters for a living holder; a dead one's entry goes to whoever breaks it.
-        if (alive) standInLine(entry, now);
-        else leaveLine(entry);
         // Appends take milliseconds: look again soon. An entry that stopped changing is looked at
         // less often while it is waited out.
         budget.pause(alive ? 8 : 100);
     }
-}
-
-// ---- Turns ------------------------------------------------------------------------------------
-// Who sees a released entry first takes it: on its own mount a waiter sees the release at once,
-// on another workstation's share client only at its next look. A waiter that has waited
-// fairAfterMs puts up a note beside the entry ("<entry>-wartet", one at a time), renewed while
-// it waits; whoever takes the lock while another's note is fresh gives it back at once. A note
-// whose text stopped changing for noteTrustMs (its waiter gave up or died) holds nobody up.
-QString ShareLock::notePath(const QString& entry) { return entry + QStringLiteral("-wartet"); }
-
-bool ShareLock::givesWay(const QString& entry, qint64 now)
-{
-    const std::optional<QByteArray> note = readOwnerFile(*files_, notePath(entry), nullptr);
-    if (!note || note->isEmpty() || (inLine_ && note->contains(noteToken_))) return false;
-    if (!seenNote_ || seenNote_->text != *note || seenNote_->sinceMs > now) seenNote_ = NoteSighting{*note, now};
-    if (now - seenNote_->sinceMs < noteTrustMs) return true;
-    files_->unlink(native(notePath(entry)).constData());  // left behind
-    return false;
-}
-
-void ShareLock::standInLine(const QString& entry, qint64 now)
-{
-    if (now - waitingSinceMs_ < fairAfterMs || (inLine_ && now - noteRenewedMs_ < noteRenewMs)) return;
-    // A note of ours that is gone (taken for a left-behind one) is put up anew by a later look.
-    const int flags = O_WRONLY | O_CLOEXEC | O_NOFOLLOW | (inLine_ ? O_TRUNC : O_CREAT | O_EXCL);
-    const int fd = files_->open(native(notePath(entry)).constData(), flags, 0666);
-    if (fd < 0) {
-        inLine_ = false;
-        return;
-    }
-    if (!inLine_) {
-        std::lock_guard lock(mutex_);
-        noteToken_ = "Kennung: " + newToken() + "\n";
-        noteRenewals_ = 0;
-    }
-    const QByteArray text = ownerHead() + noteToken_ + "Erneuert: " + QByteArray::number(++noteRenewals_) + "\n";
-    files_->write(fd, text.constData(), size_t(text.size()));
-    files_->close(fd);
-    inLine_ = true;
-    noteRenewedMs_ = now;
-}
-
-// Taken down unread (a read would keep an SMB server from deleting it for others): a note that
-// replaced ours after ours was taken for a left-behind one is put up again by its waiter.
-void ShareLock::leaveLine(const QString& entry)
-{
-    if (std::exchange(inLine_, false)) files_->unlink(native(notePath(entry)).constData());
 }
 
 std::optional<ShareLock::Sign> ShareLock::look(const QString& entry) const
@@ -343,9 +277,7 @@ ShareLock::Created ShareLock::create(const QString& entry)
         // entry is there, so it is held, and waited for like any other.
         struct stat st {};
         if (files.lstat(path.constData(), &st) == 0) return Created::Exists;
-        // smbnetfs may say that an entry is not there for a few seconds after it looked (its
-        // negative cache) while it refuses to make it: tried again, and told only if it lasts.
-        createError_ = error;
+        qWarning().noquote() << "Ergebnisdatei: Sperre" << entry << "nicht angelegt:" << qt_error_string(error);
         return Created::Failed;
     }
     bool written = false;

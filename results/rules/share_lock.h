@@ -66,15 +66,8 @@ public:
     // How long a waiter tries to break a dead entry that the share will not let go, past the end
     // of its wait, before it gives up (the next call tries again).
     static constexpr int breakTriesMs = 2000;
-    // How often a waiter reads the entry's text where the client shows old attributes (the first
-    // in line: firstInLineLookMs).
+    // How often a waiter reads the entry's text where the client shows old attributes.
     static constexpr int textLookMs = 150;
-    static constexpr int firstInLineLookMs = 20;
-    // Turns (share_lock.cpp): a waiter puts up its note after fairAfterMs and renews it every
-    // noteRenewMs; a note unchanged for noteTrustMs is passed over.
-    static constexpr int fairAfterMs = 1000;
-    static constexpr int noteRenewMs = 300;
-    static constexpr int noteTrustMs = 2000;
 
     ShareLock();
     ~ShareLock();
@@ -123,11 +116,6 @@ private:
     };
     std::optional<Sign> look(const QString& entry) const;  // nothing: no entry
     std::optional<QByteArray> ownerText(const QString& entry) const;
-    Outcome waitFor(const QString& entry, const WaitBudget& budget);
-    static QString notePath(const QString& entry);
-    bool givesWay(const QString& entry, qint64 now);  // another waiter's fresh note is there
-    void standInLine(const QString& entry, qint64 now);
-    void leaveLine(const QString& entry);
     Created create(const QString& entry);
     FileSystemKind::ClientHabits habitsAt(const QString& entry);  // of the client that shows the entry's folder
     Broken breakStale(const QString& entry, const QByteArray& owner);
@@ -149,18 +137,6 @@ private:
     };
     std::optional<Sighting> seen_;
     QByteArray unremovableOwner_;
-    // This waiter's note, and the last note of another it saw, since when (on its clock).
-    qint64 waitingSinceMs_ = 0;
-    bool inLine_ = false;
-    QByteArray noteToken_;
-    quint64 noteRenewals_ = 0;
-    qint64 noteRenewedMs_ = 0;
-    struct NoteSighting {
-        QByteArray text;
-        qint64 sinceMs;
-    };
-    std::optional<NoteSighting> seenNote_;
-    int createError_ = 0;  // why the entry could not be made, the last time
 
     mutable std::mutex mutex_;
     Timing timing_;
