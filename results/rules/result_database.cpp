@@ -100,6 +100,7 @@ Result ResultDatabase::access(const QString& action, Body body, bool mayCreate, 
     // more), with the wait shown; every other call waits the busy timeout.
     ShownWait shown(*clock_, QStringLiteral("Bitte warten …"));
     waitUntil_ = wait == AppendWait::UntilStored ? WaitBudget(shown, finishedGameWaitMs) : WaitBudget(*clock_, busyTimeoutMs_);
+    corruptTried_ = false;
     for (int pauseMs = 20;; pauseMs = std::min(2 * pauseMs, 1000)) {
         transient_ = false;
         const DbStatus begun = beginAccess(mayCreate);
@@ -173,7 +174,11 @@ DbStatus ResultDatabase::lockStillOurs()
 
 DbStatus ResultDatabase::sqlFailure(const QSqlError& error)
 {
-    transient_ = SqliteFailure::isTransient(error);
+    // On a share a file that reads as damaged is read once more on a new connection: the client
+    // may have shown an old length of the file (sshfs keeps it for a moment after another
+    // workstation's commit); a damaged file stays so and is reported.
+    const bool corruptOnShare = reopensFile() && SqliteFailure::isCorrupt(error) && !std::exchange(corruptTried_, true);
+    transient_ = SqliteFailure::isTransient(error) || corruptOnShare;
     return DbStatus::failure(SqliteFailure::germanReason(error));
 }
 

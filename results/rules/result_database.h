@@ -178,6 +178,7 @@ private:
     WaitBudget waitUntil_;  // the end of the current call's wait for other workstations
     bool startAtFirstCall_ = false;
     bool transient_ = false;  // the current try failed in a way that another try may not
+    bool corruptTried_ = false;  // the current call read the file as damaged once already
     QString vfs_;
     bool useShareLock_ = true;
     bool lockHeld_ = false;

@@ -164,7 +164,10 @@ ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& bu
         case Created::NoFolder:
             return Outcome::NoFolder;
         case Created::Failed:
-            if (budget.hasExpired()) return Outcome::Failed;
+            if (budget.hasExpired()) {
+                qWarning().noquote() << "Ergebnisdatei: Sperre" << entry << "nicht angelegt:" << qt_error_string(createError_);
+                return Outcome::Failed;
+            }
             budget.pause();
             continue;
         case Created::Exists:
@@ -277,7 +280,9 @@ ShareLock::Created ShareLock::create(const QString& entry)
         // entry is there, so it is held, and waited for like any other.
         struct stat st {};
         if (files.lstat(path.constData(), &st) == 0) return Created::Exists;
-        qWarning().noquote() << "Ergebnisdatei: Sperre" << entry << "nicht angelegt:" << qt_error_string(error);
+        // smbnetfs may say that an entry is not there for a few seconds after it looked (its
+        // negative cache) while it refuses to make it: tried again, and told only if it lasts.
+        createError_ = error;
         return Created::Failed;
     }
     bool written = false;
