@@ -4,6 +4,7 @@
 #include <mutex>
 #include <sqlite3.h>
 #include <string>
+#include <vector>
 
 namespace ReopeningVfs {
 namespace {
@@ -21,6 +22,10 @@ struct File {
     int lock;
     int sectorSize;
     int characteristics;
+    // The rollback journal's writes, gathered until SQLite syncs or reads it: a transaction writes
+    // it in some hundred pieces, each a round trip to the server on a client that writes through.
+    std::vector<char>* gathered;
+    sqlite3_int64 gatheredAt;
 };
 
 File* self(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
@@ -36,6 +41,14 @@ int ensureOpen(File* f)
     return SQLITE_OK;
 }
 
+int flush(File* f)
+{
+    if (!f->gathered || f->gathered->empty()) return SQLITE_OK;
+    const int rc = f->real->pMethods->xWrite(f->real, f->gathered->data(), int(f->gathered->size()), f->gatheredAt);
+    f->gathered->clear();
+    return rc;
+}
+
 void closeReal(File* f)
 {
     if (!f->open) return;
@@ -45,16 +58,21 @@ void closeReal(File* f)
 
 int close(sqlite3_file* file)
 {
-    closeReal(self(file));
-    return SQLITE_OK;
+    File* f = self(file);
+    const int rc = flush(f);
+    closeReal(f);
+    delete f->gathered;
+    f->gathered = nullptr;
+    return rc;
 }
 
-// Each call reaches the file below, opened first if it is closed.
+// Each call reaches the file below, opened first if it is closed, after the gathered writes.
 template <typename Call>
 int onReal(sqlite3_file* file, Call call)
 {
     File* f = self(file);
     if (const int rc = ensureOpen(f); rc != SQLITE_OK) return rc;
+    if (const int rc = flush(f); rc != SQLITE_OK) return rc;
     return call(f->real);
 }
 
@@ -62,9 +80,21 @@ int read(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset)
 {
     return onReal(f, [&](sqlite3_file* r) { return r->pMethods->xRead(r, buffer, amount, offset); });
 }
-int write(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset)
+int write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset)
 {
-    return onReal(f, [&](sqlite3_file* r) { return r->pMethods->xWrite(r, buffer, amount, offset); });
+    File* f = self(file);
+    // SQLite's unix VFS writes at most 128 KB at once (more is cut short and reads as a full disk).
+    constexpr size_t most = 64 * 1024;
+    if (f->gathered && f->gathered->size() + size_t(amount) <= most) {
+        const bool follows = offset == f->gatheredAt + sqlite3_int64(f->gathered->size());
+        if (!follows)
+            if (const int rc = flush(f); rc != SQLITE_OK) return rc;
+        if (f->gathered->empty()) f->gatheredAt = offset;
+        const char* bytes = static_cast<const char*>(buffer);
+        f->gathered->insert(f->gathered->end(), bytes, bytes + amount);
+        return SQLITE_OK;
+    }
+    return onReal(file, [&](sqlite3_file* r) { return r->pMethods->xWrite(r, buffer, amount, offset); });
 }
 int truncate(sqlite3_file* f, sqlite3_int64 size)
 {
@@ -116,6 +146,7 @@ int fileControl(sqlite3_file* file, int op, void* arg)
     }
     // Asked between transactions (whether the file moved, size hints): nothing to tell.
     if (!f->open) return SQLITE_NOTFOUND;
+    if (const int rc = flush(f); rc != SQLITE_OK) return rc;
     return f->real->pMethods->xFileControl(f->real, op, arg);
 }
 
@@ -164,6 +195,8 @@ int open(sqlite3_vfs* vfs, const char* path, sqlite3_file* file, int flags, int*
     f->lock = SQLITE_LOCK_NONE;
     f->sectorSize = f->real->pMethods->xSectorSize(f->real);
     f->characteristics = f->real->pMethods->xDeviceCharacteristics(f->real);
+    f->gathered = (flags & SQLITE_OPEN_MAIN_JOURNAL) ? new std::vector<char>() : nullptr;
+    f->gatheredAt = 0;
     f->base.pMethods = &methods;
     return SQLITE_OK;
 }

@@ -7,7 +7,9 @@
 // whole schema every time (hundreds of kilobytes of trigger text over the network).
 // SQLite itself notices what another workstation changed (the file's change counter on its
 // first page) and forgets its own cached pages then; a changed schema is parsed again.
-// Journals and other files pass through unchanged.
+// The rollback journal's writes are gathered until SQLite syncs or reads it, and written in one
+// go: a client that writes through (smbnetfs) takes a round trip for each of the hundreds of
+// small writes of a transaction. Other files pass through unchanged.
 #include <QString>
 
 struct sqlite3;
