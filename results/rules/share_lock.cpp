@@ -390,8 +390,12 @@ ShareLock::Broken ShareLock::breakStale(const QString& entry, const QByteArray& 
     const QString aside = entry + QStringLiteral("-weg-") + QString::fromLatin1(token);
     if (files_->rename(native(entry).constData(), native(aside).constData()) != 0) {
         const int error = errno;
-        // Another user's entry in a folder that keeps it (sticky bit, rights): it stays until a person removes it.
-        if ((error == EPERM || error == EACCES) && look(entry)) return Broken::Refused;
+        // Another user's entry in a folder that keeps it (sticky bit, rights): it stays until a
+        // person removes it. An entry made as a folder an SMB server refuses to move for a moment
+        // while anyone has its owner text open: tried again.
+        struct stat st {};
+        const bool folder = files_->lstat(native(entry).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+        if ((error == EPERM || error == EACCES) && !folder && look(entry)) return Broken::Refused;
         return Broken::No;
     }
     const std::optional<QByteArray> moved = ownerText(aside);
