@@ -275,8 +275,13 @@ start_writer() {  # slot life
     slot_life[$slot]=$life
     worker_pids+=($!)
 }
-# Whether the writer `pid` still holds the lock: its process named in the lock entry on the server.
-holds_lock() { grep -qx "Prozess: $1" "$server_dir/alle.mdb-sperre" 2>/dev/null; }
+# Whether the writer `pid` still holds the lock: its process named in the lock entry on the server
+# (a file, or the owner file in a folder where the client's exclusive create does not hold).
+holds_lock() {
+    local entry="$server_dir/alle.mdb-sperre"
+    [ -d "$entry" ] && entry="$entry/besitzer"
+    grep -qx "Prozess: $1" "$entry" 2>/dev/null
+}
 # The writer slot whose process holds the lock now, if any.
 holder_slot() {
     local s

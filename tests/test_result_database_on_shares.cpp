@@ -60,6 +60,7 @@ private slots:
     void localDisksAreToldFromShares();
     void connectionIsKeptOnlyOnALocalDisk_data();
     void connectionIsKeptOnlyOnALocalDisk();
+    void sixWritersOnAShareThatRefusesToDeleteOpenFilesNeverWaitOutTheStaleLimit_data();
     void sixWritersOnAShareThatRefusesToDeleteOpenFilesNeverWaitOutTheStaleLimit();
     void finishedGameWaitsPastADeadWorkstationsLock_data();
     void finishedGameWaitsPastADeadWorkstationsLock();
@@ -89,9 +90,10 @@ void ResultDatabaseOnSharesTest::localDisksAreToldFromShares_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<bool>("local");
-    QTest::newRow("memory (tmpfs)") << QStringLiteral("/dev/shm") << true;
-    QTest::newRow("a file system not known as local") << QStringLiteral("/proc") << false;
-    QTest::newRow("a folder that is not there") << QStringLiteral("/gibt/es/nicht") << false;
+    QTest::addColumn<bool>("exclusiveCreate");  // the lock entry is made as a file, not as a folder
+    QTest::newRow("memory (tmpfs)") << QStringLiteral("/dev/shm") << true << true;
+    QTest::newRow("a file system not known as local") << QStringLiteral("/proc") << false << false;
+    QTest::newRow("a folder that is not there") << QStringLiteral("/gibt/es/nicht") << false << false;
 }
 
 void ResultDatabaseOnSharesTest::localDisksAreToldFromShares()
@@ -99,7 +101,10 @@ void ResultDatabaseOnSharesTest::localDisksAreToldFromShares()
     QFETCH(QString, folder);
     QFETCH(bool, local);
     if (!QFileInfo::exists(folder) && local) QSKIP("no such folder here");
+    QFETCH(bool, exclusiveCreate);
     QCOMPARE(FileSystemKind::isLocal(folder), local);
+    QCOMPARE(FileSystemKind::habits(folder).exclusiveCreate, exclusiveCreate);
+    QVERIFY(!FileSystemKind::habits(folder).oldAttributes);
 }
 
 void ResultDatabaseOnSharesTest::connectionIsKeptOnlyOnALocalDisk_data()
@@ -134,8 +139,17 @@ void ResultDatabaseOnSharesTest::connectionIsKeptOnlyOnALocalDisk()
     QCOMPARE(db.count({sieger}).value, 4);
 }
 
+void ResultDatabaseOnSharesTest::sixWritersOnAShareThatRefusesToDeleteOpenFilesNeverWaitOutTheStaleLimit_data()
+{
+    QTest::addColumn<bool>("exclusiveCreates");
+    QTest::newRow("an SMB client") << true;
+    // smbnetfs makes a file asked for exclusively whether another workstation made it or not.
+    QTest::newRow("a client whose exclusive create does not hold") << false;
+}
+
 void ResultDatabaseOnSharesTest::sixWritersOnAShareThatRefusesToDeleteOpenFilesNeverWaitOutTheStaleLimit()
 {
+    QFETCH(bool, exclusiveCreates);
     // Three workstations see each other's SQLite locks, three do not (a FUSE mount); all take the
     // lock entry on a share that refuses to delete a file while any of them has it open.
     QTemporaryDir memory(QStringLiteral("/dev/shm/morla-XXXXXX"));  // spares the test the disk's syncs
@@ -147,6 +161,7 @@ void ResultDatabaseOnSharesTest::sixWritersOnAShareThatRefusesToDeleteOpenFilesN
     const QString path = QDir(Paths::workingFolder()).filePath(QStringLiteral("alle.mdb"));
     SmbLikeFiles share;
     share.readLatencyUs = 2000;  // a round trip to the server
+    share.exclusiveCreates = exclusiveCreates;
     constexpr int writers = 6, rowsEach = 60;
     std::atomic<int> failed = 0;
     std::vector<std::thread> threads;

@@ -15,6 +15,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
+#include <thread>
 
 namespace {
 QByteArray ownerText(const QString& entry)
@@ -58,6 +60,9 @@ private slots:
     void holderTriesItsReleaseAgainWhileTheShareRefuses_data();
     void holderTriesItsReleaseAgainWhileTheShareRefuses();
     void deadEntryThatMayNotBeRemovedIsReported();
+    void holdersNeverOverlap_data();
+    void holdersNeverOverlap();
+    void waiterWhoseClientKeepsOldAttributesTakesAReleasedLockSoon();
 
 private:
     // While a waiter waits, the holder renews its entry every renewMs of the test's clock.
@@ -319,6 +324,67 @@ void ShareLockTest::deadEntryThatMayNotBeRemovedIsReported()
     QCOMPARE(waiter.acquire(entry_, WaitBudget(clock_, 10000)), ShareLock::Outcome::Unremovable);
     QVERIFY(clock_.nowMs() - start < 200);
     QVERIFY(QFileInfo::exists(entry_));
+}
+
+void ShareLockTest::holdersNeverOverlap_data()
+{
+    QTest::addColumn<bool>("exclusiveCreates");
+    QTest::newRow("a client whose exclusive create holds") << true;
+    // smbnetfs makes the file whether or not another workstation made it first: the entry is made
+    // as a folder there.
+    QTest::newRow("a client that makes the file in any case") << false;
+}
+
+void ShareLockTest::holdersNeverOverlap()
+{
+    QFETCH(bool, exclusiveCreates);
+    SmbLikeFiles share;
+    share.exclusiveCreates = exclusiveCreates;
+    constexpr int workstations = 4, rounds = 40;
+    std::atomic<int> inside = 0, most = 0, notHeld = 0;
+    std::vector<std::thread> threads;
+    for (int k = 0; k < workstations; ++k)
+        threads.emplace_back([&] {
+            ShareLock lock;
+            renewedByTheTest(lock);
+            lock.setFiles(share);
+            for (int i = 0; i < rounds; ++i) {
+                if (lock.acquire(entry_, WaitBudget(WaitClock::real(), 20000)) != ShareLock::Outcome::Held) {
+                    ++notHeld;
+                    continue;
+                }
+                const int now = ++inside;
+                for (int m = most; now > m && !most.compare_exchange_weak(m, now);) {}
+                std::this_thread::sleep_for(std::chrono::microseconds(300));
+                --inside;
+                lock.release();
+            }
+        });
+    for (std::thread& t : threads) t.join();
+    QCOMPARE(notHeld.load(), 0);
+    QCOMPARE(most.load(), 1);
+    QCOMPARE(entriesIn(dir_->path()), QStringList());
+}
+
+void ShareLockTest::waiterWhoseClientKeepsOldAttributesTakesAReleasedLockSoon()
+{
+    // sshfs shows an entry that another workstation removed for up to 20 s, and its exclusive
+    // create fails meanwhile; an open that finds the entry gone makes it look again.
+    SmbLikeFiles waiterFiles;
+    waiterFiles.keepFirstAttributes = true;
+    ShareLock holder, waiter;
+    renewedByTheTest(holder, waiter);
+    waiter.setFiles(waiterFiles);
+    QCOMPARE(holder.acquire(entry_, WaitBudget(clock_, 100)), ShareLock::Outcome::Held);
+    const qint64 releasedAt = clock_.nowMs() + 50;
+    clock_.onPause = [&](qint64 now) {
+        if (now >= releasedAt && holder.isHeld()) holder.release();
+    };
+    QCOMPARE(waiter.acquire(entry_, WaitBudget(clock_, 10000)), ShareLock::Outcome::Held);
+    const qint64 after = clock_.nowMs() - releasedAt;
+    QVERIFY2(after <= ShareLock::textLookMs + 50, qPrintable(QString::number(after)));
+    waiter.release();
+    QCOMPARE(entriesIn(dir_->path()), QStringList());
 }
 
 QTEST_GUILESS_MAIN(ShareLockTest)

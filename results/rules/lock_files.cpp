@@ -13,6 +13,8 @@ int LockFiles::lstat(const char* path, struct stat* st) { return ::lstat(path, s
 int LockFiles::unlink(const char* path) { return ::unlink(path); }
 int LockFiles::rmdir(const char* path) { return ::rmdir(path); }
 int LockFiles::rename(const char* from, const char* to) { return ::rename(from, to); }
+int LockFiles::mkdir(const char* path, mode_t mode) { return ::mkdir(path, mode); }
+FileSystemKind::ClientHabits LockFiles::habits(const QString& folder) { return FileSystemKind::habits(folder); }
 
 LockFiles& LockFiles::system()
 {

@@ -5,6 +5,7 @@
 #include "common/rules/paths.h"
 #include "results/rules/key_fill.h"
 #include "results/rules/prefix_match.h"
+#include "results/rules/reopening_vfs.h"
 #include "results/rules/result_database_texts.h"
 #include "results/rules/result_schema.h"
 #include "results/rules/result_sql.h"
@@ -99,6 +100,7 @@ Result ResultDatabase::access(const QString& action, Body body, bool mayCreate, 
     // more), with the wait shown; every other call waits the busy timeout.
     ShownWait shown(*clock_, QStringLiteral("Bitte warten …"));
     waitUntil_ = wait == AppendWait::UntilStored ? WaitBudget(shown, finishedGameWaitMs) : WaitBudget(*clock_, busyTimeoutMs_);
+    corruptTried_ = false;
     for (int pauseMs = 20;; pauseMs = std::min(2 * pauseMs, 1000)) {
         transient_ = false;
         const DbStatus begun = beginAccess(mayCreate);
@@ -134,32 +136,33 @@ DbStatus ResultDatabase::beginAccess(bool mayCreate)
             return DbStatus::failure(ResultDatabaseTexts::lockUnremovable(path + QStringLiteral("-sperre"), lock_->unremovableOwner()));
         }
     }
-    // Close-to-open: on a share the file is opened now that the lock is ours, so its client reads
-    // the file as it is now, never pages it cached before another workstation wrote.
-    if (!keepsConnection()) disconnect();
+    // Close-to-open: on a share the file is opened by each transaction, now that the lock is
+    // ours, so its client reads the file as it is now, never pages it cached before another
+    // workstation wrote (reopening_vfs.h).
     return ensureOpen(mayCreate);
 }
 
 void ResultDatabase::endAccess()
 {
-    // Everything is committed (and so synced); closed before the lock goes, so that the next
-    // workstation opens a file that holds all of it.
-    if (!keepsConnection()) disconnect();
+    // Everything is committed (and so synced), and on a share the file closed with the last
+    // transaction, before the lock goes, so that the next workstation opens a file that holds all
+    // of it. A statement left running would keep it open: then the connection goes.
+    if (reopensFile() && ReopeningVfs::holdsFileOpen(SqliteReads::handleOf(connection()))) disconnect();
     if (lockHeld_) lock_->release();
     lockHeld_ = false;
 }
 
-bool ResultDatabase::keepsConnection() const
+bool ResultDatabase::reopensFile() const
 {
     switch (connectionRule_) {
     case ConnectionRule::KeepOpen:
-        return true;
-    case ConnectionRule::ReopenEachCall:
         return false;
+    case ConnectionRule::ReopenEachCall:
+        return true;
     case ConnectionRule::ByFileSystem:
         break;
     }
-    return keepsConnection_;
+    return !onLocalDisk_;
 }
 
 DbStatus ResultDatabase::lockStillOurs()
@@ -171,7 +174,11 @@ DbStatus ResultDatabase::lockStillOurs()
 
 DbStatus ResultDatabase::sqlFailure(const QSqlError& error)
 {
-    transient_ = SqliteFailure::isTransient(error);
+    // On a share a file that reads as damaged is read once more on a new connection: the client
+    // may have shown an old length of the file (sshfs keeps it for a moment after another
+    // workstation's commit); a damaged file stays so and is reported.
+    const bool corruptOnShare = reopensFile() && SqliteFailure::isCorrupt(error) && !std::exchange(corruptTried_, true);
+    transient_ = SqliteFailure::isTransient(error) || corruptOnShare;
     return DbStatus::failure(SqliteFailure::germanReason(error));
 }
 

@@ -120,9 +120,9 @@ public:
     // Tests: SQLite's VFS by name; "unix-none" is a workstation whose byte-range locks no other
     // one sees, as through a FUSE mount of a share.
     void setSqliteVfs(const QString& vfs) { vfs_ = vfs; }
-    // Whether the connection stays open between calls: by the file system of the file's folder
-    // (kept on a local disk, opened anew for each call on a share), or always one or the other
-    // (tests, benchmarks).
+    // Whether the file is closed between calls: by the file system of the file's folder (kept
+    // open on a local disk; on a share closed after each transaction and opened anew by the
+    // next, the connection kept), or always one or the other (tests, benchmarks).
     enum class ConnectionRule { ByFileSystem, ReopenEachCall, KeepOpen };
     void setConnectionRule(ConnectionRule rule) { connectionRule_ = rule; }
     // The lock on the share (its timing for tests); `used` false only for the benchmark that
@@ -150,7 +150,7 @@ private:
     DbStatus prepareSchema(bool& readable);
     DbStatus checkTable(const QString& table, bool forWriting) const;
     DbStatus lockStillOurs();
-    bool keepsConnection() const;
+    bool reopensFile() const;  // the file closed after each transaction (on a share)
     static void closeBeforeQtLetsGo();
     DbStatus sqlFailure(const QSqlError& error);  // the German reason; notes whether another try may help
     bool rowStored(const QString& table, qint64 id, const QVariantList& binds);
@@ -178,11 +178,12 @@ private:
     WaitBudget waitUntil_;  // the end of the current call's wait for other workstations
     bool startAtFirstCall_ = false;
     bool transient_ = false;  // the current try failed in a way that another try may not
+    bool corruptTried_ = false;  // the current call read the file as damaged once already
     QString vfs_;
     bool useShareLock_ = true;
     bool lockHeld_ = false;
     ConnectionRule connectionRule_ = ConnectionRule::ByFileSystem;
-    bool keepsConnection_ = true;  // the opened file's folder is on a local disk
+    bool onLocalDisk_ = true;  // the opened file's folder is on a local disk
     std::unique_ptr<ShareLock> lock_;
     SqliteStatements statements_;  // of the open connection
     std::function<void()> insideAppend_;

@@ -6,6 +6,7 @@
 
 #include "common/rules/edition.h"
 #include "results/rules/file_system_kind.h"
+#include "results/rules/reopening_vfs.h"
 #include "results/rules/result_database_texts.h"
 #include "results/rules/result_file_owner.h"
 #include "results/rules/result_schema.h"
@@ -88,18 +89,18 @@ DbStatus ResultDatabase::ensureOpen(bool mayCreate)
                           info.inode == openFile_.inode;
     if (openPath_ == path && sameFile) return DbStatus::success();
     disconnect();
-    // On a share the connection is closed after every call: the file this run checked is opened
-    // again as it is, without checking it anew.
+    // The connection went (a failed call): the file this run checked is opened again as it is,
+    // without checking it anew.
     if (opened && sameFile) return openConnection(path, false);
     bool isNew = false;
     if (const DbStatus s = refusal(path, info, mayCreate, isNew); !s) return s;
+    onLocalDisk_ = FileSystemKind::isLocal(folderPath);
     if (!isNew)
         if (const DbStatus s = checkOwner(path); !s) return s;
     if (const DbStatus s = openFile(path, isNew); !s) return s;
     openFile_ = ResultFile::inspect(path);
     runPath_ = path;
     runFolder_ = folder;
-    keepsConnection_ = FileSystemKind::isLocal(folderPath);
     return DbStatus::success();
 }
 
@@ -182,5 +183,6 @@ DbStatus ResultDatabase::checkOwner(const QString& path)
 
 QString ResultDatabase::sqliteParameters(const QString& mode) const
 {
-    return vfs_.isEmpty() ? mode : mode + QStringLiteral("&vfs=") + vfs_;
+    const QString vfs = reopensFile() ? ReopeningVfs::over(vfs_) : vfs_;
+    return vfs.isEmpty() ? mode : mode + QStringLiteral("&vfs=") + vfs;
 }

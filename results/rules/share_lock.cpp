@@ -49,12 +49,16 @@ std::optional<QByteArray> readOwnerFile(LockFiles& files, const QString& entry, 
     return text;
 }
 
-// Removes a lock entry (or an empty folder that stood in its place).
+// Where the owner text of an entry made as a folder lies.
+QString ownerInFolder(const QString& entry) { return entry + QStringLiteral("/besitzer"); }
+
+// Removes a lock entry: a file, or a folder with the owner text in it.
 void removeEntry(LockFiles& files, const QString& entry)
 {
     const QByteArray path = native(entry);
     struct stat st {};
     if (files.lstat(path.constData(), &st) != 0) return;
+    if (S_ISDIR(st.st_mode)) files.unlink(native(ownerInFolder(entry)).constData());
     if (S_ISDIR(st.st_mode) ? files.rmdir(path.constData()) != 0 : files.unlink(path.constData()) != 0)
         qWarning().noquote() << "Ergebnisdatei: Sperre" << entry << "nicht entfernt:" << qt_error_string(errno);
 }
@@ -75,14 +79,17 @@ QRandomGenerator64 seededTokens()
     return QRandomGenerator64(seed.data(), qsizetype(seed.size()));
 }
 
-// The owner text of an entry as a waiter sees it; nothing when there is none.
+// The owner text of an entry as a waiter sees it, whichever way it was made; nothing when there
+// is none. A folder is looked into without opening it (SMB refuses to remove an open folder).
 std::optional<QByteArray> entryText(LockFiles& files, const QString& entry)
 {
-    if (std::optional<QByteArray> owner = readOwnerFile(files, entry, nullptr)) return owner;
     struct stat st {};
+    const bool folder = files.lstat(native(entry).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (std::optional<QByteArray> owner = readOwnerFile(files, folder ? ownerInFolder(entry) : entry, nullptr)) return owner;
     if (files.lstat(native(entry).constData(), &st) != 0)
         return errno == ENOENT ? std::nullopt : std::optional<QByteArray>("(nicht lesbar)");
-    // Something that is no lock file has the entry's name: it never changes and so becomes stale.
+    // Something that is no lock file has the entry's name, or a folder whose owner text is not
+    // (yet) written: it never changes and so becomes stale.
     return QByteArray("(keine Sperre)");
 }
 
@@ -144,6 +151,7 @@ ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& bu
     const Timing timing = this->timing();
     // An entry is alive while it changed within two renewal periods.
     const qint64 aliveMs = qMin<qint64>(2LL * timing.renewMs, timing.staleMs);
+    const bool oldAttributes = habitsAt(entry).oldAttributes;
     for (int vanished = 0;;) {
         switch (create(entry)) {
         case Created::Made: {
@@ -156,7 +164,10 @@ ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& bu
         case Created::NoFolder:
             return Outcome::NoFolder;
         case Created::Failed:
-            if (budget.hasExpired()) return Outcome::Failed;
+            if (budget.hasExpired()) {
+                qWarning().noquote() << "Ergebnisdatei: Sperre" << entry << "nicht angelegt:" << qt_error_string(createError_);
+                return Outcome::Failed;
+            }
             budget.pause();
             continue;
         case Created::Exists:
@@ -172,8 +183,17 @@ ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& bu
         }
         const qint64 now = clock.nowMs();
         if (!seen_ || seen_->entry != entry || !(seen_->sign == *sign) || seen_->sinceMs > now) {
-            seen_ = Sighting{entry, *sign, std::nullopt, now};
-        } else {
+            seen_ = Sighting{entry, *sign, std::nullopt, now, now};
+        } else if (oldAttributes && now - seen_->readMs >= textLookMs) {
+            // The attributes may be the client's old ones: the text tells whether the entry changed
+            // hands, and a read of an entry that is gone makes the client look again.
+            seen_->readMs = now;
+            const std::optional<QByteArray> text = ownerText(entry);
+            if (!text) continue;  // gone: made anew at once
+            if (!seen_->text) seen_->text = text;
+            else if (*text != *seen_->text) seen_ = Sighting{entry, *sign, text, now, now};
+        }
+        if (seen_->sinceMs < now) {
             const qint64 age = now - seen_->sinceMs;
             // It begins to look dead: its text now, to be compared before it is broken.
             if (age >= aliveMs && !seen_->text) seen_->text = ownerText(entry);
@@ -182,7 +202,7 @@ ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& bu
                 if (!text) continue;  // gone meanwhile
                 if (*text != *seen_->text) {
                     // Renewed after all (the attributes the share shows were old): alive from now.
-                    seen_ = Sighting{entry, *sign, text, now};
+                    seen_ = Sighting{entry, *sign, text, now, now};
                 } else {
                     switch (breakStale(entry, *text)) {
                     case Broken::Yes:
@@ -215,6 +235,8 @@ std::optional<ShareLock::Sign> ShareLock::look(const QString& entry) const
         unreadable.error = errno;
         return unreadable;
     }
+    // An entry made as a folder lives in its owner text, whose attributes change when it is renewed.
+    if (S_ISDIR(st.st_mode)) files_->lstat(native(ownerInFolder(entry)).constData(), &st);
     Sign s;
     s.device = st.st_dev;
     s.inode = st.st_ino;
@@ -227,10 +249,24 @@ std::optional<ShareLock::Sign> ShareLock::look(const QString& entry) const
 
 std::optional<QByteArray> ShareLock::ownerText(const QString& entry) const { return entryText(*files_, entry); }
 
+FileSystemKind::ClientHabits ShareLock::habitsAt(const QString& entry)
+{
+    const QString folder = QFileInfo(entry).absolutePath();
+    if (folder != habitsFolder_) {
+        habitsFolder_ = folder;
+        habits_ = files_->habits(folder);
+    }
+    return habits_;
+}
+
 ShareLock::Created ShareLock::create(const QString& entry)
 {
     LockFiles& files = *files_;
-    const int fd = files.open(native(entry).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    // Where an exclusive create does not keep the other workstations out, making a folder does.
+    const bool asFolder = !habitsAt(entry).exclusiveCreate;
+    const QByteArray path = native(entry);
+    constexpr int exclusive = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
+    const int fd = asFolder ? files.mkdir(path.constData(), 0777) : files.open(path.constData(), exclusive, 0666);
     if (fd < 0) {
         const int error = errno;
         if (error == EEXIST) return Created::Exists;
@@ -243,14 +279,17 @@ ShareLock::Created ShareLock::create(const QString& entry)
         // errors than EEXIST (sshfs: EPERM for an entry it has not seen yet, smbnetfs: EIO): the
         // entry is there, so it is held, and waited for like any other.
         struct stat st {};
-        if (files.lstat(native(entry).constData(), &st) == 0) return Created::Exists;
-        qWarning().noquote() << "Ergebnisdatei: Sperre" << entry << "nicht angelegt:" << qt_error_string(error);
+        if (files.lstat(path.constData(), &st) == 0) return Created::Exists;
+        // smbnetfs may say that an entry is not there for a few seconds after it looked (its
+        // negative cache) while it refuses to make it: tried again, and told only if it lasts.
+        createError_ = error;
         return Created::Failed;
     }
     bool written = false;
     {
         std::lock_guard lock(mutex_);
         entry_ = entry;
+        ownerPath_ = asFolder ? ownerInFolder(entry) : entry;
         tokenLine_ = "\nKennung: " + newToken() + "\n";
         // The local time is formatted at most once a second: its time-zone work is the dearest part of the text.
         if (const qint64 now = QDateTime::currentSecsSinceEpoch(); now != sinceSecs_) {
@@ -258,12 +297,13 @@ ShareLock::Created ShareLock::create(const QString& entry)
             since_ = QDateTime::fromSecsSinceEpoch(now).toString(Qt::ISODate).toUtf8();
         }
         renewals_ = 0;
-        written = writeOwner(fd);
+        // The folder is ours alone: its owner text is made in it.
+        written = writeOwner(asFolder ? files.open(native(ownerPath_).constData(), exclusive, 0666) : fd);
         held_ = written;
     }
     if (!written) {
         qWarning().noquote() << "Ergebnisdatei: Besitzer der Sperre" << entry << "nicht geschrieben:" << qt_error_string(errno);
-        files.unlink(native(entry).constData());
+        removeEntry(files, entry);
         return Created::Failed;
     }
     startRenewal();
@@ -273,7 +313,7 @@ ShareLock::Created ShareLock::create(const QString& entry)
 bool ShareLock::writeOwner(int fd)
 {
     const QByteArray text = ownerHead() + "Seit: " + since_ + tokenLine_ + "Erneuert: " + QByteArray::number(renewals_) + "\n";
-    if (fd < 0) fd = files_->open(native(entry_).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) fd = files_->open(native(ownerPath_).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return false;
     const bool ok = files_->write(fd, text.constData(), size_t(text.size())) == ssize_t(text.size());
     return files_->close(fd) == 0 && ok;
@@ -281,7 +321,7 @@ bool ShareLock::writeOwner(int fd)
 
 bool ShareLock::ownsEntry() const
 {
-    const std::optional<QByteArray> owner = readOwnerFile(*files_, entry_, &keepAtime_);
+    const std::optional<QByteArray> owner = readOwnerFile(*files_, ownerPath_, &keepAtime_);
     return owner && owner->contains(tokenLine_);
 }
 
@@ -299,16 +339,22 @@ void ShareLock::release()
     if (!held_) return;
     held_ = false;
     WaitClock& clock = *std::exchange(clock_, &WaitClock::real());
-    const QByteArray path = native(entry_);
-    // The entry read back is a file with our token: it goes without looking at it again. A share
-    // may refuse for a moment (SMB while another client has it open): tried again a little later.
+    const QByteArray owner = native(ownerPath_), folder = native(entry_);
+    const bool asFolder = ownerPath_ != entry_;
+    // The entry read back holds our token: it goes without looking at it again (a folder: its
+    // owner text, then the folder). A share may refuse for a moment (SMB while another client has
+    // it open): tried again a little later.
     const qint64 until = clock.nowMs() + releaseTriesMs;
+    bool ownerGone = false;
     for (bool first = true;; first = false) {
-        if (!ownsEntry()) {
-            if (first) qWarning().noquote() << "Ergebnisdatei: die Sperre" << entry_ << "war schon aufgehoben";
-            return;
+        if (!ownerGone) {
+            if (!ownsEntry()) {
+                if (first) qWarning().noquote() << "Ergebnisdatei: die Sperre" << entry_ << "war schon aufgehoben";
+                return;
+            }
+            ownerGone = files_->unlink(owner.constData()) == 0;
         }
-        if (files_->unlink(path.constData()) == 0) return;
+        if (ownerGone && (!asFolder || files_->rmdir(folder.constData()) == 0)) return;
         const int error = errno;
         if (clock.nowMs() >= until) {
             qWarning().noquote() << "Ergebnisdatei: Sperre" << entry_ << "nicht entfernt:" << qt_error_string(error);
@@ -344,8 +390,12 @@ ShareLock::Broken ShareLock::breakStale(const QString& entry, const QByteArray& 
     const QString aside = entry + QStringLiteral("-weg-") + QString::fromLatin1(token);
     if (files_->rename(native(entry).constData(), native(aside).constData()) != 0) {
         const int error = errno;
-        // Another user's entry in a folder that keeps it (sticky bit, rights): it stays until a person removes it.
-        if ((error == EPERM || error == EACCES) && look(entry)) return Broken::Refused;
+        // Another user's entry in a folder that keeps it (sticky bit, rights): it stays until a
+        // person removes it. An entry made as a folder an SMB server refuses to move for a moment
+        // while anyone has its owner text open: tried again.
+        struct stat st {};
+        const bool folder = files_->lstat(native(entry).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+        if ((error == EPERM || error == EACCES) && !folder && look(entry)) return Broken::Refused;
         return Broken::No;
     }
     const std::optional<QByteArray> moved = ownerText(aside);

@@ -7,8 +7,11 @@
 // workstations exactly one succeeds. So around each access to the result file the program
 // creates the lock entry "<file>-sperre" beside it, holding its owner (computer, process, time,
 // a random token and a renewal count), and removes it again at once after the transaction.
-// (A lock folder would serve as well, but removing a folder costs a local disk with online
-// discard milliseconds each time.)
+// Where the share client does not keep an exclusive create exclusive (smbnetfs makes the file
+// whether another workstation made it first or not), the entry is made as a folder instead, with
+// the owner text in "besitzer" inside: making a folder is exclusive everywhere. (Not everywhere:
+// removing a folder costs a local disk with online discard milliseconds each time, and sshfs shows
+// a folder another workstation removed for 20 s with nothing that makes it look again.)
 //
 // Waiters do not open the entry while its holder may still be alive: an SMB server refuses to
 // delete a file that anyone has open, so a waiter that reads the entry every few milliseconds
@@ -36,6 +39,8 @@
 //   is stored twice or lost, the call tries again.
 // - A dead holder costs a waiter the 13 s from when it first saw the entry unchanged, plus at
 //   most one look (0.1 s) and SQLite rolling back what the dead one left half done.
+// - Where the client shows old attributes (sshfs), a waiter reads the text every textLookMs: the
+//   text is then the sign of life, and the break still needs it unchanged for the stale limit.
 #include "results/rules/lock_files.h"
 #include "results/rules/wait_clock.h"
 
@@ -66,6 +71,8 @@ public:
     // How long a waiter tries to break a dead entry that the share will not let go, past the end
     // of its wait, before it gives up (the next call tries again).
     static constexpr int breakTriesMs = 2000;
+    // How often a waiter reads the entry's text where the client shows old attributes.
+    static constexpr int textLookMs = 150;
 
     ShareLock();
     ~ShareLock();
@@ -115,6 +122,7 @@ private:
     std::optional<Sign> look(const QString& entry) const;  // nothing: no entry
     std::optional<QByteArray> ownerText(const QString& entry) const;
     Created create(const QString& entry);
+    FileSystemKind::ClientHabits habitsAt(const QString& entry);  // of the client that shows the entry's folder
     Broken breakStale(const QString& entry, const QByteArray& owner);
     bool writeOwner(int fd = -1);  // mutex_ held; the entry opened for writing, or -1 to open it
     bool ownsEntry() const;  // mutex_ held
@@ -130,9 +138,11 @@ private:
         Sign sign;
         std::optional<QByteArray> text;
         qint64 sinceMs;
+        qint64 readMs;  // when its text was last read
     };
     std::optional<Sighting> seen_;
     QByteArray unremovableOwner_;
+    int createError_ = 0;  // why the entry could not be made, the last time
 
     mutable std::mutex mutex_;
     Timing timing_;
@@ -141,6 +151,9 @@ private:
     bool renewalThread_ = true;
     bool held_ = false;
     QString entry_;
+    QString ownerPath_;  // where our owner text lies: the entry, or the file in the entry's folder
+    QString habitsFolder_;  // the folder whose client's habits were last asked
+    FileSystemKind::ClientHabits habits_;
     QByteArray tokenLine_;  // "\nKennung: <token>\n", as the owner text holds it
     QByteArray since_;
     qint64 sinceSecs_ = -1;  // the time since_ shows

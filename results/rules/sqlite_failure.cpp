@@ -61,4 +61,10 @@ bool isTransient(const QSqlError& error)
     const int code = primaryCode(error);
     return code == 10 || code == 14;  // SQLITE_IOERR, SQLITE_CANTOPEN
 }
+
+bool isCorrupt(const QSqlError& error)
+{
+    const int code = primaryCode(error);
+    return code == 11 || code == 26;
+}
 }

@@ -15,4 +15,7 @@ bool isBusy(const QSqlError& error);
 // The share failed to read or write for a moment (an I/O error such as a journal that could not
 // be deleted, a file that could not be opened): worth another try within the wait.
 bool isTransient(const QSqlError& error);
+// The file read as damaged (SQLITE_CORRUPT, SQLITE_NOTADB). Through a share client that showed
+// an old length of a file another workstation just made longer, a sound file reads so too.
+bool isCorrupt(const QSqlError& error);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The lock's file operations as an SMB share answers them: a file that any handle has open
 // cannot be deleted or renamed (EBUSY). Counts what was asked, and can play a few more of a
-// share's habits: attributes a client keeps from its first look, and a rename the folder refuses.
+// share's habits: a client that makes a file asked for exclusively even when it is there
+// (smbnetfs), attributes a client keeps from its first look (sshfs: an exclusive create of an
+// entry it still shows fails, until an open finds the entry gone), and a rename the folder refuses.
 #include "results/rules/lock_files.h"
 
 #include <QByteArray>
@@ -17,7 +19,16 @@ class SmbLikeFiles : public LockFiles {
 public:
     int open(const char* path, int flags, mode_t mode = 0) override
     {
+        if ((flags & O_EXCL) && keepFirstAttributes && kept(path)) {
+            errno = EEXIST;
+            return -1;
+        }
+        if ((flags & O_EXCL) && !exclusiveCreates) flags = (flags & ~O_EXCL) | O_TRUNC;
         const int fd = LockFiles::open(path, flags, mode);
+        if (fd < 0 && errno == ENOENT) {  // the client looks again
+            forget(path);
+            errno = ENOENT;
+        }
         if (fd >= 0) {
             std::lock_guard lock(mutex_);
             paths_.insert(fd, QByteArray(path));
@@ -51,7 +62,9 @@ public:
             errno = EBUSY;
             return -1;
         }
-        return LockFiles::unlink(path);
+        const int done = LockFiles::unlink(path);
+        if (done == 0) forget(path);
+        return done;
     }
     int rename(const char* from, const char* to) override
     {
@@ -64,8 +77,10 @@ public:
             return -1;
         }
         ++renames;
+        forget(from);
         return LockFiles::rename(from, to);
     }
+    FileSystemKind::ClientHabits habits(const QString&) override { return {exclusiveCreates, keepFirstAttributes}; }
     int lstat(const char* path, struct stat* st) override
     {
         if (!keepFirstAttributes) return LockFiles::lstat(path, st);
@@ -85,10 +100,21 @@ public:
     std::atomic<int> renames = 0;         // renames done (a stale entry broken)
     std::atomic<int> refuseDeletes = 0;   // refuse this many more deletes, open or not
     int renameError = 0;                  // refuse every rename with this error
+    bool exclusiveCreates = true;         // false: an exclusive create makes the file whether it is there or not
     bool keepFirstAttributes = false;     // lstat shows what it showed first (a client's cache)
     int readLatencyUs = 0;                // how long a read takes
 
 private:
+    bool kept(const char* path)
+    {
+        std::lock_guard lock(mutex_);
+        return kept_.contains(QByteArray(path));
+    }
+    void forget(const char* path)
+    {
+        std::lock_guard lock(mutex_);
+        kept_.remove(QByteArray(path));
+    }
     bool isOpen(const char* path)
     {
         std::lock_guard lock(mutex_);

@@ -1,0 +1,25 @@
+#pragma once
+// An SQLite VFS over another one that closes the database file whenever its connection lets go
+// of its last lock, and opens it anew when the connection takes a lock again. On a share this is
+// close-to-open for every transaction: the client reads the file as it is now, never pages it
+// cached before another workstation wrote, while the connection stays, with its parsed schema
+// and prepared statements. Opening a connection anew for each call would read and parse the
+// whole schema every time (hundreds of kilobytes of trigger text over the network).
+// SQLite itself notices what another workstation changed (the file's change counter on its
+// first page) and forgets its own cached pages then; a changed schema is parsed again.
+// The rollback journal's writes are gathered until SQLite syncs or reads it, and written in one
+// go: a client that writes through (smbnetfs) takes a round trip for each of the hundreds of
+// small writes of a transaction. Other files pass through unchanged.
+#include <QString>
+
+struct sqlite3;
+
+namespace ReopeningVfs {
+// The name of the VFS that reopens the files of `base` (empty: SQLite's default); made at its
+// first use.
+QString over(const QString& base);
+
+// Whether the connection `db` holds its database file open now (on the VFS above; false
+// otherwise). Between two transactions it must not.
+bool holdsFileOpen(sqlite3* db);
+}
