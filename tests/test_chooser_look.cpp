@@ -4,6 +4,7 @@
 #include "common/rules/edition.h"
 #include "common/screens/screen_registry.h"
 #include "practice/rules/chooser_tables.h"
+#include "programs/editions/screen_tables.h"
 #include "tests/support/chooser_rows.h"
 #include "tests/support/quiz_driver.h"
 #include "tests/support/test_support.h"
@@ -21,10 +22,10 @@ private slots:
 
 void ChooserLookTest::choosers_data()
 {
-    QTest::addColumn<ChooserEdition>("edition");
+    QTest::addColumn<TestEdition>("edition");
     QTest::addColumn<QString>("chooser");
     QTest::addColumn<QString>("fillIn");  // the fill-in button clicked for the second look; empty: none
-    const auto M = ChooserEdition::Morla99, T = ChooserEdition::Tibo99;
+    const auto M = TestEdition::Morla99, T = TestEdition::Tibo99;
     QTest::newRow("morla-rechnungsart") << M << ChooserScreens::operation << "BtnEinsetzen2";
     QTest::newRow("morla-zahlenraum") << M << ChooserScreens::range << "BtnEinsetzen3";
     QTest::newRow("morla-einmaleins") << M << ChooserScreens::row << "";
@@ -35,11 +36,12 @@ void ChooserLookTest::choosers_data()
 
 void ChooserLookTest::choosers()
 {
-    QFETCH(ChooserEdition, edition);
+    QFETCH(TestEdition, edition);
     QFETCH(QString, chooser);
     QFETCH(QString, fillIn);
     TestWorld world;
-    setEdition(edition == ChooserEdition::Tibo99 ? tiboEdition() : morlaEdition());
+    setEdition(edition == TestEdition::Tibo99 ? tiboEdition() : morlaEdition());
+    ScreenRegistry::useTable(edition == TestEdition::Tibo99 ? tiboScreens() : morlaScreens());
     prepareChooserState(QStringLiteral("Plus"), 180, 0);
     Look look;
     Screen* s = ScreenRegistry::show(chooser);

@@ -13,7 +13,7 @@
 Q_DECLARE_METATYPE(Duration)
 
 namespace {
-const ChooserButton& buttonOf(ChooserEdition e, const QString& chooser, const QString& name)
+const ChooserButton& buttonOf(TestEdition e, const QString& chooser, const QString& name)
 {
     const ChooserButton* b = chooserTable(e, chooser).button(name);
     if (!b) qFatal("no button %s on %s", qPrintable(name), qPrintable(chooser));
@@ -22,7 +22,7 @@ const ChooserButton& buttonOf(ChooserEdition e, const QString& chooser, const QS
 
 QString opened(const ChooserDecision& d) { return d.toStartScreen ? QStringLiteral("Begrüßung") : d.screen; }
 
-ChooserDecision click(ChooserEdition e, const QString& chooser, const QString& name)
+ChooserDecision click(TestEdition e, const QString& chooser, const QString& name)
 {
     return ChooserRules::click(buttonOf(e, chooser, name), state());
 }
@@ -52,7 +52,7 @@ private slots:
 
 void ChooserRulesTest::everyButton()
 {
-    QFETCH(ChooserEdition, edition);
+    QFETCH(TestEdition, edition);
     QFETCH(QString, chooser);
     QFETCH(QString, button);
     QFETCH(QString, rechenart);
@@ -103,13 +103,13 @@ void ChooserRulesTest::durations()
 // The screen a completed choice opens for Uebungsart 0 to 3, and for values no button writes.
 void ChooserRulesTest::targetsByPracticeKind_data()
 {
-    QTest::addColumn<ChooserEdition>("edition");
+    QTest::addColumn<TestEdition>("edition");
     QTest::addColumn<QString>("chooser");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QStringList>("screens");  // Uebungsart 0, 1, 2, 3, then 4 and -1
-    const auto M = ChooserEdition::Morla99, T = ChooserEdition::Tibo99;
+    const auto M = TestEdition::Morla99, T = TestEdition::Tibo99;
     const QStringList quiz{"frmRechnen", "frmEinsetzen", "frmEinsetzen2", "frmEinsetzen3", "frmRechnen", "frmRechnen"};
-    auto row = [](const char* name, ChooserEdition e, const QString& chooser, const char* button, QStringList screens) {
+    auto row = [](const char* name, TestEdition e, const QString& chooser, const char* button, QStringList screens) {
         QTest::newRow(name) << e << chooser << QString::fromUtf8(button) << screens;
     };
     const QString op = ChooserScreens::operation, range = ChooserScreens::range, rows = ChooserScreens::row;
@@ -137,7 +137,7 @@ void ChooserRulesTest::targetsByPracticeKind_data()
 
 void ChooserRulesTest::targetsByPracticeKind()
 {
-    QFETCH(ChooserEdition, edition);
+    QFETCH(TestEdition, edition);
     QFETCH(QString, chooser);
     QFETCH(QString, button);
     QFETCH(QStringList, screens);
@@ -153,13 +153,13 @@ void ChooserRulesTest::targetsByPracticeKind()
 // chooser, read from left to right; the chooser stays.
 void ChooserRulesTest::fillInButtons_data()
 {
-    QTest::addColumn<ChooserEdition>("edition");
+    QTest::addColumn<TestEdition>("edition");
     QTest::addColumn<QString>("chooser");
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("uebungsart");
     QTest::addColumn<QString>("sound");
     QTest::addColumn<QStringList>("captionsLeftToRight");
-    const auto M = ChooserEdition::Morla99, T = ChooserEdition::Tibo99;
+    const auto M = TestEdition::Morla99, T = TestEdition::Tibo99;
     const QString op = ChooserScreens::operation, range = ChooserScreens::range;
     const QStringList opMorla{"Wähle die Rechnungsart,", "die du üben möchtest!"};
     const QStringList opTibo{"die du üben möchtest!", "Wähle die Rechnungsart,"};
@@ -178,7 +178,7 @@ void ChooserRulesTest::fillInButtons_data()
 
 void ChooserRulesTest::fillInButtons()
 {
-    QFETCH(ChooserEdition, edition);
+    QFETCH(TestEdition, edition);
     QFETCH(QString, chooser);
     QFETCH(QString, button);
     QFETCH(int, uebungsart);
@@ -203,7 +203,7 @@ void ChooserRulesTest::fillInButtons()
 // The operation and range choosers' way back ends the fill-in practice; the row chooser's keeps it.
 void ChooserRulesTest::backButtons()
 {
-    for (ChooserEdition e : {ChooserEdition::Morla99, ChooserEdition::Tibo99}) {
+    for (TestEdition e : {TestEdition::Morla99, TestEdition::Tibo99}) {
         for (const QString& chooser : {ChooserScreens::operation, ChooserScreens::range, ChooserScreens::row}) {
             prepareChooserState(QStringLiteral("Plus"), 180, 3);
             const ChooserDecision d = click(e, chooser, QStringLiteral("BtnEnde"));
@@ -243,12 +243,12 @@ void ChooserRulesTest::largeTimesTableTestPlayers()
     QFETCH(int, dauer);
     QFETCH(QString, klasse);
     const struct {
-        ChooserEdition e;
+        TestEdition e;
         const char* button;
         int ownPoints;
-    } buttons[] = {{ChooserEdition::Morla99, "BtnGroßes1X1", 3},
-                   {ChooserEdition::Tibo99, "BtnGroßes1X1", 3},
-                   {ChooserEdition::Tibo99, "BtnGroßes1x1Nr2", 4}};
+    } buttons[] = {{TestEdition::Morla99, "BtnGroßes1X1", 3},
+                   {TestEdition::Tibo99, "BtnGroßes1X1", 3},
+                   {TestEdition::Tibo99, "BtnGroßes1x1Nr2", 4}};
     for (const auto& b : buttons) {
         prepareChooserState({}, 180, 0);
         state().Vorname = vorname;
@@ -264,14 +264,14 @@ void ChooserRulesTest::largeTimesTableTestPlayers()
 
 void ChooserRulesTest::whatOnlySomeButtonsWrite()
 {
-    const auto M = ChooserEdition::Morla99, T = ChooserEdition::Tibo99;
+    const auto M = TestEdition::Morla99, T = TestEdition::Tibo99;
     // Only the large times table names its own mode; every other button leaves "Üben".
     for (auto [e, button] : {std::pair{M, "BtnGroßes1X1"}, std::pair{T, "BtnGroßes1X1"}, std::pair{T, "BtnGroßes1x1Nr2"}}) {
         prepareChooserState({}, 180, 0);
         click(e, ChooserScreens::operation, QString::fromUtf8(button));
         QCOMPARE(state().Spielmodus, QStringLiteral("GroßesEinmaleins"));
     }
-    for (ChooserEdition e : {M, T})
+    for (TestEdition e : {M, T})
         for (const QString& chooser : {ChooserScreens::operation, ChooserScreens::range, ChooserScreens::row})
             for (const auto& b : chooserTable(e, chooser).buttons) {
                 if (b.name.startsWith(QStringLiteral("BtnGroßes"))) continue;
@@ -307,16 +307,16 @@ void ChooserRulesTest::sixteenBitValuesSaturate()
 {
     prepareChooserState(QStringLiteral("Plus"), 32767, 0);
     state().PunkteProRechnung = 32767;
-    click(ChooserEdition::Morla99, ChooserScreens::range, QStringLiteral("btn200"));
+    click(TestEdition::Morla99, ChooserScreens::range, QStringLiteral("btn200"));
     QCOMPARE(int(state().PunkteProRechnung), 32767);
     QCOMPARE(int(state().Spieldauer), 32767);
     prepareChooserState(QStringLiteral("Plus"), 32767, 0);
     state().Punkte = 32766;
-    click(ChooserEdition::Morla99, ChooserScreens::range, QStringLiteral("btnDezimalen2"));
+    click(TestEdition::Morla99, ChooserScreens::range, QStringLiteral("btnDezimalen2"));
     QCOMPARE(int(state().Punkte), 32767);
     QCOMPARE(int(state().Spieldauer), 32767);
     prepareChooserState({}, 32767, 0);
-    click(ChooserEdition::Tibo99, ChooserScreens::operation, QStringLiteral("BtnMal"));
+    click(TestEdition::Tibo99, ChooserScreens::operation, QStringLiteral("BtnMal"));
     QCOMPARE(int(state().Spieldauer), 21845);
 }
 
@@ -326,25 +326,25 @@ void ChooserRulesTest::namesAreTakenAsTyped()
     prepareChooserState(QStringLiteral("Minus"), 180, 0);
     state().Vorname = QStringLiteral("{D}{V}");
     state().Familienname = QStringLiteral("<b>&amp;</b>");
-    click(ChooserEdition::Morla99, ChooserScreens::range, QStringLiteral("btnminusPimsel"));
+    click(TestEdition::Morla99, ChooserScreens::range, QStringLiteral("btnminusPimsel"));
     QCOMPARE(state().Titel, QStringLiteral("Pimsel mit negativen Zahlen:  {D}{V} <b>&amp;</b> 120 Sekunden Zeit!"));
-    click(ChooserEdition::Morla99, ChooserScreens::row, QStringLiteral("BtnMal2"));
+    click(TestEdition::Morla99, ChooserScreens::row, QStringLiteral("BtnMal2"));
     QCOMPARE(state().Titel, QStringLiteral("{D}{V} <b>&amp;</b> Zweierreihe"));
 }
 
 // Every button lies inside its screen and clear of every other control.
 void ChooserRulesTest::designsFitTheirScreens_data()
 {
-    QTest::addColumn<ChooserEdition>("edition");
+    QTest::addColumn<TestEdition>("edition");
     QTest::addColumn<QString>("chooser");
-    for (auto [e, name] : {std::pair{ChooserEdition::Morla99, "Morla99"}, std::pair{ChooserEdition::Tibo99, "Tibo99"}})
+    for (auto [e, name] : {std::pair{TestEdition::Morla99, "Morla99"}, std::pair{TestEdition::Tibo99, "Tibo99"}})
         for (const QString& chooser : {ChooserScreens::operation, ChooserScreens::range, ChooserScreens::row})
             QTest::addRow("%s %s", name, qPrintable(chooser)) << e << chooser;
 }
 
 void ChooserRulesTest::designsFitTheirScreens()
 {
-    QFETCH(ChooserEdition, edition);
+    QFETCH(TestEdition, edition);
     QFETCH(QString, chooser);
     const ChooserTable& t = chooserTable(edition, chooser);
     QCOMPARE(t.screen, chooser);

@@ -6,6 +6,7 @@
 #include "common/screens/screen_registry.h"
 #include "common/screens/ui.h"
 #include "practice/rules/chooser_tables.h"
+#include "programs/editions/screen_tables.h"
 #include "results/rules/result_database.h"
 #include "results/screens/auswert.h"
 #include "start_screen/screens/begruessung.h"
@@ -21,11 +22,13 @@
 #include <QtTest>
 
 namespace {
-void useEdition(ChooserEdition e)
+void useEdition(TestEdition e)
 {
-    Edition ed = e == ChooserEdition::Tibo99 ? tiboEdition() : morlaEdition();
+    const bool tibo = e == TestEdition::Tibo99;
+    Edition ed = tibo ? tiboEdition() : morlaEdition();
     ed.startScreen = QStringLiteral("Begrüßung");  // every way back ends on the start screen the test opened
     setEdition(ed);
+    ScreenRegistry::useTable(tibo ? tiboScreens() : morlaScreens());
 }
 
 Screen* openChooser(const QString& chooser)
@@ -97,7 +100,7 @@ private slots:
 
 void ChooserScreensTest::everyButton()
 {
-    QFETCH(ChooserEdition, edition);
+    QFETCH(TestEdition, edition);
     QFETCH(QString, chooser);
     QFETCH(QString, button);
     QFETCH(QString, rechenart);
@@ -143,16 +146,16 @@ void ChooserScreensTest::everyButton()
 // The screens show what their tables hold: caption, tool tip, colour and place of every button.
 void ChooserScreensTest::designIsTheTable_data()
 {
-    QTest::addColumn<ChooserEdition>("edition");
+    QTest::addColumn<TestEdition>("edition");
     QTest::addColumn<QString>("chooser");
-    for (auto [e, name] : {std::pair{ChooserEdition::Morla99, "Morla99"}, std::pair{ChooserEdition::Tibo99, "Tibo99"}})
+    for (auto [e, name] : {std::pair{TestEdition::Morla99, "Morla99"}, std::pair{TestEdition::Tibo99, "Tibo99"}})
         for (const QString& chooser : {ChooserScreens::operation, ChooserScreens::range, ChooserScreens::row})
             QTest::addRow("%s %s", name, qPrintable(chooser)) << e << chooser;
 }
 
 void ChooserScreensTest::designIsTheTable()
 {
-    QFETCH(ChooserEdition, edition);
+    QFETCH(TestEdition, edition);
     QFETCH(QString, chooser);
     TestWorld world;
     QVERIFY(givePencilPicture(world));
@@ -238,9 +241,9 @@ void ChooserScreensTest::practicePathFromTheStartScreen()
 void ChooserScreensTest::fillInCaptionsLastOneVisit()
 {
     TestWorld world;
-    for (ChooserEdition e : {ChooserEdition::Morla99, ChooserEdition::Tibo99}) {
+    for (TestEdition e : {TestEdition::Morla99, TestEdition::Tibo99}) {
         useEdition(e);
-        const bool tibo = e == ChooserEdition::Tibo99;
+        const bool tibo = e == TestEdition::Tibo99;
         prepareChooserState(QStringLiteral("Plus"), 180, 0);
         QVERIFY(openChooser(ChooserScreens::operation));
         QPushButton* left = buttonOn(ChooserScreens::operation, tibo ? "BtnEinsetzen3" : "BtnEinsetzen2");

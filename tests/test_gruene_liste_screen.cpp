@@ -6,6 +6,7 @@
 #include "common/rules/game_state.h"
 #include "common/screens/screen_registry.h"
 #include "common/screens/ui.h"
+#include "programs/editions/screen_tables.h"
 #include "results/rules/result_database.h"
 #include "results/rules/result_grid_model.h"
 #include "results/screens/auswert.h"
@@ -713,6 +714,7 @@ void GreenListScreenTest::primaryEdition()
 {
     TestWorld world(kNow);
     setEdition(tiboEdition());
+    ScreenRegistry::useTable(tiboScreens());
     player();
     store(QStringLiteral("vssieger"), QStringLiteral("Anna"), 70, kStart);
     frmAlle* f = openBrowsing(1);

@@ -8,6 +8,7 @@
 #include "common/screens/screen_registry.h"
 #include "common/screens/ui.h"
 #include "common/screens/wrapping_button.h"
+#include "programs/editions/screen_tables.h"
 #include "results/rules/result_database.h"
 #include "results/rules/result_grid_model.h"
 #include "results/screens/frm_alle.h"
@@ -622,6 +623,7 @@ void GreenListViewsTest::primaryEditionReadsItsGreenList()
 {
     TestWorld world;
     setEdition(tiboEdition());
+    ScreenRegistry::useTable(tiboScreens());
     ListsFixture::store(QStringLiteral("vssieger"), QStringLiteral("Anna"), QStringLiteral("Berg"), QStringLiteral("2a"), 95, today(9, 0));
     ListsFixture::store(QStringLiteral("vssieger"), QStringLiteral("Ben"), QStringLiteral("Ohm"), QStringLiteral("2b"), 80, today(9, 5));
     frmAlle* f = openFor(QStringLiteral("Anna|Berg|2a"));

@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
+#include <any>
+
+Q_DECLARE_METATYPE(std::any)
 
 namespace {
 // A kind that takes its row, as the quiz screens do: one class, many names.
@@ -27,9 +30,18 @@ class FixedProbe : public Screen {
 public:
     FixedProbe() : Screen(QStringLiteral("FixedProbe")) {}
 };
+// A kind built from the parts its rows carry, as the quiz screens, the choosers and the results screens.
+struct ProbeParts {
+    QString caption;
+};
+class PartsProbe : public Screen {
+public:
+    PartsProbe(const QString& name, const ProbeParts& parts) : Screen(name) { setWindowTitle(parts.caption); }
+};
 REGISTER_SCREEN(Probe, "Probe")
 REGISTER_SCREEN(OtherProbe, "OtherProbe")
 REGISTER_SCREEN(FixedProbe, "FixedProbe")
+REGISTER_SCREEN_WITH_PARTS(PartsProbe, "PartsProbe", ProbeParts)
 
 // The start screen of a made-up edition: it counts its showings.
 int& startShowings()
@@ -60,6 +72,9 @@ private slots:
     void nameListedTwiceIsRefusedAndSaid();
     void kindRegisteredTwiceIsRefusedAndSaid();
     void rowOfAnUnknownKindIsRefusedAndSaid();
+    void eachRowHandsItsPartsToItsScreen();
+    void rowWithoutItsKindsPartsIsRefusedAndSaid_data();
+    void rowWithoutItsKindsPartsIsRefusedAndSaid();
     void missingScreenShowsNothingAndIsSaid();
     void fixedNameKindUnderAnotherNameIsSaid();
     void standInWinsOverTheRow();
@@ -107,6 +122,37 @@ void ScreenRegistryTest::rowOfAnUnknownKindIsRefusedAndSaid()
     QVERIFY(!ScreenRegistry::useTable({{"Probe1", "Probbe"}, {"Probe2", "Probe"}}));
     QVERIFY(!ScreenRegistry::has(QStringLiteral("Probe1")));
     QVERIFY(ScreenRegistry::has(QStringLiteral("Probe2")));
+}
+
+void ScreenRegistryTest::eachRowHandsItsPartsToItsScreen()
+{
+    TestWorld world;
+    QVERIFY(ScreenRegistry::useTable({{"ProbeA", "PartsProbe", ProbeParts{"eins"}}, {"ProbeB", "PartsProbe", ProbeParts{"zwei"}}}));
+    QCOMPARE(ScreenRegistry::show(QStringLiteral("ProbeA"))->windowTitle(), QStringLiteral("eins"));
+    QCOMPARE(ScreenRegistry::show(QStringLiteral("ProbeB"))->windowTitle(), QStringLiteral("zwei"));
+}
+
+// Parts of another type than the kind registered, none where it takes some, or some where it
+// takes none: the row is refused when the table is used, and the other rows stay.
+void ScreenRegistryTest::rowWithoutItsKindsPartsIsRefusedAndSaid_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<std::any>("parts");
+    QTest::newRow("no parts") << "PartsProbe" << std::any();
+    QTest::newRow("parts of another type") << "PartsProbe" << std::any(QStringLiteral("eins"));
+    QTest::newRow("parts for a kind without") << "Probe" << std::any(ProbeParts{"eins"});
+}
+
+void ScreenRegistryTest::rowWithoutItsKindsPartsIsRefusedAndSaid()
+{
+    QFETCH(QString, kind);
+    QFETCH(std::any, parts);
+    TestWorld world;
+    QTest::ignoreMessage(QtCriticalMsg,
+                         qPrintable(QStringLiteral("Screen \"Probe1\": its row does not carry the parts of kind \"%1\"").arg(kind)));
+    QVERIFY(!ScreenRegistry::useTable({{"Probe1", kind, parts}, {"Probe2", "PartsProbe", ProbeParts{"zwei"}}}));
+    QVERIFY(!ScreenRegistry::has(QStringLiteral("Probe1")));
+    QCOMPARE(ScreenRegistry::show(QStringLiteral("Probe2"))->windowTitle(), QStringLiteral("zwei"));
 }
 
 void ScreenRegistryTest::missingScreenShowsNothingAndIsSaid()

@@ -25,37 +25,12 @@ struct EvaluationLook {
 struct ModeCatalogueTable;             // start_screen/rules/mode_catalogue.h
 struct ResultListTable;                // start_screen/rules/result_views.h
 namespace PlayerCodes { struct Row; }  // start_screen/rules/player_codes.h
-enum class ChooserEdition;             // practice/rules/chooser_tables.h
 
 // Which stored games may go on to the green list, beside the league threshold.
 struct GreenListRule {
     int dailyLimit = 0;               // a player's green-list rows of one day, at most
     std::optional<int> minimumRange;  // the number range a game needs; none: any range
     QStringList excludedTables;       // lists whose games never go on (exact names)
-};
-
-// The green-list screen's day-winner menu views ("Tagessieger" F6, "Klassentagessieger" F5).
-struct GreenListDayWinners {
-    bool dayWinnerFocusesGrid = false;  // "Tagessieger" gives the grid the focus first
-    bool classViewReadsListe = false;   // "Klassentagessieger" reads the table in Liste, not the green list
-};
-
-// The evaluation screen Auswert where an edition shows it apart; the green list's twins of its
-// views keep the shared form.
-struct EvaluationScreenLook {
-    QString winnersMenuCaption = QStringLiteral("Siegerlisten");  // the menu MnuSiegerlisten
-    bool greenListOpenersSetFarbe = true;    // the three green-list openers put the green-list colour into Farbe
-    bool rankingButtonFocusesGrid = true;    // btnRangliste gives the grid the focus
-    bool dayWinnerButtonsFocusGrid = true;   // BtnTagessieger and BtnAlleKlasseHeute give the grid the focus
-    bool todayListKeepsDistribution = false; // "Alle Eintragungen von heute" leaves the distribution labels
-    QString todaySentence;                   // its sentence, "{n}" the count; empty: the shared one
-};
-
-// A list button of both results screens whose font an edition sets apart from the shared layout.
-struct ListButtonFont {
-    QString button;
-    double pointSize;
-    bool bold;
 };
 
 struct Edition {
@@ -77,14 +52,10 @@ struct Edition {
     QString infoNote;     // a sentence the information box adds after its first one; empty: none
     QString creditsFile;  // the persons thanked in the credits, school data in the working folder
     int greenListColour = 0;          // the entry of Farben the green-list screen is painted with
-    bool keyNamesInCaptions = false;  // button captions name the keys of their menu entries ("... F4")
 
     // ---- What the shared screens and rules ask of the edition, set in programs/editions/ ----
     QString startScreen;  // the screen every way back shows (ScreenRegistry::showStart)
     GreenListRule greenListRule;
-    GreenListDayWinners greenListDayWinners;
-    EvaluationScreenLook evaluationLook;
-    QList<ListButtonFont> listButtonFonts;
     const ModeCatalogueTable& (*modeCatalogue)() = nullptr;    // the mode buttons; none: no modes
     const QList<PlayerCodes::Row>& (*playerCodes)() = nullptr;  // Alle_Namen_richtig's codes; none: no codes
     const ResultListTable& (*resultLists)() = nullptr;         // the start screen's result-list menus; none: empty
@@ -92,7 +63,6 @@ struct Edition {
     // an empty one is switched off).
     std::array<QString, 2> hiddenPlayerCodes;
     QString shortcutFile;  // the school's first-name shortcuts in the working folder; empty: none
-    ChooserEdition chooserTables{};  // which tables the practice choosers show (0: Morla99's)
 
     // The timed quizzes: the end-of-game comment routine called at time-out, the child greeted
     // at the top scores, and the evaluation title and colour of the reference quiz's hand-over.

@@ -9,8 +9,13 @@
 #include <map>
 
 namespace {
+struct KindEntry {
+    ScreenRegistry::Kind make;
+    std::type_index parts;  // the type of its rows' parts
+};
+
 struct Registry {
-    std::map<QString, ScreenRegistry::Kind> kinds;
+    std::map<QString, KindEntry> kinds;
     std::map<QString, ScreenRow> rows;
     std::map<QString, ScreenRegistry::Factory> standIns;
     std::map<QString, QPointer<Screen>> open;
@@ -28,7 +33,7 @@ Screen* make(const QString& name)
 {
     Screen* screen = nullptr;
     if (auto s = reg().standIns.find(name); s != reg().standIns.end()) screen = s->second();
-    else if (auto r = reg().rows.find(name); r != reg().rows.end()) screen = reg().kinds.at(r->second.kind)(r->second);
+    else if (auto r = reg().rows.find(name); r != reg().rows.end()) screen = reg().kinds.at(r->second.kind).make(r->second);
     else {
         qWarning("No screen \"%s\" in this edition's screen table", qPrintable(name));
         return nullptr;
@@ -43,13 +48,13 @@ Screen* make(const QString& name)
 }
 }
 
-bool ScreenRegistry::addKind(const QString& kind, Kind make)
+bool ScreenRegistry::addKind(const QString& kind, Kind make, std::type_index parts)
 {
     if (reg().kinds.count(kind)) {
         qCritical("Screen kind \"%s\" registered twice: the second is refused", qPrintable(kind));
         return false;
     }
-    reg().kinds[kind] = std::move(make);
+    reg().kinds.emplace(kind, KindEntry{std::move(make), parts});
     return true;
 }
 
@@ -63,6 +68,10 @@ bool ScreenRegistry::useTable(const ScreenTable& rows)
             allTaken = false;
         } else if (!reg().kinds.count(row.kind)) {
             qCritical("Screen \"%s\": no kind \"%s\" is registered", qPrintable(row.name), qPrintable(row.kind));
+            allTaken = false;
+        } else if (std::type_index(row.parts.type()) != reg().kinds.at(row.kind).parts) {
+            qCritical("Screen \"%s\": its row does not carry the parts of kind \"%s\"", qPrintable(row.name),
+                      qPrintable(row.kind));
             allTaken = false;
         } else {
             reg().rows[row.name] = row;

@@ -1,25 +1,24 @@
 #pragma once
 // The screens of the program by name. Each kind of screen (a class) registers itself once (see
-// REGISTER_SCREEN); each edition lists its screens as rows {name, kind, profile, layout}, so one
-// class serves several names and both editions. Showing a screen that is not open creates it from
-// its row and runs its load handler; closing destroys it. A screen shows another by name without
+// REGISTER_SCREEN); each edition lists its screens as rows {name, kind, parts}, so one class
+// serves several names and both editions. Showing a screen that is not open creates it from its
+// row and runs its load handler; closing destroys it. A screen shows another by name without
 // knowing its class, and hands back to the edition's start screen through showStart().
 #include <QString>
+#include <any>
 #include <functional>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 class Screen;
-// The quiz kinds' parts; the registry only passes them on (quiz/rules/quiz_profile.h, quiz/screens/quiz_screen.h).
-struct QuizProfile;
-struct QuizLayout;
 
-// One row of an edition's screen table.
+// One row of an edition's screen table. The registry only hands the parts on: their type belongs
+// to the wing of the kind, which writes its rows with a helper of its own (quizRow, chooserRow, ...).
 struct ScreenRow {
-    QString name;                        // the name screens show it by (its objectName too)
-    QString kind;                        // the registered class that makes it
-    QuizProfile (*profile)() = nullptr;  // quiz kinds: what happens in the game
-    QuizLayout (*layout)() = nullptr;    // quiz kinds: where the controls stand
+    QString name;    // the name screens show it by (its objectName too)
+    QString kind;    // the registered class that makes it
+    std::any parts{};  // what the kind builds the screen from, of the type it registered; empty: nothing
 };
 using ScreenTable = std::vector<ScreenRow>;
 
@@ -28,11 +27,12 @@ public:
     using Kind = std::function<Screen*(const ScreenRow& row)>;
     using Factory = std::function<Screen*()>;
 
-    // A kind of screen, registered once by its class. A kind registered twice is refused, loudly.
-    static bool addKind(const QString& kind, Kind make);
+    // A kind of screen, registered once by its class, with the type of the parts its rows carry
+    // (void: none). A kind registered twice is refused, loudly.
+    static bool addKind(const QString& kind, Kind make, std::type_index parts = typeid(void));
     // The edition's screens, in place of the table before (each program's start, each test).
-    // A name listed twice or a kind that no class registered is refused, loudly; the other rows
-    // stay. False when a row was refused.
+    // A name listed twice, a kind that no class registered or parts of another type than the
+    // kind's are refused, loudly; the other rows stay. False when a row was refused.
     static bool useTable(const ScreenTable& rows);
     // Tests: the named screen is made by `make`, in place of its table row if it has one.
     // True, so that a test can stand a screen in when it loads.
@@ -78,11 +78,35 @@ public:
             }
         };
     }
+    // How a kind whose rows carry parts of type Parts builds a screen: make(name, parts).
+    // useTable has checked the type.
+    template <class Parts, class Make>
+    static Kind fromParts(Make make)
+    {
+        return [make](const ScreenRow& row) -> Screen* { return make(row.name, std::any_cast<const Parts&>(row.parts)); };
+    }
+    // How REGISTER_SCREEN_WITH_PARTS builds a class: from the row's name and parts when the class
+    // takes both, else from the parts alone (a class with one name of its own).
+    template <class T, class Parts>
+    static Kind partsMaker()
+    {
+        return fromParts<Parts>([](const QString& name, const Parts& parts) -> Screen* {
+            if constexpr (std::is_constructible_v<T, const QString&, const Parts&>) return new T(name, parts);
+            else {
+                (void)name;
+                return new T(parts);
+            }
+        });
+    }
 };
 
-// Registers a class as a kind of screen, built by `make` for each row that names the kind.
-#define REGISTER_SCREEN_MAKER(ClassName, KindText, make)                                       \
-    namespace {                                                                              \
-    const bool registered_##ClassName##_ = ScreenRegistry::addKind(QString::fromUtf8(KindText), make); \
+// Registers a class as a kind of screen, built by `make` for each row that names the kind (and
+// with the type of the rows' parts, if any).
+#define REGISTER_SCREEN_MAKER(ClassName, KindText, ...)                                                  \
+    namespace {                                                                                        \
+    const bool registered_##ClassName##_ = ScreenRegistry::addKind(QString::fromUtf8(KindText), __VA_ARGS__); \
     }
 #define REGISTER_SCREEN(ClassName, KindText) REGISTER_SCREEN_MAKER(ClassName, KindText, ScreenRegistry::maker<ClassName>())
+// A class built from its rows' parts, of type Parts.
+#define REGISTER_SCREEN_WITH_PARTS(ClassName, KindText, Parts) \
+    REGISTER_SCREEN_MAKER(ClassName, KindText, (ScreenRegistry::partsMaker<ClassName, Parts>()), typeid(Parts))

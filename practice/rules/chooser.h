@@ -103,6 +103,14 @@ struct ChooserTable {
     const ChooserButton* button(const QString& name) const;
 };
 
+// The table `make` writes, made once at its first use.
+template <ChooserTable (*make)()>
+const ChooserTable& madeOnce()
+{
+    static const ChooserTable table = make();
+    return table;
+}
+
 // "Zurück zum Hauptmenü", the red button back to the start screen; `uebungsart` is the practice
 // kind it leaves (none: the kind stays).
 ChooserButton backButton(ChooserPlace place, double fontSize, const QString& toolTip, std::optional<qint16> uebungsart);

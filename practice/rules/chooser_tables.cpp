@@ -1,12 +1,5 @@
 #include "practice/rules/chooser_tables.h"
 
-#include "common/rules/edition.h"
-
-ChooserEdition currentChooserEdition()
-{
-    return edition().chooserTables;
-}
-
 namespace ChooserScreens {
 Targets practiceQuiz()
 {

@@ -1,18 +1,7 @@
 #pragma once
 // The three practice choosers of each edition as tables of buttons (see chooser.h).
 #include "practice/rules/chooser.h"
-
-enum class ChooserEdition { Morla99, Tibo99 };
-
-// The tables the running edition chooses (Edition::chooserTables).
-ChooserEdition currentChooserEdition();
-
-// FrmRechnungsart: the operations, the fill-in layouts and the direct games.
-const ChooserTable& operationChooserTable(ChooserEdition e);
-// FrmZahlenraum: the number ranges (and in Morla99 the decimal and signed ones).
-const ChooserTable& rangeChooserTable(ChooserEdition e);
-// FrmEinmaleins: the times-table rows.
-const ChooserTable& rowChooserTable(ChooserEdition e);
+#include "practice/rules/edition_chooser_tables.h"
 
 namespace ChooserScreens {
 inline const QString operation = QStringLiteral("FrmRechnungsart");

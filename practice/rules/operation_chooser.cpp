@@ -123,9 +123,5 @@ ChooserTable tibo()
 }
 }
 
-const ChooserTable& operationChooserTable(ChooserEdition e)
-{
-    static const ChooserTable morla99 = morla();
-    static const ChooserTable tibo99 = tibo();
-    return e == ChooserEdition::Tibo99 ? tibo99 : morla99;
-}
+const ChooserTable& morlaOperationChooserTable() { return madeOnce<morla>(); }
+const ChooserTable& tiboOperationChooserTable() { return madeOnce<tibo>(); }

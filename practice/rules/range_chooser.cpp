@@ -148,9 +148,5 @@ ChooserTable tibo()
 }
 }
 
-const ChooserTable& rangeChooserTable(ChooserEdition e)
-{
-    static const ChooserTable morla99 = morla();
-    static const ChooserTable tibo99 = tibo();
-    return e == ChooserEdition::Tibo99 ? tibo99 : morla99;
-}
+const ChooserTable& morlaRangeChooserTable() { return madeOnce<morla>(); }
+const ChooserTable& tiboRangeChooserTable() { return madeOnce<tibo>(); }

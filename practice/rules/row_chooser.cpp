@@ -95,9 +95,5 @@ ChooserTable tibo()
 }
 }
 
-const ChooserTable& rowChooserTable(ChooserEdition e)
-{
-    static const ChooserTable morla99 = morla();
-    static const ChooserTable tibo99 = tibo();
-    return e == ChooserEdition::Tibo99 ? tibo99 : morla99;
-}
+const ChooserTable& morlaRowChooserTable() { return madeOnce<morla>(); }
+const ChooserTable& tiboRowChooserTable() { return madeOnce<tibo>(); }

@@ -4,8 +4,16 @@
 #include "common/screens/screen_registry.h"
 #include "common/screens/ui.h"
 #include "common/screens/wrapping_button.h"
+#include "practice/rules/chooser.h"
 
 #include <QLabel>
+
+REGISTER_SCREEN_WITH_PARTS(ChooserScreen, "ChooserScreen", ChooserParts)
+
+ScreenRow chooserRow(const QString& name, const ChooserTable& (*table)())
+{
+    return {name, QStringLiteral("ChooserScreen"), ChooserParts{table}};
+}
 
 ChooserScreen::ChooserScreen(const ChooserTable& table) : Screen(table.screen), table_(table)
 {

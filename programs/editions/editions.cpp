@@ -3,7 +3,6 @@
 #include "common/rules/kommentar.h"
 #include "programs/editions/morla_quiz_hand_over.h"
 #include "common/rules/game_state.h"
-#include "practice/rules/chooser_tables.h"
 #include "primary_edition/rules/primary_kommentar.h"
 #include "primary_edition/rules/primary_player_codes.h"
 #include "primary_edition/rules/primary_shortcuts.h"
@@ -41,7 +40,6 @@ Edition morlaEdition()
     e.familyNameSlot = QStringLiteral("Famname");
     e.classSlot = QStringLiteral("Klasse");
     e.holidayTimerMs = 1000;
-    e.keyNamesInCaptions = true;
     e.infoMonth = QStringLiteral(" im Oktober 1999");
     // Fictional samples: a school sets its own in kontakt.txt in the working folder.
     e.contactAddress = QStringLiteral("rechentrainer@beispielschule.example");
@@ -87,7 +85,6 @@ Edition tiboEdition()
     e.holidayTimerMs = 2000;
     e.infoMonth = QStringLiteral(" im März 1999");
     e.greenListColour = 3;
-    e.keyNamesInCaptions = false;
     e.contactAddress = QStringLiteral("rechentrainer@beispielschule.example");
     e.makerName = QStringLiteral("Marta Beispiel");
     e.infoNote = QStringLiteral("Achtung: Das Vorzeichen  +  braucht nicht eingegeben zu werden! Der Computer wertet "
@@ -106,30 +103,8 @@ Edition tiboEdition()
     e.greenListRule.dailyLimit = 15;
     // No number-range test; the beginners' practice list and Pimsel's list never go on.
     e.greenListRule.excludedTables = {QStringLiteral("vsanfänger"), QStringLiteral("vspimsel")};
-    e.chooserTables = ChooserEdition::Tibo99;
 
     // The timed quizzes: "Morlinde" is greeted as "Morla" here too.
     e.greetedChild = {QStringLiteral("Morlinde"), QStringLiteral("Morla")};
-
-    // The results: the green list's own day-winner views.
-    e.greenListDayWinners.dayWinnerFocusesGrid = true;
-    e.greenListDayWinners.classViewReadsListe = true;
-    e.evaluationLook.winnersMenuCaption = QStringLiteral("Die Siegerliste");
-    e.evaluationLook.greenListOpenersSetFarbe = false;
-    e.evaluationLook.rankingButtonFocusesGrid = false;
-    e.evaluationLook.dayWinnerButtonsFocusGrid = false;
-    e.evaluationLook.todayListKeepsDistribution = true;
-    e.evaluationLook.todaySentence = QStringLiteral("Heute gibt es {n} Eintragungen!");
-    e.listButtonFonts = {
-        // button                              points bold
-        {QStringLiteral("BtnKlassenrangliste"), 12,   false},
-        {QStringLiteral("BtnPersönlichAlle"),   7.8,  true},
-        {QStringLiteral("BtnMeinRang"),         7.8,  false},
-        {QStringLiteral("BtnTagessieger"),      10.2, false},
-        {QStringLiteral("btnRangliste"),        10.2, false},
-        {QStringLiteral("BtnNormal"),           9,    true},
-        {QStringLiteral("BtnAlleKlasse"),       9,    true},
-        {QStringLiteral("BtnAlleKlasseHeute"),  9,    true},
-    };
     return e;
 }

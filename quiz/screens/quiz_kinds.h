@@ -7,19 +7,32 @@
 
 #include <QtGlobal>
 
+// What a quiz kind's row carries.
+struct QuizParts {
+    QuizProfile (*profile)() = nullptr;  // what happens in the game
+    QuizLayout (*layout)() = nullptr;    // where the controls stand
+};
+
+// A row of an edition's screen table for a quiz screen of the kind (registered with REGISTER_QUIZ_SCREEN).
+inline ScreenRow quizRow(const QString& name, const QString& kind, QuizProfile (*profile)(), QuizLayout (*layout)())
+{
+    return {name, kind, QuizParts{profile, layout}};
+}
+
 // A quiz screen of class T for a row; a row without its profile or layout makes none, loudly.
 template <class T>
-Screen* makeQuizScreen(const ScreenRow& row)
+Screen* makeQuizScreen(const QString& name, const QuizParts& parts)
 {
-    if (!row.profile || !row.layout) {
-        qCritical("Quiz screen \"%s\" has no profile or no layout in its row", qPrintable(row.name));
+    if (!parts.profile || !parts.layout) {
+        qCritical("Quiz screen \"%s\" has no profile or no layout in its row", qPrintable(name));
         return nullptr;
     }
-    return new T(row.name, row.profile(), row.layout());
+    return new T(name, parts.profile(), parts.layout());
 }
 
 // Registers a quiz screen class (constructed from name, profile and layout) as a kind.
-#define REGISTER_QUIZ_SCREEN(ClassName, KindText) REGISTER_SCREEN_MAKER(ClassName, KindText, makeQuizScreen<ClassName>)
+#define REGISTER_QUIZ_SCREEN(ClassName, KindText) \
+    REGISTER_SCREEN_MAKER(ClassName, KindText, ScreenRegistry::fromParts<QuizParts>(makeQuizScreen<ClassName>), typeid(QuizParts))
 
 // frmDezimalen's: the wide task row and the speed strip across the top.
 QuizLayout frmDezimalenLayout();

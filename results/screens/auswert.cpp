@@ -1,7 +1,6 @@
 // The evaluation screen: layout, the menu tree, Form_Load in both modes, colours and the greeting.
 #include "results/screens/auswert.h"
 
-#include "common/rules/edition.h"
 #include "common/rules/game_state.h"
 #include "common/screens/screen_registry.h"
 #include "common/screens/ui.h"
@@ -15,7 +14,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
-REGISTER_SCREEN(Auswert, "Auswert")
+REGISTER_SCREEN_WITH_PARTS(Auswert, "Auswert", ResultScreensLook)
+
+ScreenRow auswertRow(const ResultScreensLook& look) { return {QStringLiteral("Auswert"), QStringLiteral("Auswert"), look}; }
 
 namespace {
 // The client area in twips.
@@ -41,7 +42,7 @@ const char* const kThresholdNames[9] = {"BtnPersönlich30", "BtnPersönlich60", 
                                         "btnPersönlich120", "BtnPersönlich150", "BtnPersönlich180",
                                         "BtnPersönlich210", "BtnPersönlich240", "BtnPersönlich270"};
 
-std::vector<MenuDef> menuTree()
+std::vector<MenuDef> menuTree(const EvaluationScreenLook& look)
 {
     const QKeySequence none;
     std::vector<MenuEntryDef> alle = {
@@ -67,7 +68,7 @@ std::vector<MenuDef> menuTree()
 
     return {{QStringLiteral("MnuGrüneListe"), QStringLiteral("Die grüne Liste"), {}},
             {QStringLiteral("MnuPlus1"), QStringLiteral("PLUS-Berechnung"), {}},
-            {QStringLiteral("MnuSiegerlisten"), edition().evaluationLook.winnersMenuCaption, siegerlistenEntries()},
+            {QStringLiteral("MnuSiegerlisten"), look.winnersMenuCaption, siegerlistenEntries()},
             {QStringLiteral("MnuAlle"), QStringLiteral("Alle"), alle},
             {QStringLiteral("MnuMeineLeistung"), QStringLiteral("Meine Punkte"), meine},
             {QStringLiteral("MnuMeineHeute"), QStringLiteral("Heute"), heute}};
@@ -82,7 +83,7 @@ QLabel* placedLabel(QWidget* parent, const QString& name, const QRect& twips, do
 }
 }
 
-Auswert::Auswert() : Screen(QStringLiteral("Auswert"))
+Auswert::Auswert(const ResultScreensLook& look) : Screen(QStringLiteral("Auswert")), look_(look)
 {
     setWindowTitle(QStringLiteral("Auswertung"));
     client = makeClientArea(*this, kWidth, kHeight);
@@ -102,7 +103,7 @@ Auswert::~Auswert() = default;
 
 // ---- Layout -------------------------------------------------------------------------------------
 
-void Auswert::buildMenus() { buildMenuTree(*this, menuTree()); }
+void Auswert::buildMenus() { buildMenuTree(*this, menuTree(look_.evaluation)); }
 
 void Auswert::buildLabels()
 {
@@ -148,7 +149,7 @@ void Auswert::buildButtons()
     FraAuswertung->setGeometry(Ui::twipsRect(0, 4920, 11052, 3012));
     Ui::setBackground(FraAuswertung, Ui::colour(QStringLiteral("&H0000C000")));
 
-    listButtons = placeListButtons(FraAuswertung, client, buttonPlaces());
+    listButtons = placeListButtons(FraAuswertung, client, buttonPlaces(), look_);
     auto find = [this](const char* name) { return client->findChild<QPushButton*>(QString::fromUtf8(name)); };
     BtnKlassenrangliste = find("BtnKlassenrangliste");
     btnRangliste = find("btnRangliste");

@@ -18,6 +18,7 @@
 #include "common/screens/wrapping_button.h"
 #include "results/screens/list_view.h"
 #include "results/screens/list_view_steps.h"
+#include "results/screens/result_screens_look.h"
 
 #include <memory>
 #include <vector>
@@ -27,7 +28,7 @@ class QMenu;
 
 class Auswert : public Screen {
 public:
-    Auswert();
+    explicit Auswert(const ResultScreensLook& look);
     ~Auswert() override;
 
     // ---- Opening and storing a finished game (auswert.cpp, auswert_entry.cpp) ----------------
@@ -150,6 +151,8 @@ public:
     void onClick(QAbstractButton* button, std::function<void()> handler);
 
     SoundPlayer MCISound;
+    // How this edition shows the screen (its row in the screen table).
+    const ResultScreensLook& look() const { return look_; }
 
 private:
     void buildMenus();
@@ -169,6 +172,7 @@ private:
     void showGreeting();
     void showEntryOutcomeControls();
 
+    const ResultScreensLook look_;
     bool entryMode_ = false;
     bool eligible_ = false;  // the game may go on to the green list (kept while the step runs)
 };

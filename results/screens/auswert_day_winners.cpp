@@ -1,6 +1,5 @@
 // The evaluation screen's lists of today: the day winner and the class day winner (every row,
 // or one row per player) with the five-second highlight, every row of today, and the averages.
-#include "common/rules/edition.h"
 #include "common/rules/game_state.h"
 #include "common/screens/ui.h"
 #include "results/rules/average_views.h"
@@ -41,7 +40,7 @@ ListViewSteps::Highlight Auswert::dayWinnerHighlight()
 void Auswert::BtnTagessieger_Click()
 {
     ListViewSteps::showWinnerList(*view, DayWinnerViews::dayWinnerRows(ListTable::Current), WinnerKind::Day, dayWinnerHighlight(),
-                                  edition().evaluationLook.dayWinnerButtonsFocusGrid);
+                                  look_.evaluation.dayWinnerButtonsFocusGrid);
 }
 
 void Auswert::MnuTagessieger_Click()
@@ -52,7 +51,7 @@ void Auswert::MnuTagessieger_Click()
 void Auswert::BtnAlleKlasseHeute_Click()
 {
     ListViewSteps::showWinnerList(*view, DayWinnerViews::classDayWinnerRows(ListTable::Current), WinnerKind::ClassDay,
-                                  dayWinnerHighlight(), edition().evaluationLook.dayWinnerButtonsFocusGrid);
+                                  dayWinnerHighlight(), look_.evaluation.dayWinnerButtonsFocusGrid);
 }
 
 void Auswert::MnuKlassentagessieger_Click()
@@ -63,7 +62,7 @@ void Auswert::MnuKlassentagessieger_Click()
 
 void Auswert::MnuAllesHeute_Click()
 {
-    const EvaluationScreenLook& look = edition().evaluationLook;
+    const EvaluationScreenLook& look = look_.evaluation;
     ListViewSpec spec = DayWinnerViews::todaysRows();
     if (look.todayListKeepsDistribution) spec.hideDistribution = false;
     if (!look.todaySentence.isEmpty()) spec.sentence = look.todaySentence;

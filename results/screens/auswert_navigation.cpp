@@ -26,7 +26,7 @@ void openGreenList(Auswert& screen, const QString& titel, std::optional<qint16> 
 {
     if (screen.entryPending()) return;  // the game is stored first
     GameState& s = state();
-    if (edition().evaluationLook.greenListOpenersSetFarbe) s.Farbe = s.Farben[edition().greenListColour];
+    if (screen.look().evaluation.greenListOpenersSetFarbe) s.Farbe = s.Farben[edition().greenListColour];
     if (mitNamen) s.MitNamen = *mitNamen;
     screen.MCISound.play(QStringLiteral("liste.wav"));
     s.Punkte = 0;

@@ -1,6 +1,5 @@
 // The evaluation screen's rankings: the ranked list, the class ranked list, the class's rows,
 // the ranked list by name and the player's place.
-#include "common/rules/edition.h"
 #include "results/rules/ranking_views.h"
 #include "results/screens/auswert.h"
 
@@ -25,7 +24,7 @@ void Auswert::MnuRangliste_Click()
 
 void Auswert::btnRangliste_Click()
 {
-    if (edition().evaluationLook.rankingButtonFocusesGrid) {
+    if (look_.evaluation.rankingButtonFocusesGrid) {
         MnuRangliste_Click();
         return;
     }

@@ -18,7 +18,9 @@
 #include <QFrame>
 #include <QMenuBar>
 
-REGISTER_SCREEN(frmAlle, "frmAlle")
+REGISTER_SCREEN_WITH_PARTS(frmAlle, "frmAlle", ResultScreensLook)
+
+ScreenRow frmAlleRow(const ResultScreensLook& look) { return {QStringLiteral("frmAlle"), QStringLiteral("frmAlle"), look}; }
 
 namespace {
 // The client area in twips: the button frame ends at 7812, the big grid at 8120; the pictures
@@ -79,7 +81,7 @@ std::vector<MenuDef> menuTree()
 }
 }
 
-frmAlle::frmAlle() : Screen(QStringLiteral("frmAlle"))
+frmAlle::frmAlle(const ResultScreensLook& look) : Screen(QStringLiteral("frmAlle")), look_(look)
 {
     setWindowTitle(QStringLiteral("Auswertung"));
     client = makeClientArea(*this, kWidth, kHeight);
@@ -140,7 +142,7 @@ void frmAlle::buildButtons()
     FraAuswertung->setGeometry(Ui::twipsRect(0, 4800, 11052, 3012));
     Ui::setBackground(FraAuswertung, Ui::colour(QStringLiteral("49152")));
 
-    placeListButtons(FraAuswertung, client, buttonPlaces());
+    placeListButtons(FraAuswertung, client, buttonPlaces(), look_);
     auto find = [this](const char* name) { return client->findChild<QPushButton*>(QString::fromUtf8(name)); };
     BtnKlassenrangliste = find("BtnKlassenrangliste");
     btnRangliste = find("btnRangliste");

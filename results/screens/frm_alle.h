@@ -17,6 +17,7 @@
 #include "common/screens/screen.h"
 #include "common/screens/sound_player.h"
 #include "results/screens/list_view.h"
+#include "results/screens/result_screens_look.h"
 
 #include <QPushButton>
 #include <array>
@@ -31,7 +32,7 @@ struct Highlight;
 
 class frmAlle : public Screen {
 public:
-    frmAlle();
+    explicit frmAlle(const ResultScreensLook& look);
     ~frmAlle() override;
 
     // ---- Opening and the entry (frm_alle.cpp) -------------------------------------------------
@@ -146,6 +147,7 @@ private:
     void dayWinner(bool ofClass);
     QColor greenListColour() const;
 
+    const ResultScreensLook look_;
     bool entryMode_ = false;
     bool entryDone_ = false;
 };

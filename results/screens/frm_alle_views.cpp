@@ -2,7 +2,6 @@
 // the green list. Where the green list shows them differently (its pictures beside the sentences,
 // some texts, its day winner per class) the shared list says so for ListTable::GreenList; what
 // differs in this screen's own steps is told here.
-#include "common/rules/edition.h"
 #include "common/rules/game_state.h"
 #include "common/screens/ui.h"
 #include "results/rules/average_views.h"
@@ -85,12 +84,12 @@ void frmAlle::MnuAllesHeute_Click() { view->show(DayWinnerViews::todaysRows(kGre
 void frmAlle::MnuTagessieger_Click()
 {
     ListViewSteps::showWinnerList(*view, DayWinnerViews::dayWinnerPerPlayer(kGreen), DayWinnerViews::WinnerKind::Day, menuHighlight(),
-                                  edition().greenListDayWinners.dayWinnerFocusesGrid);
+                                  look_.greenListDayWinners.dayWinnerFocusesGrid);
 }
 
 void frmAlle::MnuKlassentagessieger_Click()
 {
-    const ListTable table = edition().greenListDayWinners.classViewReadsListe ? ListTable::Current : kGreen;
+    const ListTable table = look_.greenListDayWinners.classViewReadsListe ? ListTable::Current : kGreen;
     ListViewSpec spec = DayWinnerViews::classDayWinnerPerPlayer(state().Klasse, table);
     spec.placeMark = 0;  // a menu winner list of the green list is no list of places, whichever table it reads
     ListViewSteps::showWinnerList(*view, spec, DayWinnerViews::WinnerKind::ClassDay, menuHighlight(), true);

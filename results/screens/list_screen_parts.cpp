@@ -1,10 +1,10 @@
 #include "results/screens/list_screen_parts.h"
 
-#include "common/rules/edition.h"
 #include "common/screens/screen.h"
 #include "common/screens/ui.h"
 #include "common/screens/wrapping_button.h"
 #include "results/screens/list_view.h"
+#include "results/screens/result_screens_look.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -29,16 +29,17 @@ std::vector<ListButtonPlace> withCommonListButtons(std::vector<ListButtonPlace> 
     return own;
 }
 
-std::vector<QPushButton*> placeListButtons(QWidget* frame, QWidget* area, const std::vector<ListButtonPlace>& places)
+std::vector<QPushButton*> placeListButtons(QWidget* frame, QWidget* area, const std::vector<ListButtonPlace>& places,
+                                          const ResultScreensLook& look)
 {
-    const bool keyNames = edition().keyNamesInCaptions;
+    const bool keyNames = look.keyNamesInCaptions;
     std::vector<QPushButton*> buttons;
     for (const ListButtonPlace& b : places) {
         const char* caption = keyNames || !b.captionWithoutKey ? b.caption : b.captionWithoutKey;
         auto* button = new WrappingButton(b.inFrame ? frame : area, QString::fromUtf8(b.name), QString::fromUtf8(caption));
         button->setGeometry(Ui::twipsRect(b.left, b.top, b.width, b.height));
         button->setFont(Ui::comicFont(b.pointSize));
-        for (const ListButtonFont& f : edition().listButtonFonts)
+        for (const ListButtonFont& f : look.listButtonFonts)
             if (f.button == button->objectName()) button->setFont(Ui::comicFont(f.pointSize, f.bold));
         Ui::setBackground(button, Ui::colour(QString::fromUtf8(b.colour)));
         button->hide();

@@ -14,6 +14,7 @@ class QPushButton;
 class QWidget;
 class Screen;
 class WrappingButton;
+struct ResultScreensLook;
 
 // ---- Screen area -------------------------------------------------------------------------------
 
@@ -34,8 +35,9 @@ struct ListButtonPlace {
 
 // `own` followed by the list buttons both screens have at the same places with the same captions.
 std::vector<ListButtonPlace> withCommonListButtons(std::vector<ListButtonPlace> own);
-// Makes the buttons (hidden) and returns them in the table's order.
-std::vector<QPushButton*> placeListButtons(QWidget* frame, QWidget* area, const std::vector<ListButtonPlace>& places);
+// Makes the buttons (hidden) with the edition's captions and fonts and returns them in the table's order.
+std::vector<QPushButton*> placeListButtons(QWidget* frame, QWidget* area, const std::vector<ListButtonPlace>& places,
+                                          const ResultScreensLook& look);
 
 // ---- Menus --------------------------------------------------------------------------------------
 

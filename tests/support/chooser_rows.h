@@ -10,13 +10,17 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(ChooserEdition)
+// The edition whose choosers a row clicks.
+enum class TestEdition { Morla99, Tibo99 };
+Q_DECLARE_METATYPE(TestEdition)
 
-inline const ChooserTable& chooserTable(ChooserEdition e, const QString& chooser)
+// The table the edition's screen table names for the chooser.
+inline const ChooserTable& chooserTable(TestEdition e, const QString& chooser)
 {
-    if (chooser == ChooserScreens::operation) return operationChooserTable(e);
-    if (chooser == ChooserScreens::range) return rangeChooserTable(e);
-    return rowChooserTable(e);
+    const bool tibo = e == TestEdition::Tibo99;
+    if (chooser == ChooserScreens::operation) return tibo ? tiboOperationChooserTable() : morlaOperationChooserTable();
+    if (chooser == ChooserScreens::range) return tibo ? tiboRangeChooserTable() : morlaRangeChooserTable();
+    return tibo ? tiboRowChooserTable() : morlaRowChooserTable();
 }
 
 // The game state a chooser finds.
@@ -39,7 +43,7 @@ inline void prepareChooserState(const QString& rechenart, int d, int uebungsart)
 
 inline void chooserColumns()
 {
-    QTest::addColumn<ChooserEdition>("edition");
+    QTest::addColumn<TestEdition>("edition");
     QTest::addColumn<QString>("chooser");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("rechenart");
@@ -60,12 +64,12 @@ inline void chooserColumns()
 inline void chooserRows()
 {
     chooserColumns();
-    const auto M = ChooserEdition::Morla99;
-    const auto T = ChooserEdition::Tibo99;
+    const auto M = TestEdition::Morla99;
+    const auto T = TestEdition::Tibo99;
     const QString op = ChooserScreens::operation, range = ChooserScreens::range, row = ChooserScreens::row;
     const QString v = QStringLiteral("vorher");
     const QString start = QStringLiteral("Begrüßung");
-    auto add = [](const char* name, ChooserEdition e, const QString& chooser, const char* button, const char* rechenart,
+    auto add = [](const char* name, TestEdition e, const QString& chooser, const char* button, const char* rechenart,
                   int d, int ue, const QString& screen, const char* rechenartAfter, int zr, int dauer, int ppr,
                   const QString& liste, const QString& farbe, const QString& titel) {
         QTest::newRow(name) << e << chooser << QString::fromUtf8(button) << QString::fromUtf8(rechenart) << d << ue

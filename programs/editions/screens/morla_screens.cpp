@@ -1,5 +1,7 @@
 // The screens of Morla99.
 #include "programs/editions/screen_tables.h"
+#include "practice/rules/edition_chooser_tables.h"
+#include "practice/screens/chooser_screen.h"
 #include "quiz/rules/beginners_quiz.h"
 #include "quiz/screens/beginners_screen.h"
 #include "quiz/rules/decimal_quiz.h"
@@ -9,34 +11,48 @@
 #include "quiz/screens/fill_in_layout.h"
 #include "quiz/screens/quiz_kinds.h"
 #include "quiz/screens/signed_layout.h"
+#include "results/screens/result_screens_look.h"
+
+namespace {
+// Auswert and frmAlle: the shared form, with the keys named in the button captions.
+ResultScreensLook resultScreensLook()
+{
+    ResultScreensLook look;
+    look.keyNamesInCaptions = true;
+    return look;
+}
+}
 
 const ScreenTable& morlaScreens()
 {
     static const ScreenTable rows = {
-        // name           kind            profile               layout
-        {"Begrüßung",     "Begrüßung"},
-        {"frmRechnen",    "QuizScreen",   referenceQuizProfile, referenceQuizLayout},
-        {"frmEinsetzen",  "QuizScreen",   frmEinsetzenProfile,  frmEinsetzenLayout},
-        {"frmEinsetzen2", "QuizScreen",   frmEinsetzen2Profile, frmEinsetzen2Layout},
-        {"frmEinsetzen3", "QuizScreen",   frmEinsetzen3Profile, frmEinsetzen3Layout},
-        {"frmRechnenMinus",  "QuizScreen",            frmRechnenMinusProfile,  frmRechnenMinusLayout},
-        {"frmRechnenMinus1", "UprightBarsQuizScreen", frmRechnenMinus1Profile, frmRechnenMinus1Layout},
-        {"frmRechnenMinus2", "QuizScreen",            frmRechnenMinus2Profile, frmRechnenMinus2Layout},
-        {"frmRechnenMinus3", "QuizScreen",            frmRechnenMinus3Profile, frmRechnenMinus3Layout},
-        {"frmPimsel",     "BeginnersQuizScreen", frmPimselProfile,    frmPimselLayout},
-        {"PimselMinus",   "BeginnersQuizScreen", pimselMinusProfile,  pimselMinusLayout},
-        {"Pimsel1",       "BeginnersQuizScreen", pimsel1Profile,      pimsel1Layout},
-        {"PimselMinus1",  "BeginnersQuizScreen", pimselMinus1Profile, pimselMinus1Layout},
-        {"frmDezimalen",  "frmDezimalen", decimalQuizProfile,   frmDezimalenLayout},
-        {"Nuxel",         "Nuxel",        nuxelQuizProfile,     nuxelLayout},
-        {"frmEnde",       "frmEnde"},
-        {"Auswert",       "Auswert"},
-        {"frmAlle",       "frmAlle"},
-        {"frmLöschen",    "frmLöschen"},
-        {"FrmBinomische", "FrmBinomische"},
-        {"FrmRechnungsart", "FrmRechnungsart"},
-        {"FrmZahlenraum", "FrmZahlenraum"},
-        {"FrmEinmaleins", "FrmEinmaleins"},
+        // name               kind: a class with one name of its own
+        {"Begrüßung",         "Begrüßung"},
+        {"frmEnde",           "frmEnde"},
+        {"FrmBinomische",     "FrmBinomische"},
+        {"frmLöschen",        "frmLöschen"},
+        //      name                kind                     profile                  layout
+        quizRow("frmRechnen",       "QuizScreen",            referenceQuizProfile,    referenceQuizLayout),
+        quizRow("frmEinsetzen",     "QuizScreen",            frmEinsetzenProfile,     frmEinsetzenLayout),
+        quizRow("frmEinsetzen2",    "QuizScreen",            frmEinsetzen2Profile,    frmEinsetzen2Layout),
+        quizRow("frmEinsetzen3",    "QuizScreen",            frmEinsetzen3Profile,    frmEinsetzen3Layout),
+        quizRow("frmRechnenMinus",  "QuizScreen",            frmRechnenMinusProfile,  frmRechnenMinusLayout),
+        quizRow("frmRechnenMinus1", "UprightBarsQuizScreen", frmRechnenMinus1Profile, frmRechnenMinus1Layout),
+        quizRow("frmRechnenMinus2", "QuizScreen",            frmRechnenMinus2Profile, frmRechnenMinus2Layout),
+        quizRow("frmRechnenMinus3", "QuizScreen",            frmRechnenMinus3Profile, frmRechnenMinus3Layout),
+        quizRow("frmPimsel",        "BeginnersQuizScreen",   frmPimselProfile,        frmPimselLayout),
+        quizRow("PimselMinus",      "BeginnersQuizScreen",   pimselMinusProfile,      pimselMinusLayout),
+        quizRow("Pimsel1",          "BeginnersQuizScreen",   pimsel1Profile,          pimsel1Layout),
+        quizRow("PimselMinus1",     "BeginnersQuizScreen",   pimselMinus1Profile,     pimselMinus1Layout),
+        quizRow("frmDezimalen",     "frmDezimalen",          decimalQuizProfile,      frmDezimalenLayout),
+        quizRow("Nuxel",            "Nuxel",                 nuxelQuizProfile,        nuxelLayout),
+        //         look
+        auswertRow(resultScreensLook()),
+        frmAlleRow(resultScreensLook()),
+        //         name               table
+        chooserRow("FrmRechnungsart", morlaOperationChooserTable),
+        chooserRow("FrmZahlenraum",   morlaRangeChooserTable),
+        chooserRow("FrmEinmaleins",   morlaRowChooserTable),
     };
     return rows;
 }
