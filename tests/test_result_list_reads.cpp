@@ -12,7 +12,10 @@
 #include "tests/auswert_lists_fixture.h"
 #include "tests/support/test_support.h"
 
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QSqlError>
 
 using namespace ListsFixture;
@@ -63,6 +66,7 @@ class ResultListReadsTest : public QObject {
 private slots:
     void listsOfADayStartFromTheDaysIndex();
     void farScrollbarJumpReadsOnlyThePagesShown();
+    void scrollbarCoversTheWholeListFromTheStart();
 };
 
 // Without statistics the planner takes an equality on the class key for the narrower condition
@@ -135,9 +139,6 @@ void ResultListReadsTest::farScrollbarJumpReadsOnlyThePagesShown()
     ListView& v = *a->view;
     QVERIFY(trigger(a, QStringLiteral("BtnSortDatum")));
     QCOMPARE(v.model->totalRows(), kRows);
-    v.DBGrid1->setFocus();
-    QTest::keyClick(v.DBGrid1, Qt::Key_End, Qt::ControlModifier);
-    QCOMPARE(v.model->rowCount(), kRows);
 
     auto plainIds = [](int offset, int limit) {
         QStringList ids;
@@ -171,6 +172,82 @@ void ResultListReadsTest::farScrollbarJumpReadsOnlyThePagesShown()
     dragTo(kRows / 4 * 3 + 77, reads);
     QVERIFY2(reads <= 2, qPrintable(QString::number(reads)));
     QVERIFY(v.model->heldRows() <= ResultGridModel::keptPages * ResultGridModel::pageSize);
+}
+
+// A long list just shown: the scrollbar stands for the whole list, so its handle dragged with the
+// mouse to the end of its groove shows the list's last rows (as a plain statement gives them),
+// read in a page or two, without Ctrl+End first and without the pages in between.
+void ResultListReadsTest::scrollbarCoversTheWholeListFromTheStart()
+{
+    constexpr int kRows = 20000;
+    TestWorld world(kNow);
+    storeLongTable(kRows);
+    Auswert* a = openFor(QStringLiteral("Anna|Berg|5a"));
+    QVERIFY(a);
+    ListView& v = *a->view;
+    QVERIFY(trigger(a, QStringLiteral("BtnNormal")));
+    QCOMPARE(v.model->rowCount(), kRows);
+    QScrollBar* bar = v.DBGrid1->verticalScrollBar();
+    QCOMPARE(bar->value(), 0);
+
+    QStyleOptionSlider handle;
+    handle.initFrom(bar);
+    handle.subControls = QStyle::SC_All;
+    handle.orientation = bar->orientation();
+    handle.minimum = bar->minimum();
+    handle.maximum = bar->maximum();
+    handle.sliderPosition = handle.sliderValue = bar->value();
+    handle.singleStep = bar->singleStep();
+    handle.pageStep = bar->pageStep();
+    const QPoint from = bar->style()->subControlRect(QStyle::CC_ScrollBar, &handle, QStyle::SC_ScrollBarSlider, bar).center();
+    const QPoint to(from.x(), bar->height() + 50);  // past the groove's end, as a hurried hand drags
+    int reads = 0;
+    resultDatabase().setReadObserver([&](const QString&, const QVariantList&) { ++reads; });
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, bar->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(bar, &e);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    QCoreApplication::processEvents();
+    v.DBGrid1->viewport()->repaint();
+    resultDatabase().setReadObserver({});
+    QCOMPARE(bar->value(), bar->maximum());
+
+    const int top = v.DBGrid1->rowAt(0);
+    QCOMPARE(v.DBGrid1->rowAt(v.DBGrid1->viewport()->height() - 1), kRows - 1);
+    QStringList shown, plain;
+    for (int i = top; i < kRows; ++i) shown << cell(a, i, ResultColumn::ID);
+    for (int id = top + 1; id <= kRows; ++id) plain << QString::number(id);  // the rows as stored: IDs 1 to kRows
+    QCOMPARE(shown, plain);
+    QVERIFY2(reads <= 3, qPrintable(QString::number(reads)));  // the rows passed on the way, the last page
+
+    // Every ID a row: the places between the rows read are counted out. With rows deleted in
+    // between, the rows shown at a place are still the ones a plain statement gives there.
+    for (const bool withGaps : {false, true}) {
+        if (withGaps)
+            withFile(ResultDatabase::filePath(), [](QSqlDatabase& db) {
+                QSqlQuery q(db);
+                QVERIFY(q.exec(QStringLiteral("DELETE FROM nopp WHERE ID % 97 = 0 AND ID BETWEEN 5000 AND 12000")));
+            });
+        QVERIFY(trigger(a, QStringLiteral("BtnNormal")));
+        const int rows = v.model->rowCount();
+        QCOMPARE(rows, withGaps ? kRows - 72 : kRows);
+        for (const int place : {rows / 2, rows / 4 * 3 + 31, rows / 3}) {
+            bar->setValue(place);
+            v.DBGrid1->viewport()->repaint();
+            QStringList ids, expected;
+            for (int i = place; i < place + 5; ++i) ids << cell(a, i, ResultColumn::ID);
+            withFile(ResultDatabase::filePath(), [&](QSqlDatabase& db) {
+                QSqlQuery q(db);
+                QVERIFY(q.exec(QStringLiteral("SELECT ID FROM nopp ORDER BY ID LIMIT 5 OFFSET %1").arg(place)));
+                while (q.next()) expected << q.value(0).toString();
+            });
+            QCOMPARE(ids, expected);
+        }
+    }
 }
 
 QTEST_MAIN(ResultListReadsTest)
