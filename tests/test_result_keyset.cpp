@@ -320,6 +320,7 @@ void ResultKeysetTest::ctrlEndShowsTheListsLastRow()
     ListView& v = *a->view;
     QVERIFY(trigger(a, QStringLiteral("BtnSortDatum")));
     QCOMPARE(v.model->totalRows(), kRows);
+    look.moment(QStringLiteral("lange-liste-anfang"), QStringLiteral("Auswert"));  // the scrollbar's handle as long as the shown rows' share
     const ResultList whole = resultDatabase().list(buildQuery(WholeTableViews::sortedByDatum(ListTable::Current).rows, v.context())).value;
     v.DBGrid1->setFocus();
     QTest::keyClick(v.DBGrid1, Qt::Key_End, Qt::ControlModifier);

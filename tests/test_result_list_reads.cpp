@@ -59,6 +59,27 @@ void storeLongTable(int rows)
         db.commit();
     });
 }
+
+// The evaluation screen on a whole table of `rows` rows, with the list of `control` shown.
+Auswert* longListShown(int rows, const char* control)
+{
+    storeLongTable(rows);
+    Auswert* a = openFor(QStringLiteral("Anna|Berg|5a"));
+    return a && trigger(a, QString::fromUtf8(control)) ? a : nullptr;
+}
+
+// The IDs a plain statement gives at a place of the whole table in `order`.
+QStringList plainIds(const QString& order, int offset, int limit)
+{
+    QStringList ids;
+    withFile(ResultDatabase::filePath(), [&](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT ID FROM nopp ORDER BY %1 LIMIT %2 OFFSET %3").arg(order).arg(limit).arg(offset)))
+            qWarning() << q.lastError().text();
+        while (q.next()) ids << q.value(0).toString();
+    });
+    return ids;
+}
 }
 
 class ResultListReadsTest : public QObject {
@@ -125,32 +146,17 @@ void ResultListReadsTest::listsOfADayStartFromTheDaysIndex()
     }
 }
 
-// The whole table by date, its whole length in the grid (Ctrl+End), and the scrollbar dragged to
-// the middle: the rows shown there are the rows a plain statement gives at that place, read in
-// a page or two without the pages in between; dragged back up a little, the rows above follow
-// by their keys.
+// The whole table by date in the grid, and the scrollbar dragged to the middle: the rows shown
+// there are the rows a plain statement gives at that place, read in a page or two without the
+// pages in between; dragged back up a little, the rows above follow by their keys.
 void ResultListReadsTest::farScrollbarJumpReadsOnlyThePagesShown()
 {
     constexpr int kRows = 20000;
     TestWorld world(kNow);
-    storeLongTable(kRows);
-    Auswert* a = openFor(QStringLiteral("Anna|Berg|5a"));
+    Auswert* a = longListShown(kRows, "BtnSortDatum");
     QVERIFY(a);
     ListView& v = *a->view;
-    QVERIFY(trigger(a, QStringLiteral("BtnSortDatum")));
     QCOMPARE(v.model->totalRows(), kRows);
-
-    auto plainIds = [](int offset, int limit) {
-        QStringList ids;
-        withFile(ResultDatabase::filePath(), [&](QSqlDatabase& db) {
-            QSqlQuery q(db);
-            if (!q.exec(QStringLiteral("SELECT ID FROM nopp ORDER BY %1, ID LIMIT %2 OFFSET %3")
-                            .arg(ResultSchema::chronologicalKey()).arg(limit).arg(offset)))
-                qWarning() << q.lastError().text();
-            while (q.next()) ids << q.value(0).toString();
-        });
-        return ids;
-    };
     auto dragTo = [&](int top, int& reads) {
         reads = 0;
         resultDatabase().setReadObserver([&](const QString&, const QVariantList&) { ++reads; });
@@ -162,7 +168,7 @@ void ResultListReadsTest::farScrollbarJumpReadsOnlyThePagesShown()
         QVERIFY(shown > 3);
         QStringList ids;
         for (int i = top; i < top + shown; ++i) ids << cell(a, i, ResultColumn::ID);
-        QCOMPARE(ids, plainIds(top, shown));
+        QCOMPARE(ids, plainIds(ResultSchema::chronologicalKey() + QStringLiteral(", ID"), top, shown));
     };
     int reads = 0;
     dragTo(kRows / 2 + 10, reads);
@@ -181,11 +187,9 @@ void ResultListReadsTest::scrollbarCoversTheWholeListFromTheStart()
 {
     constexpr int kRows = 20000;
     TestWorld world(kNow);
-    storeLongTable(kRows);
-    Auswert* a = openFor(QStringLiteral("Anna|Berg|5a"));
+    Auswert* a = longListShown(kRows, "BtnNormal");
     QVERIFY(a);
     ListView& v = *a->view;
-    QVERIFY(trigger(a, QStringLiteral("BtnNormal")));
     QCOMPARE(v.model->rowCount(), kRows);
     QScrollBar* bar = v.DBGrid1->verticalScrollBar();
     QCOMPARE(bar->value(), 0);
@@ -238,14 +242,9 @@ void ResultListReadsTest::scrollbarCoversTheWholeListFromTheStart()
         for (const int place : {rows / 2, rows / 4 * 3 + 31, rows / 3}) {
             bar->setValue(place);
             v.DBGrid1->viewport()->repaint();
-            QStringList ids, expected;
+            QStringList ids;
             for (int i = place; i < place + 5; ++i) ids << cell(a, i, ResultColumn::ID);
-            withFile(ResultDatabase::filePath(), [&](QSqlDatabase& db) {
-                QSqlQuery q(db);
-                QVERIFY(q.exec(QStringLiteral("SELECT ID FROM nopp ORDER BY ID LIMIT 5 OFFSET %1").arg(place)));
-                while (q.next()) expected << q.value(0).toString();
-            });
-            QCOMPARE(ids, expected);
+            QCOMPARE(ids, plainIds(QStringLiteral("ID"), place, 5));
         }
     }
 }
