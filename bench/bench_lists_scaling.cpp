@@ -277,25 +277,27 @@ struct EndFigures {
     int held = 0;
 };
 
-// Ctrl+End in the grid (the last rows shown), then page by page from the top to the end.
+// Ctrl+End in the grid (the last rows shown), then page by page from the top to the end (every
+// page read after the one before).
 EndFigures scrollToEnd(Auswert* a, const std::function<void()>& click)
 {
     EndFigures f;
     ListView& v = *a->view;
     click();
     QApplication::processEvents();
-    if (!v.model->canFetchMore({})) return f;
+    const int rows = v.model->rowCount();
+    if (rows <= ResultGridModel::pageSize) return f;
     resetPeak();
     f.jumpMs = elapsedMs([&] {
         QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
         QApplication::sendEvent(v.DBGrid1, &end);
         QApplication::processEvents();
     });
-    if (!v.model->row(v.model->totalRows() - 1)) std::printf("    (the last row was not read)\n");
+    if (!v.model->row(rows - 1)) std::printf("    (the last row was not read)\n");
     click();
     QApplication::processEvents();
     f.pagesMs = elapsedMs([&] {
-        while (v.model->canFetchMore({})) v.model->fetchMore({});
+        for (int i = 0; i < rows; i += ResultGridModel::pageSize) v.model->row(i);
         v.DBGrid1->scrollToBottom();
         QApplication::processEvents();
     });
@@ -363,9 +365,9 @@ void timeEveryList(const QString& folder, int rows, std::map<QString, QList<doub
     }
 }
 
-// The far jump: the whole table's list in the grid, the grid's whole length at once (Ctrl+End),
-// then the scrollbar dragged to rows far from every row read; the time until the rows there are
-// shown, and how many reads it took.
+// The far jump: the whole table's list in the grid, its last rows shown (Ctrl+End), then the
+// scrollbar dragged to rows far from every row read; the time until the rows there are shown,
+// and how many reads it took.
 void timeFarJumps(const QString& folder, int rows)
 {
     if (schoolFile(folder, rows).isEmpty()) return;
@@ -379,7 +381,7 @@ void timeFarJumps(const QString& folder, int rows)
         QApplication::sendEvent(v.DBGrid1, &end);
         QApplication::processEvents();
         QScrollBar* bar = v.DBGrid1->verticalScrollBar();
-        // The grid lays out its new length once, at its first paint after Ctrl+End: not part of a jump.
+        // The grid lays out the list's length once, at its first paint: not part of a jump.
         bar->setValue(bar->maximum() - 1);
         v.DBGrid1->viewport()->repaint();
         QApplication::processEvents();

@@ -187,16 +187,14 @@ void ResultKeysetTest::gridModelKeepsFewPagesAndShowsEveryRow()
         model.setRows(pages->first(ResultGridModel::pageSize).value, n, [pages](int o, int l) { return (*pages)(o, l); });
 
         // Scrolled down page by page: every row in its place, only the last pages held.
-        while (model.canFetchMore({})) model.fetchMore({});
         QCOMPARE(model.rowCount(), n);
+        for (int i = 0; i < n; i += ResultGridModel::pageSize) QVERIFY(model.row(i));
         QVERIFY(model.heldRows() <= ResultGridModel::keptPages * ResultGridModel::pageSize);
         for (int i = n - 1; i >= 0; i -= 7) QCOMPARE(text(*model.row(i)), whole[i]);
         QCOMPARE(text(*model.row(0)), whole[0]);
 
-        // Ctrl+End: every row at once; the grid then shows rows far apart.
+        // The grid shows rows far apart.
         model.setRows(pages->first(ResultGridModel::pageSize).value, n, [pages](int o, int l) { return (*pages)(o, l); });
-        model.fetchAll();
-        QCOMPARE(model.rowCount(), n);
         for (const int i : {n - 1, n / 2, 3 * n / 4, 250, n - 201, 1})
             QVERIFY2(model.row(i) && text(*model.row(i)) == whole[i], name);
         QVERIFY(model.heldRows() <= ResultGridModel::keptPages * ResultGridModel::pageSize);
@@ -322,7 +320,7 @@ void ResultKeysetTest::ctrlEndShowsTheListsLastRow()
     ListView& v = *a->view;
     QVERIFY(trigger(a, QStringLiteral("BtnSortDatum")));
     QCOMPARE(v.model->totalRows(), kRows);
-    QCOMPARE(v.model->rowCount(), ResultGridModel::pageSize);
+    look.moment(QStringLiteral("lange-liste-anfang"), QStringLiteral("Auswert"));  // the scrollbar's handle as long as the shown rows' share
     const ResultList whole = resultDatabase().list(buildQuery(WholeTableViews::sortedByDatum(ListTable::Current).rows, v.context())).value;
     v.DBGrid1->setFocus();
     QTest::keyClick(v.DBGrid1, Qt::Key_End, Qt::ControlModifier);

@@ -12,7 +12,10 @@
 #include "tests/auswert_lists_fixture.h"
 #include "tests/support/test_support.h"
 
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QSqlError>
 
 using namespace ListsFixture;
@@ -56,6 +59,27 @@ void storeLongTable(int rows)
         db.commit();
     });
 }
+
+// The evaluation screen on a whole table of `rows` rows, with the list of `control` shown.
+Auswert* longListShown(int rows, const char* control)
+{
+    storeLongTable(rows);
+    Auswert* a = openFor(QStringLiteral("Anna|Berg|5a"));
+    return a && trigger(a, QString::fromUtf8(control)) ? a : nullptr;
+}
+
+// The IDs a plain statement gives at a place of the whole table in `order`.
+QStringList plainIds(const QString& order, int offset, int limit)
+{
+    QStringList ids;
+    withFile(ResultDatabase::filePath(), [&](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT ID FROM nopp ORDER BY %1 LIMIT %2 OFFSET %3").arg(order).arg(limit).arg(offset)))
+            qWarning() << q.lastError().text();
+        while (q.next()) ids << q.value(0).toString();
+    });
+    return ids;
+}
 }
 
 class ResultListReadsTest : public QObject {
@@ -63,6 +87,7 @@ class ResultListReadsTest : public QObject {
 private slots:
     void listsOfADayStartFromTheDaysIndex();
     void farScrollbarJumpReadsOnlyThePagesShown();
+    void scrollbarCoversTheWholeListFromTheStart();
 };
 
 // Without statistics the planner takes an equality on the class key for the narrower condition
@@ -121,35 +146,17 @@ void ResultListReadsTest::listsOfADayStartFromTheDaysIndex()
     }
 }
 
-// The whole table by date, its whole length in the grid (Ctrl+End), and the scrollbar dragged to
-// the middle: the rows shown there are the rows a plain statement gives at that place, read in
-// a page or two without the pages in between; dragged back up a little, the rows above follow
-// by their keys.
+// The whole table by date in the grid, and the scrollbar dragged to the middle: the rows shown
+// there are the rows a plain statement gives at that place, read in a page or two without the
+// pages in between; dragged back up a little, the rows above follow by their keys.
 void ResultListReadsTest::farScrollbarJumpReadsOnlyThePagesShown()
 {
     constexpr int kRows = 20000;
     TestWorld world(kNow);
-    storeLongTable(kRows);
-    Auswert* a = openFor(QStringLiteral("Anna|Berg|5a"));
+    Auswert* a = longListShown(kRows, "BtnSortDatum");
     QVERIFY(a);
     ListView& v = *a->view;
-    QVERIFY(trigger(a, QStringLiteral("BtnSortDatum")));
     QCOMPARE(v.model->totalRows(), kRows);
-    v.DBGrid1->setFocus();
-    QTest::keyClick(v.DBGrid1, Qt::Key_End, Qt::ControlModifier);
-    QCOMPARE(v.model->rowCount(), kRows);
-
-    auto plainIds = [](int offset, int limit) {
-        QStringList ids;
-        withFile(ResultDatabase::filePath(), [&](QSqlDatabase& db) {
-            QSqlQuery q(db);
-            if (!q.exec(QStringLiteral("SELECT ID FROM nopp ORDER BY %1, ID LIMIT %2 OFFSET %3")
-                            .arg(ResultSchema::chronologicalKey()).arg(limit).arg(offset)))
-                qWarning() << q.lastError().text();
-            while (q.next()) ids << q.value(0).toString();
-        });
-        return ids;
-    };
     auto dragTo = [&](int top, int& reads) {
         reads = 0;
         resultDatabase().setReadObserver([&](const QString&, const QVariantList&) { ++reads; });
@@ -161,7 +168,7 @@ void ResultListReadsTest::farScrollbarJumpReadsOnlyThePagesShown()
         QVERIFY(shown > 3);
         QStringList ids;
         for (int i = top; i < top + shown; ++i) ids << cell(a, i, ResultColumn::ID);
-        QCOMPARE(ids, plainIds(top, shown));
+        QCOMPARE(ids, plainIds(ResultSchema::chronologicalKey() + QStringLiteral(", ID"), top, shown));
     };
     int reads = 0;
     dragTo(kRows / 2 + 10, reads);
@@ -171,6 +178,75 @@ void ResultListReadsTest::farScrollbarJumpReadsOnlyThePagesShown()
     dragTo(kRows / 4 * 3 + 77, reads);
     QVERIFY2(reads <= 2, qPrintable(QString::number(reads)));
     QVERIFY(v.model->heldRows() <= ResultGridModel::keptPages * ResultGridModel::pageSize);
+}
+
+// A long list just shown: the scrollbar stands for the whole list, so its handle dragged with the
+// mouse to the end of its groove shows the list's last rows (as a plain statement gives them),
+// read in a page or two, without Ctrl+End first and without the pages in between.
+void ResultListReadsTest::scrollbarCoversTheWholeListFromTheStart()
+{
+    constexpr int kRows = 20000;
+    TestWorld world(kNow);
+    Auswert* a = longListShown(kRows, "BtnNormal");
+    QVERIFY(a);
+    ListView& v = *a->view;
+    QCOMPARE(v.model->rowCount(), kRows);
+    QScrollBar* bar = v.DBGrid1->verticalScrollBar();
+    QCOMPARE(bar->value(), 0);
+
+    QStyleOptionSlider handle;
+    handle.initFrom(bar);
+    handle.subControls = QStyle::SC_All;
+    handle.orientation = bar->orientation();
+    handle.minimum = bar->minimum();
+    handle.maximum = bar->maximum();
+    handle.sliderPosition = handle.sliderValue = bar->value();
+    handle.singleStep = bar->singleStep();
+    handle.pageStep = bar->pageStep();
+    const QPoint from = bar->style()->subControlRect(QStyle::CC_ScrollBar, &handle, QStyle::SC_ScrollBarSlider, bar).center();
+    const QPoint to(from.x(), bar->height() + 50);  // past the groove's end, as a hurried hand drags
+    int reads = 0;
+    resultDatabase().setReadObserver([&](const QString&, const QVariantList&) { ++reads; });
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, bar->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(bar, &e);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    QCoreApplication::processEvents();
+    v.DBGrid1->viewport()->repaint();
+    resultDatabase().setReadObserver({});
+    QCOMPARE(bar->value(), bar->maximum());
+
+    const int top = v.DBGrid1->rowAt(0);
+    QCOMPARE(v.DBGrid1->rowAt(v.DBGrid1->viewport()->height() - 1), kRows - 1);
+    QStringList shown, plain;
+    for (int i = top; i < kRows; ++i) shown << cell(a, i, ResultColumn::ID);
+    for (int id = top + 1; id <= kRows; ++id) plain << QString::number(id);  // the rows as stored: IDs 1 to kRows
+    QCOMPARE(shown, plain);
+    QVERIFY2(reads <= 3, qPrintable(QString::number(reads)));  // the rows passed on the way, the last page
+
+    // Every ID a row: the places between the rows read are counted out. With rows deleted in
+    // between, the rows shown at a place are still the ones a plain statement gives there.
+    for (const bool withGaps : {false, true}) {
+        if (withGaps)
+            withFile(ResultDatabase::filePath(), [](QSqlDatabase& db) {
+                QSqlQuery q(db);
+                QVERIFY(q.exec(QStringLiteral("DELETE FROM nopp WHERE ID % 97 = 0 AND ID BETWEEN 5000 AND 12000")));
+            });
+        QVERIFY(trigger(a, QStringLiteral("BtnNormal")));
+        const int rows = v.model->rowCount();
+        QCOMPARE(rows, withGaps ? kRows - 72 : kRows);
+        for (const int place : {rows / 2, rows / 4 * 3 + 31, rows / 3}) {
+            bar->setValue(place);
+            v.DBGrid1->viewport()->repaint();
+            QStringList ids;
+            for (int i = place; i < place + 5; ++i) ids << cell(a, i, ResultColumn::ID);
+            QCOMPARE(ids, plainIds(QStringLiteral("ID"), place, 5));
+        }
+    }
 }
 
 QTEST_MAIN(ResultListReadsTest)

@@ -121,34 +121,29 @@ void ResultPagesTest::modelReadsTheNextPagesWhenAsked()
     };
     ResultGridModel model;
     model.setRows(all.mid(0, 200), 450, reader);
-    QCOMPARE(model.rowCount(), 200);
+    QCOMPARE(model.rowCount(), 450);  // the whole list from the start: the scrollbar covers it
     QCOMPARE(model.totalRows(), 450);
-    QVERIFY(model.canFetchMore({}));
-    model.fetchMore({});
-    QCOMPARE(model.rowCount(), 400);
-    model.fetchMore({});
-    QCOMPARE(model.rowCount(), 450);
-    QCOMPARE(model.row(449)->punkte(), 449);
-    QVERIFY(!model.canFetchMore({}));
-    model.fetchMore({});
+    QCOMPARE(reads, 0);
+    QCOMPARE(model.row(449)->punkte(), 449);  // the last page alone is read
+    QCOMPARE(model.row(400)->punkte(), 400);
+    QCOMPARE(reads, 1);
+    QCOMPARE(model.row(250)->punkte(), 250);
     QCOMPARE(reads, 2);
 
-    // A list that became shorter ends where its rows end; a page that cannot be read ends it too.
+    // A list that became shorter shows empty rows where its rows end; so does a page that cannot be read.
     shorterFrom = 250;
     model.setRows(all.mid(0, 200), 450, reader);
-    model.fetchMore({});
-    QCOMPARE(model.rowCount(), 250);
-    model.fetchMore({});
-    QVERIFY(!model.canFetchMore({}));
-    QCOMPARE(model.rowCount(), 250);
+    QCOMPARE(model.row(249)->punkte(), 249);
+    QVERIFY(!model.row(250));
+    QVERIFY(!model.row(449));
+    QCOMPARE(model.data(model.index(449, 0)), QVariant());
     model.setRows(all.mid(0, 200), 450, [](int, int) { return DbResult<ResultList>(DbStatus::failure(QStringLiteral("weg"))); });
-    model.fetchMore({});
-    QVERIFY(!model.canFetchMore({}));
-    QCOMPARE(model.rowCount(), 200);
+    QCOMPARE(model.row(199)->punkte(), 199);
+    QVERIFY(!model.row(200));
 
-    // A list given whole has nothing more to read.
+    // A list given whole is all there.
     model.setRows(all.mid(0, 3));
-    QVERIFY(!model.canFetchMore({}));
+    QCOMPARE(model.rowCount(), 3);
     QCOMPARE(model.totalRows(), 3);
 }
 
@@ -162,13 +157,10 @@ void ResultPagesTest::screenShowsALongListFromItsFirstPage()
     QCOMPARE(v.lblHeute->text(), QString::number(kRows));
     QCOMPARE(v.rowCount, kRows);
     QCOMPARE(v.lblBild2->text(), QStringLiteral("Es haben schon 450 Schüler gespielt!!"));
-    QCOMPARE(v.model->rowCount(), ResultGridModel::pageSize);
-    // The grid reads on as it scrolls to the end.
-    for (int i = 0; i < 5 && v.model->rowCount() < kRows; ++i) {
-        v.DBGrid1->scrollToBottom();
-        QCoreApplication::processEvents();
-    }
-    QCOMPARE(v.model->rowCount(), kRows);
+    QCOMPARE(v.model->rowCount(), kRows);  // every row in the grid, read as it is shown
+    QVERIFY(v.model->heldRows() <= ResultGridModel::pageSize);
+    v.DBGrid1->scrollToBottom();
+    QCoreApplication::processEvents();
     QCOMPARE(cell(a, kRows - 1, ResultColumn::ID), QString::number(kRows));
 
     // A row of a later page is picked with its place in a list of places.
@@ -176,7 +168,6 @@ void ResultPagesTest::screenShowsALongListFromItsFirstPage()
     QCOMPARE(v.rowCount, kRows / 4 + 1);
     QVERIFY(trigger(a, QStringLiteral("BtnNormal")));
     v.placeMark = 1;
-    while (v.model->canFetchMore({})) v.model->fetchMore({});
     a->DBGrid1_Click(300);
     a->DBGrid1_Click(300);
     QCOMPARE(v.LblNummer->text(), QStringLiteral("Die Nummer 301:"));

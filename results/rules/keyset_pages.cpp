@@ -1,6 +1,7 @@
 #include "results/rules/keyset_pages.h"
 
 #include "results/rules/result_database.h"
+#include "results/rules/result_sql.h"
 
 #include <algorithm>
 #include <memory>
@@ -65,6 +66,12 @@ DbResult<ResultList> KeysetPages::operator()(int offset, int limit)
 
 DbResult<ResultList> KeysetPages::seek(int offset, int limit)
 {
+    ResultQuery q = query_;
+    q.limit = limit;
+    if (const std::optional<QVariant> id = countedIdBefore(offset)) {
+        q.after = QVariantList{*id};
+        return read(q, offset);
+    }
     // The nearest rows read on either side: before `offset` (or the list's start) and after the
     // page (or the list's end). The page is read from the nearer one, stepping over the rows in
     // between on the order's index without reading them.
@@ -72,8 +79,6 @@ DbResult<ResultList> KeysetPages::seek(int offset, int limit)
     const auto belowIt = keys_.lower_bound(offset);
     const int below = belowIt == keys_.begin() ? -1 : std::prev(belowIt)->first;
     const int above = aboveIt == keys_.end() ? total_ : aboveIt->first;
-    ResultQuery q = query_;
-    q.limit = limit;
     if (offset - 1 - below <= above - (offset + limit)) {
         if (below >= 0) q.after = keys_.at(below);
         q.offset = offset - 1 - below;
@@ -83,6 +88,26 @@ DbResult<ResultList> KeysetPages::seek(int offset, int limit)
         q.offset = above - (offset + limit);
     }
     return read(q, offset);
+}
+
+std::optional<QVariant> KeysetPages::countedIdBefore(int offset)
+{
+    if (!ResultSql::ordersByIdAlone(query_) || offset <= 0) return std::nullopt;
+    if (keys_.empty() || keys_.rbegin()->first < total_ - 1) {  // the last row's ID: one step on the table
+        ResultQuery last = query_;
+        last.limit = 1;
+        last.fromEnd = true;
+        if (!read(last, total_ - 1)) return std::nullopt;
+    }
+    const auto aboveIt = keys_.lower_bound(offset);
+    if (aboveIt == keys_.begin() || aboveIt == keys_.end()) return std::nullopt;
+    const auto belowIt = std::prev(aboveIt);
+    bool lowOk = false, highOk = false;
+    const qint64 low = belowIt->second.value(0).toLongLong(&lowOk);
+    const qint64 high = aboveIt->second.value(0).toLongLong(&highOk);
+    // As many rows between the two as IDs between them: every ID in between is a row.
+    if (!lowOk || !highOk || high - low != aboveIt->first - belowIt->first) return std::nullopt;
+    return QVariant(low + (offset - 1 - belowIt->first));
 }
 
 DbResult<FirstPage> readFirstPage(const ResultQuery& query, int pageSize)

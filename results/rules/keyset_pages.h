@@ -13,12 +13,16 @@
 // rows; a page far from every row read (the grid jumped there) is read in one statement from the
 // nearest row read (or the list's start or end), which steps over the rows in between on the
 // order's index (OFFSET) without reading them; the pages around it then follow by their keys.
+// In a list by ID whose rows between two rows read have every ID in between (no row deleted
+// there, as in a school's table mostly), the ID at a place is counted out, and the page is read
+// after it without stepping over any row: a jump costs the same anywhere in a million rows.
 #include "results/rules/db_status.h"
 #include "results/rules/result_grid_model.h"
 #include "results/rules/result_query.h"
 #include "results/rules/result_row.h"
 
 #include <map>
+#include <optional>
 
 class KeysetPages {
 public:
@@ -37,6 +41,8 @@ private:
     DbResult<ResultList> read(ResultQuery q, int offset, int* total = nullptr);
     // A page far from every row read: read from the nearest one, the rows in between skipped.
     DbResult<ResultList> seek(int offset, int limit);
+    // The ID before the row at `offset` when the rows read around it leave no ID out (by ID alone).
+    std::optional<QVariant> countedIdBefore(int offset);
 
     ResultQuery query_;
     int total_ = 0;

@@ -20,7 +20,8 @@ void ResultGridModel::setRows(ResultList firstRows, int total, PageReader readPa
     // A list given whole is one page; a list read in pages starts with its first page.
     const int perPage = readPage ? pageSize : std::max(1, int(firstRows.size()));
     if (firstRows.size() > perPage) firstRows.resize(perPage);  // the rest comes as the grid asks
-    const int count = int(firstRows.size());
+    const int first = int(firstRows.size());
+    const int count = readPage ? std::max(total, first) : first;
     // A list as long as the one shown changes the cells only: a reset would make the grid lay out
     // every row again.
     const bool sameLength = count == rowCount_;
@@ -30,44 +31,13 @@ void ResultGridModel::setRows(ResultList firstRows, int total, PageReader readPa
     readPage_ = std::move(readPage);
     rowsPerPage_ = perPage;
     rowCount_ = count;
-    total_ = readPage_ ? std::max(total, count) : count;
-    pages_.resize((total_ + rowsPerPage_ - 1) / rowsPerPage_);
-    if (count > 0) {
+    pages_.resize((rowCount_ + rowsPerPage_ - 1) / rowsPerPage_);
+    if (first > 0) {
         store(0, std::move(firstRows));
         keepRecent(0);
     }
     if (!sameLength) endResetModel();
     else if (count > 0) emit dataChanged(index(0, 0), index(count - 1, resultColumnCount - 1));
-}
-
-bool ResultGridModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && rowCount_ < total_; }
-
-void ResultGridModel::fetchMore(const QModelIndex& parent)
-{
-    if (!canFetchMore(parent)) return;
-    const int from = rowCount_;
-    const int k = from / rowsPerPage_;
-    const int wanted = std::min(rowsPerPage_ - from % rowsPerPage_, total_ - from);
-    DbResult<ResultList> page = readPage_(from, wanted);
-    const int got = page ? std::min(wanted, int(page.value.size())) : 0;
-    if (got < wanted) total_ = from + got;  // nothing more to read: the list ends here
-    if (got == 0) return;
-    page.value.resize(got);
-    beginInsertRows({}, from, from + got - 1);
-    if (from % rowsPerPage_ == 0) store(k, std::move(page.value));
-    else if (pages_[k].held) pages_[k].rows.append(std::move(page.value));  // a page let go is read whole again
-    rowCount_ = from + got;
-    keepRecent(k);
-    endInsertRows();
-}
-
-void ResultGridModel::fetchAll()
-{
-    if (!canFetchMore({})) return;
-    if (rowCount_ % rowsPerPage_ != 0) pages_[rowCount_ / rowsPerPage_] = Page{};  // read whole when shown
-    beginInsertRows({}, rowCount_, total_ - 1);
-    rowCount_ = total_;
-    endInsertRows();
 }
 
 void ResultGridModel::store(int page, ResultList rows) const
@@ -92,7 +62,7 @@ const ResultGridModel::Page& ResultGridModel::pageAt(int page) const
 {
     if (!pages_[page].held && readPage_) {
         const int from = page * rowsPerPage_;
-        DbResult<ResultList> rows = readPage_(from, std::min(rowsPerPage_, total_ - from));
+        DbResult<ResultList> rows = readPage_(from, std::min(rowsPerPage_, rowCount_ - from));
         store(page, rows ? std::move(rows.value) : ResultList());  // a page that cannot be read shows empty
     }
     keepRecent(page);

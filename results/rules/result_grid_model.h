@@ -5,13 +5,12 @@
 // empty. Averages show in German form with at most two decimals. The model holds the rows it
 // was given; it keeps nothing of the database open.
 //
-// A long list comes a page at a time: the model starts with the first rows and knows how many
-// there are in all; when the grid scrolls to the end of what it holds, it reads the next page
-// (QAbstractItemModel's canFetchMore/fetchMore, which the grid calls by itself). It keeps only
-// the pages the grid showed last (keptPages of them), so memory stays the same however far the
-// grid scrolls; a page it let go is read again when the grid shows it. fetchAll() (Ctrl+End in
-// the grid) makes every row of the list a row of the model at once, and only the pages the grid
-// then shows are read.
+// A long list comes a page at a time: the model starts with the first rows and the list's exact
+// number of rows, and every row of the list is a row of the model from the start, so the grid's
+// scrollbar covers the whole list at once (dragged to its end, it shows the list's last rows);
+// a page is read when the grid first shows one of its rows. It keeps only the pages the grid
+// showed last (keptPages of them), so memory stays the same however far the grid scrolls; a page
+// it let go is read again when the grid shows it.
 #include "results/rules/db_status.h"
 #include "results/rules/result_row.h"
 
@@ -29,16 +28,14 @@ public:
     void clear() { setRows({}); }
     // Reads `limit` rows of the list from row `offset` on.
     using PageReader = std::function<DbResult<ResultList>(int offset, int limit)>;
-    // Shows the first rows of a list of `total` rows; the others come through `readPage` as the
-    // grid asks for them. A page that cannot be read whole, or a list that became shorter, ends
-    // the list.
+    // Shows a list of `total` rows, of which `firstRows` are the first; the others come through
+    // `readPage` as the grid shows them. A page that cannot be read (or a list that became shorter
+    // meanwhile) shows its rows empty.
     void setRows(ResultList firstRows, int total, PageReader readPage);
-    int totalRows() const { return total_; }
+    int totalRows() const { return rowCount_; }
     static constexpr int pageSize = 200;
     static constexpr int keptPages = 8;
-    // Every row of the list becomes a row of the model; the rows are read as the grid shows them.
-    void fetchAll();
-    // The rows read so far (rowCount() of them; pages let go are read again: for short lists).
+    // Every row of the list (pages let go are read again: for short lists).
     ResultList rows() const;
     // The row at a grid position, or nullptr outside the list.
     const ListRow* row(int index) const;
@@ -51,8 +48,6 @@ public:
     static QString cellText(const ListRow& row, ResultColumn column);
 
     int rowCount(const QModelIndex& parent = {}) const override;
-    bool canFetchMore(const QModelIndex& parent) const override;
-    void fetchMore(const QModelIndex& parent) override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
@@ -69,7 +64,6 @@ private:
     mutable std::vector<Page> pages_;  // page k: the rows from k * pageSize on
     mutable std::vector<int> recent_;  // pages held, the latest used last
     int rowCount_ = 0;
-    int total_ = 0;
     int rowsPerPage_ = pageSize;
     PageReader readPage_;
     QString sixthHeading_;

@@ -392,6 +392,12 @@ SqlStatement page(const ResultQuery& q) { return build(q, true); }
 
 int keyColumnCount(const ResultQuery& q) { return int(listOrder(q).size()); }
 
+bool ordersByIdAlone(const ResultQuery& q)
+{
+    const Order order = listOrder(q);
+    return q.grouping == Grouping::None && order.size() == 1 && order[0].expression == kId && !order[0].descending;
+}
+
 SqlStatement classKeyBounds(const ResultQuery& q)
 {
     SqlStatement s;

@@ -18,6 +18,8 @@ SqlStatement list(const ResultQuery& query);
 // `after` / `before` of a later page take as the key of a row.
 SqlStatement page(const ResultQuery& query);
 int keyColumnCount(const ResultQuery& query);
+// Whether the list's rows come in ascending ID alone (the key of a row is its ID).
+bool ordersByIdAlone(const ResultQuery& query);
 // One row, one column: the number of rows list() delivers.
 SqlStatement count(const ResultQuery& query);
 // One row: the lowest and the highest class key that the query's class text begins (NULL, NULL

@@ -1,7 +1,6 @@
 #include "results/screens/list_widgets.h"
 
 #include "common/screens/ui.h"
-#include "results/rules/result_grid_model.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -22,9 +21,6 @@ ResultGrid::ResultGrid(QWidget* parent) : QTableView(parent)
 
 void ResultGrid::keyPressEvent(QKeyEvent* event)
 {
-    // Ctrl+End goes to the list's last row, not to the last row read so far.
-    if (event->key() == Qt::Key_End && (event->modifiers() & Qt::ControlModifier))
-        if (auto* rows = dynamic_cast<ResultGridModel*>(model())) rows->fetchAll();
     QTableView::keyPressEvent(event);
     switch (event->key()) {
     case Qt::Key_Left:
