@@ -6,6 +6,7 @@
 // started again.
 #include "common/rules/busy_notice.h"
 #include "common/rules/paths.h"
+#include "programs/editions/editions.h"
 #include "results/rules/key_fill.h"
 #include "results/rules/prefix_match.h"
 #include "results/rules/result_database.h"
@@ -200,6 +201,7 @@ public:
 // Worker mode: opens the file in `folder` and stops inside the key fill, after the keys are written.
 int runWorker(const QStringList& args)
 {
+    setEdition(morlaEdition());
     Paths::setWorkingFolder(args.value(2));
     KeyFill::setInsideFillHook([] {
         std::fputs("mitten\n", stdout);
