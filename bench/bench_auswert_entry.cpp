@@ -5,7 +5,7 @@
 //
 //   ./bench_auswert_entry [runs]
 //   TMPDIR=/dev/shm ./bench_auswert_entry    (the file in memory: the work without the disk's syncs)
-#include "common/rules/edition.h"
+#include "programs/editions/editions.h"
 #include "common/rules/game_state.h"
 #include "common/rules/paths.h"
 #include "common/rules/timer.h"

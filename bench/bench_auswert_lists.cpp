@@ -9,7 +9,7 @@
 #include "bench/evaluation_screen.h"
 #include "bench/school_file.h"
 #include "bench/timing.h"
-#include "common/rules/edition.h"
+#include "programs/editions/editions.h"
 #include "common/rules/paths.h"
 #include "results/rules/result_database.h"
 #include "results/rules/result_row.h"

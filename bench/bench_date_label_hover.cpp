@@ -5,6 +5,7 @@
 #include "common/rules/paths.h"
 #include "common/rules/timer.h"
 #include "common/screens/screen_registry.h"
+#include "programs/editions/editions.h"
 #include "programs/editions/screen_tables.h"
 #include "common/screens/sound_player.h"
 #include "results/rules/prefix_match.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    setEdition(morlaEdition());
     ScreenRegistry::useTable(morlaScreens());
     QTemporaryDir work;
     Paths::setWorkingFolder(work.path());

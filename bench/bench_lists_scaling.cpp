@@ -40,7 +40,7 @@
 #include "bench/school_file.h"
 #include "bench/sqlite_tool.h"
 #include "bench/timing.h"
-#include "common/rules/edition.h"
+#include "programs/editions/editions.h"
 #include "common/rules/paths.h"
 #include "programs/editions/screen_tables.h"
 #include "results/rules/auswert_views.h"

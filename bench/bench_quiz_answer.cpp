@@ -6,6 +6,7 @@
 #include "common/rules/timer.h"
 #include "common/screens/screen.h"
 #include "common/screens/screen_registry.h"
+#include "programs/editions/editions.h"
 #include "programs/editions/screen_tables.h"
 #include "common/screens/sound_player.h"
 #include "tests/support/nopp_game.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    setEdition(morlaEdition());
     ScreenRegistry::useTable(morlaScreens());
     QTemporaryDir work, program;
     Paths::setWorkingFolder(work.path());

@@ -24,6 +24,7 @@
 #include "bench/first_paint.h"
 #include "common/rules/paths.h"
 #include "common/screens/program.h"
+#include "programs/editions/editions.h"
 #include "programs/editions/screen_tables.h"
 
 #include <algorithm>

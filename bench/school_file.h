@@ -2,7 +2,7 @@
 // A result table as a school's file holds it after many years, for the benchmarks: rows of about
 // 2,000 players (30 first names, 70 family names, umlauts and a quote among them) in 18 classes
 // over 28 school years, points from -20 to 299; the last `todayRows` rows are of today.
-#include "common/rules/edition.h"
+#include "programs/editions/editions.h"
 #include "common/rules/game_state.h"
 #include "common/rules/paths.h"
 #include "results/rules/prefix_match.h"

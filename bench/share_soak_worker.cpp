@@ -18,7 +18,7 @@
 // and a writer then "WRITER <name>". A lister writes
 //   LIST OK <start ms> <end ms> <rows of nopp> <rows of the list>   or   LIST FAIL <start ms> <end ms> <reason>
 // Times are the wall clock in milliseconds, the same clock the script's kill log uses.
-#include "common/rules/edition.h"
+#include "programs/editions/editions.h"
 #include "common/rules/game_state.h"
 #include "results/rules/result_database.h"
 

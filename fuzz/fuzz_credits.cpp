@@ -5,7 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzWorld::writeWorkingFile(edition().creditsFile, FuzzWorld::bytes(data, size));
+    FuzzWorld::writeWorkingFile(edition().information.creditsFile, FuzzWorld::bytes(data, size));
     SchoolData::credits();
     return 0;
 }

@@ -1,5 +1,6 @@
 // Morla99: the secondary-school edition.
 #include "common/screens/program.h"
+#include "programs/editions/editions.h"
 #include "programs/editions/screen_tables.h"
 
 int main(int argc, char** argv)

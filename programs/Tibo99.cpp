@@ -1,5 +1,6 @@
 // Tibo99: the primary-school edition.
 #include "common/screens/program.h"
+#include "programs/editions/editions.h"
 #include "programs/editions/screen_tables.h"
 
 int main(int argc, char** argv)

@@ -1,7 +1,7 @@
 // The evaluation screen's rules without a display: the greeting bands, the entry step's decision
 // (league threshold, daily limit, exclusions, number range), the count texts, the text
 // placeholders, and the whole entry step on a real SQLite file, failures included.
-#include "common/rules/edition.h"
+#include "programs/editions/editions.h"
 #include "common/rules/game_state.h"
 #include "results/rules/auswert_views.h"
 #include "results/rules/entry_step.h"
@@ -53,6 +53,7 @@ void storeGreenRows(int count, const QDateTime& when)
 class AuswertRulesTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { setEdition(morlaEdition()); }
     void greeting_data();
     void greeting();
     void leagueThreshold_data();

@@ -1,7 +1,7 @@
 // How the three practice choosers look in both editions, as designed and after a fill-in click:
 // every caption must fit its button. With QUIZ_SHOTS=<folder> each is also saved as a picture
 // (for instance under Xvfb with QT_QPA_PLATFORM=xcb).
-#include "common/rules/edition.h"
+#include "programs/editions/editions.h"
 #include "common/screens/screen_registry.h"
 #include "practice/rules/chooser_tables.h"
 #include "programs/editions/screen_tables.h"

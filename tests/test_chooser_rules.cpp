@@ -3,6 +3,7 @@
 // large times table's test players, and the tables' designs.
 #include "common/rules/game_state.h"
 #include "practice/rules/chooser_tables.h"
+#include "programs/editions/editions.h"
 #include "tests/support/chooser_rows.h"
 #include "tests/support/test_support.h"
 
@@ -31,6 +32,7 @@ ChooserDecision click(TestEdition e, const QString& chooser, const QString& name
 class ChooserRulesTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { setEdition(morlaEdition()); }
     void init() { resetState(); }
     void everyButton_data() { chooserRows(); }
     void everyButton();

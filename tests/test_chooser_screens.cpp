@@ -2,7 +2,7 @@
 // game and opens its screen (a screen that is not part of the program yet opens nothing and the
 // chooser stays), the games that open are played to the evaluation and stored in their list; the
 // practice path from the start screen's entries; fill-in captions; the ways back; double clicks.
-#include "common/rules/edition.h"
+#include "programs/editions/editions.h"
 #include "common/screens/screen_registry.h"
 #include "common/screens/ui.h"
 #include "practice/rules/chooser_tables.h"

@@ -1,7 +1,7 @@
 // The Plus, league and band computations of the green list and of the evaluation screen's
 // league walk, on real SQLite files: a player's rows are stored, fetched once, and counted.
 #include "common/rules/clock.h"
-#include "common/rules/edition.h"
+#include "programs/editions/editions.h"
 #include "common/rules/game_state.h"
 #include "results/rules/green_list.h"
 #include "results/rules/plus_league.h"

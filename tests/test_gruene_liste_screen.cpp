@@ -2,7 +2,7 @@
 // driven from Auswert into the green list and back, the failed append, browse mode with its count
 // texts, the Plus computation, the points per league band, the buttons (green-list rows only),
 // the grid pick and the arrow keys, the timers, the sound menu and the keys.
-#include "common/rules/edition.h"
+#include "programs/editions/editions.h"
 #include "common/rules/game_state.h"
 #include "common/screens/screen_registry.h"
 #include "common/screens/ui.h"

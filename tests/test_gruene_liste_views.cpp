@@ -3,7 +3,7 @@
 // highlight and its timer, the player's own rows (of every day and of today) and the averages,
 // also on an empty green list. Rows sit on the thresholds' edges; first and family names begin
 // alike or differ only in case; one player has rows in two classes.
-#include "common/rules/edition.h"
+#include "programs/editions/editions.h"
 #include "common/rules/game_state.h"
 #include "common/screens/screen_registry.h"
 #include "common/screens/ui.h"

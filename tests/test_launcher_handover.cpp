@@ -3,6 +3,7 @@
 // program yet writes its state, opens nothing, and the start screen stays with no banner.
 #include "common/rules/game_state.h"
 #include "common/screens/screen_registry.h"
+#include "programs/editions/editions.h"
 #include "start_screen/rules/mode_catalogue.h"
 #include "start_screen/screens/begruessung.h"
 #include "tests/support/test_support.h"
@@ -27,6 +28,7 @@ QStringList visibleScreens()
 class LauncherHandOverTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { setEdition(morlaEdition()); }
     void everyModeOpensItsScreenOrNothing_data();
     void everyModeOpensItsScreenOrNothing();
 };

@@ -2,7 +2,7 @@
 // click and launch write, the empty-name reactions, short games, cheat names, practice codes,
 // the teacher's login, and the views of the result lists.
 #include "common/rules/access_code.h"
-#include "common/rules/edition.h"
+#include "programs/editions/editions.h"
 #include "common/rules/random_source.h"
 #include "start_screen/rules/launcher.h"
 #include "start_screen/rules/result_views.h"

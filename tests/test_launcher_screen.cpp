@@ -8,6 +8,7 @@
 #include "common/screens/screen_registry.h"
 #include "common/screens/sound_player.h"
 #include "common/screens/ui.h"
+#include "programs/editions/editions.h"
 #include "start_screen/rules/launcher.h"
 #include "start_screen/rules/result_views.h"
 #include "start_screen/screens/begruessung.h"
@@ -118,6 +119,7 @@ private slots:
 
 void LauncherScreenTest::initTestCase()
 {
+    setEdition(morlaEdition());
     for (const QString& name : targetScreens())
         ScreenRegistry::standIn(name, [name] { return static_cast<Screen*>(new StandIn(name)); });
 }

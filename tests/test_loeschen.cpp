@@ -3,7 +3,7 @@
 // takes three clicks and is all or nothing, an empty table gets its texts, and a locked file
 // or an unknown list is reported without any claim of success.
 #include "common/rules/access_code.h"
-#include "common/rules/edition.h"
+#include "programs/editions/editions.h"
 #include "common/rules/game_state.h"
 #include "common/screens/screen.h"
 #include "common/screens/screen_registry.h"

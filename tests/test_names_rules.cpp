@@ -2,7 +2,7 @@
 // of the class box, the special player codes, the school's shortcut table with its school-year
 // classes, the first-name expansion with "wer", "ich" and the letter slots, and the teacher login.
 #include "common/rules/access_code.h"
-#include "common/rules/edition.h"
+#include "programs/editions/editions.h"
 #include "common/rules/game_state.h"
 #include "programs/editions/edition_tables.h"
 #include "start_screen/rules/class_box.h"

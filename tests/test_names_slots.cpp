@@ -2,7 +2,7 @@
 // refused saves and F1, the teacher emptying a slot, the access code never stored, a save that
 // fails part-way leaving the old slot whole, and a working folder that cannot be written.
 #include "common/rules/access_code.h"
-#include "common/rules/edition.h"
+#include "programs/editions/editions.h"
 #include "common/rules/paths.h"
 #include "start_screen/rules/name_slots.h"
 #include "tests/support/test_support.h"

@@ -4,7 +4,7 @@
 // times-table button); the six name slots byte for byte with the teacher's code kept out; the
 // quick-fill labels and the test players' file; and bad input that must never crash.
 #include "common/rules/access_code.h"
-#include "common/rules/edition.h"
+#include "programs/editions/editions.h"
 #include "common/rules/game_state.h"
 #include "common/rules/settings_file.h"
 #include "primary_edition/rules/primary_class_box.h"

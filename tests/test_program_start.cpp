@@ -1,7 +1,7 @@
 // What both programs do in main(), run as a program runs it: Qt's own texts are German, and a
 // program without its start screen says so instead of ending silently. With QUIZ_SHOTS=<folder>
 // a box with Qt's standard buttons is saved as a picture.
-#include "common/rules/edition.h"
+#include "programs/editions/editions.h"
 #include "common/screens/message_box.h"
 #include "common/screens/program.h"
 #include "common/screens/screen.h"

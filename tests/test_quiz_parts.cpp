@@ -3,7 +3,7 @@
 // smiley rows), the answer rules, the score rules, the reactions read from the tables with the
 // edition's greeted child, the hand-over, the hooks on load and at 0 seconds, the time-out, and
 // parts left empty. The engine is driven with a recording stand-in for the screen.
-#include "common/rules/edition.h"
+#include "programs/editions/editions.h"
 #include "common/rules/game_state.h"
 #include "common/rules/random_source.h"
 #include "quiz/rules/fill_in_quiz.h"

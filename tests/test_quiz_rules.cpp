@@ -1,6 +1,6 @@
 // The quiz rules without a screen: task generators, reading answers, the score arithmetic,
 // the clock's speed bands and greeting, the rating, the hand-over titles and the mistake report.
-#include "common/rules/edition.h"
+#include "programs/editions/editions.h"
 #include "common/rules/game_state.h"
 #include "common/rules/random_source.h"
 #include "quiz/rules/answer_check.h"

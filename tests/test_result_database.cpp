@@ -1,6 +1,6 @@
 // The result database on real files: where the file lies, creating it and its tables, refusing
 // what is not ours, appending rows, and the prefix match of the player's rows.
-#include "common/rules/edition.h"
+#include "programs/editions/editions.h"
 #include "common/rules/game_state.h"
 #include "results/rules/prefix_match.h"
 #include "results/rules/result_database.h"

@@ -6,6 +6,7 @@
 // imitates a share client which serves what it read before (stale_cache_vfs.h): with the
 // connection opened anew for each call after the lock is taken, they lose nothing either.
 #include "common/rules/paths.h"
+#include "programs/editions/editions.h"
 #include "results/rules/result_database.h"
 #include "results/rules/result_schema.h"
 #include "results/rules/share_lock.h"
@@ -42,6 +43,7 @@ const QStringList shortStaleLimit{QStringLiteral("stale=2500"), QStringLiteral("
 int runWorker(const QStringList& args)
 {
     if (args.size() < 3) return 2;
+    setEdition(morlaEdition());
     Paths::setWorkingFolder(args[2]);
     ResultDatabase db;
     ShareLock::Timing timing = db.shareLock().timing();

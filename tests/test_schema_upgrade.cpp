@@ -2,10 +2,11 @@
 // deletions and changes by the program and by another tool (rows without keys among them),
 // also while an older version's trigger texts are in the file; older texts replaced on open;
 // the keys of a few or of many rows filled in one go, with the progress told; and a program
-// killed in the middle of a fill leaves the file as it was. Workers are this test program
-// started again.
+// killed in the middle of a fill leaves the file as it was; and the upgrade on its own, on a file
+// without the connection class. Workers are this test program started again.
 #include "common/rules/busy_notice.h"
 #include "common/rules/paths.h"
+#include "programs/editions/editions.h"
 #include "results/rules/key_fill.h"
 #include "results/rules/prefix_match.h"
 #include "results/rules/result_database.h"
@@ -22,6 +23,7 @@
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 #include <cstdio>
@@ -200,6 +202,7 @@ public:
 // Worker mode: opens the file in `folder` and stops inside the key fill, after the keys are written.
 int runWorker(const QStringList& args)
 {
+    setEdition(morlaEdition());
     Paths::setWorkingFolder(args.value(2));
     KeyFill::setInsideFillHook([] {
         std::fputs("mitten\n", stdout);
@@ -227,6 +230,8 @@ private slots:
     void keysOfFewAndManyRowsAreFilledInOneGo();
     void aFileOfAnotherToolGetsEverythingOnOpen();
     void killedInTheMiddleOfAFillLeavesTheFileAsItWas();
+    void preparesAFileOnItsOwn_data();
+    void preparesAFileOnItsOwn();
 };
 
 void SchemaUpgradeTest::companionsEqualARecountAfterRandomChanges_data()
@@ -429,6 +434,58 @@ void SchemaUpgradeTest::killedInTheMiddleOfAFillLeavesTheFileAsItWas()
     QVERIFY(db.open());
     QCOMPARE(scalar(path, QStringLiteral("SELECT COUNT(*) FROM nopp WHERE %1").arg(ResultSchema::missingKeyCondition())).toInt(), 0);
     QVERIFY(everyCompanionRecounts(path, "after the killed fill"));
+}
+
+void SchemaUpgradeTest::preparesAFileOnItsOwn_data()
+{
+    QTest::addColumn<QByteArray>("content");  // the file before; "ours": a file the upgrade made
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("an empty file gets every table") << QByteArray() << true << true << true;
+    QTest::newRow("everything in place: nothing written") << QByteArray("ours") << true << true << false;
+    QTest::newRow("not a database: neither read nor written") << QByteArray("Klasse 5a\r\n").repeated(100) << false << false << false;
+}
+
+void SchemaUpgradeTest::preparesAFileOnItsOwn()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, ok);
+    QFETCH(bool, readable);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("alle.mdb"));
+    const QStringList tables{nopp, QStringLiteral("solt")};
+    auto prepare = [&] {
+        SchemaUpgrade::Outcome out;
+        withFile(path, [&](QSqlDatabase& db) { out = SchemaUpgrade::prepare(db, tables, WaitBudget(WaitClock::real(), 5000)); });
+        return out;
+    };
+    auto bytes = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (content != "ours") f.write(content);
+    }
+    if (content == "ours") QVERIFY(prepare().ok);
+    const QByteArray before = bytes();
+
+    const SchemaUpgrade::Outcome out = prepare();
+    QCOMPARE(out.ok, ok);
+    QCOMPARE(out.readable, readable);
+    QCOMPARE(out.error.isValid(), !ok);
+    QCOMPARE(bytes() != before, written);
+    if (!ok) return;
+    for (const QString& t : tables) {
+        QCOMPARE(scalar(path, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = '%1'").arg(t)).toInt(), 1);
+        for (const ResultSchema::SchemaObject& o : ResultSchema::companions(t))
+            QVERIFY2(scalar(path, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(o.name)).toString() ==
+                         SchemaUpgrade::storedText(o.sql),
+                     qPrintable(o.name));
+    }
 }
 
 int main(int argc, char** argv)

@@ -1,7 +1,7 @@
 // The screen registry and the editions' screen tables: one kind of screen under several names,
 // a name or a kind registered twice refused and said, a missing screen said, every row of both
 // editions' tables built under its name, and the hand-backs going to the edition's start screen.
-#include "common/rules/edition.h"
+#include "programs/editions/editions.h"
 #include "common/rules/game_state.h"
 #include "common/screens/screen.h"
 #include "common/screens/screen_registry.h"

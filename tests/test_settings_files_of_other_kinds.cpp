@@ -33,9 +33,9 @@ QStringList workingFiles()
 {
     const Edition& e = edition();
     return {QStringLiteral("pfad.txt"), QStringLiteral("allgem.txt"), e.holidayFile, QStringLiteral("k01.txt"),
-            e.firstNameSlot + QStringLiteral("1.txt"), e.familyNameSlot + QStringLiteral("1.txt"), e.classSlot + QStringLiteral("1.txt"),
+            e.nameSlots.firstName + QStringLiteral("1.txt"), e.nameSlots.familyName + QStringLiteral("1.txt"), e.nameSlots.klasse + QStringLiteral("1.txt"),
             Shortcuts::fileName(), PrimaryShortcuts::kFileName, PrimaryQuickFill::kTestPilotsFile, DateLabel::kBirthdayFile,
-            e.creditsFile, QString::fromLatin1(SchoolData::kContactFile)};
+            e.information.creditsFile, QString::fromLatin1(SchoolData::kContactFile)};
 }
 
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
@@ -145,7 +145,7 @@ void SpecialSettingsFilesTest::countAsMissingAndUnwritable()
     QCOMPARE(seen.primaryShortcutRows, Shortcuts::parse({}).rows.size());
     QCOMPARE(seen.testPilots, 0);
     QCOMPARE(seen.credit, SchoolData::sampleCredits()[1].caption);
-    QCOMPARE(seen.address, edition().contactAddress);
+    QCOMPARE(seen.address, edition().information.contactAddress);
     QCOMPARE(seen.birthday, DateLabel::sampleBirthday().firstName);
     // Written as read-only files: the messages those have, and nothing changes.
     QCOMPARE(seen.codeMessages, QStringList({TeacherTexts::kCodeReadOnly, TeacherTexts::kCodeOnlyForNow}));

@@ -1,6 +1,6 @@
 // Tibo99 started as its main() starts it: runProgram() with its edition and its screen table
 // makes its own start screen, which the program shows first.
-#include "common/rules/edition.h"
+#include "programs/editions/editions.h"
 #include "common/screens/program.h"
 #include "common/screens/screen.h"
 #include "common/screens/screen_registry.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Tibo99's evaluation screen and green list in a test: the edition with its own screens (the start
 // screen a stand-in), a finished game in the shared state, and rows stored in "vsalle.mdb".
-#include "common/rules/edition.h"
+#include "programs/editions/editions.h"
 #include "common/rules/game_state.h"
 #include "common/screens/screen_registry.h"
 #include "programs/editions/screen_tables.h"

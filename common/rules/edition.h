@@ -1,6 +1,6 @@
 #pragma once
-// What differs between the two programs built from this code base: file names, tables,
-// texts and timings. Each program's main() picks its edition; nothing else asks which one runs.
+// What differs between the two programs built from this code base: files, tables, texts and
+// strategies. Each program's main() picks its edition; nothing else asks which one runs.
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -33,24 +33,32 @@ struct GreenListRule {
     QStringList excludedTables;       // lists whose games never go on (exact names)
 };
 
+// The three file-name prefixes of a name slot: "<prefix><key>.txt".
+struct NameSlotPrefixes {
+    QString firstName;   // "Vorname" / "Vorvs"
+    QString familyName;  // "Famname" / "Famvs"
+    QString klasse;      // "Klasse" / "Klavs"
+};
+
+// The information box and the credits. Contact and maker are school data: samples here, the
+// school's own in kontakt.txt.
+struct InformationBox {
+    QString month;           // the signature's month, " im Oktober 1999"
+    QString contactAddress;
+    QString makerName;
+    QString note;            // a sentence added after the first one; empty: none
+    QString creditsFile;     // the persons thanked in the credits, in the working folder
+};
+
 struct Edition {
     QString programName;        // "Morla99" / "Tibo99": the title of message boxes
-    QString startCaption;       // caption of the start screen
     QString databaseFile;       // "alle.mdb" / "vsalle.mdb"
     QString greenList;          // "sieger" / "vssieger"
     QStringList tables;         // the fixed table catalogue, green list included
     QStringList readOnlyTables; // listed, never written
     QString holidayFile;        // "Ferien.txt" / "Ferienvs.txt"
-    QString firstNameSlot;      // slot file prefixes: "Vorname" / "Vorvs"
-    QString familyNameSlot;     // "Famname" / "Famvs"
-    QString classSlot;          // "Klasse" / "Klavs"
-    int holidayTimerMs = 0;     // when the start screen reads the holiday date
-    QString infoMonth;          // signature month of the information box
-    // Contact and maker for the information box: school data, settings of the deployment.
-    QString contactAddress;
-    QString makerName;
-    QString infoNote;     // a sentence the information box adds after its first one; empty: none
-    QString creditsFile;  // the persons thanked in the credits, school data in the working folder
+    NameSlotPrefixes nameSlots; // the remembered players' files
+    InformationBox information;
     int greenListColour = 0;          // the entry of Farben the green-list screen is painted with
 
     // ---- What the shared screens and rules ask of the edition, set in programs/editions/ ----
@@ -74,9 +82,6 @@ struct Edition {
     bool isCatalogueTable(const QString& table) const { return tables.contains(table); }
 };
 
+// The running edition. Asking before setEdition() stops the program with a message.
 const Edition& edition();
 void setEdition(const Edition& e);
-
-// The two editions (programs/editions).
-Edition morlaEdition();
-Edition tiboEdition();

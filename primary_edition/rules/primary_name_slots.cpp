@@ -1,6 +1,5 @@
 #include "primary_edition/rules/primary_name_slots.h"
 
-#include "common/rules/edition.h"
 #include "common/rules/paths.h"
 #include "common/rules/settings_file.h"
 
@@ -54,9 +53,7 @@ Clear clearBoxes() { return {}; }
 QStringList letterSlotFiles(const QString& letter)
 {
     // Morla99 writes these files, with its own prefixes.
-    const Edition morla = morlaEdition();
-    const QString suffix = letter + QStringLiteral(".txt");
-    return {morla.firstNameSlot + suffix, morla.familyNameSlot + suffix, morla.classSlot + suffix};
+    return NameSlots::fileNames(NameSlots::kMorlaPrefixes, letter);
 }
 
 bool readLetterSlot(const QString& letter, GameState& st)

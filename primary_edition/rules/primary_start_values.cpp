@@ -1,7 +1,5 @@
 #include "primary_edition/rules/primary_start_values.h"
 
-#include "common/rules/edition.h"
-
 #include <QLocale>
 
 namespace PrimaryStartValues {
@@ -37,7 +35,7 @@ void apply(GameState& s)
 {
     s.PunkteFuerPlus = 60;
     for (int i = 1; i <= 21; ++i) s.Farben[i] = farbe(i);
-    s.Liste = tiboEdition().greenList;
+    s.Liste = kGreenList;
     s.SoundBefehl = QStringLiteral("play");
 }
 

@@ -11,6 +11,9 @@ namespace PrimaryStartValues {
 // Two blanks after the edition's name.
 inline const QString kCaption = QStringLiteral("Tibo99  Version vom 22.11.99");
 
+// Tibo99's green list, the list the start screen makes current.
+inline const QString kGreenList = QStringLiteral("vssieger");
+
 // The date label's caption: the date in the long German form ("Donnerstag, 17. Dezember 2026").
 QString dateCaption(const QDate& day);
 

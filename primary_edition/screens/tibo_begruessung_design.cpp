@@ -116,7 +116,7 @@ void TiboBegrüßung::buildPanels()
     lblHeute = StartDesign::label(FmeDatum, QStringLiteral("lblHeute"), {}, QRect(8, 4, FmeDatum->width() - 16, 26),
                                   Ui::comicFont(12, true));
     lblbegrü2 = StartDesign::label(FmeDatum, QStringLiteral("lblbegrü2"),
-                                   QStringLiteral("Tibo99, der Rechentrainer für Volksschüler von ") + edition().makerName,
+                                   QStringLiteral("Tibo99, der Rechentrainer für Volksschüler von ") + edition().information.makerName,
                                    QRect(8, 32, FmeDatum->width() - 16, 24), Ui::comicFont(9));
 
     QLabel* motto = StartDesign::label(centralWidget(), QStringLiteral("lblMotto"), QStringLiteral("Viel Spaß beim Rechnen!"),

@@ -1,4 +1,4 @@
-#include "common/rules/edition.h"
+#include "programs/editions/editions.h"
 
 #include "common/rules/kommentar.h"
 #include "programs/editions/morla_quiz_hand_over.h"
@@ -8,23 +8,18 @@
 #include "primary_edition/rules/primary_shortcuts.h"
 #include "primary_edition/rules/primary_start_values.h"
 #include "programs/editions/edition_tables.h"
+#include "start_screen/rules/name_slots.h"
 
 namespace {
-Edition& current()
-{
-    static Edition e = morlaEdition();
-    return e;
+// Fictional samples: a school sets its own in kontakt.txt in the working folder.
+const QString kSampleContact = QStringLiteral("rechentrainer@beispielschule.example");
+const QString kSampleMaker = QStringLiteral("Marta Beispiel");
 }
-}
-
-const Edition& edition() { return current(); }
-void setEdition(const Edition& e) { current() = e; }
 
 Edition morlaEdition()
 {
     Edition e;
     e.programName = QStringLiteral("Morla99");
-    e.startCaption = QStringLiteral("Morla99-12  Version vom 12.12.1999");
     e.databaseFile = QStringLiteral("alle.mdb");
     e.greenList = QStringLiteral("sieger");
     e.tables = {QStringLiteral("nopp"), QStringLiteral("solt"), QStringLiteral("huppa"),
@@ -36,15 +31,9 @@ Edition morlaEdition()
                 QStringLiteral("alt"), QStringLiteral("sieger")};
     e.readOnlyTables = {QStringLiteral("alt")};
     e.holidayFile = QStringLiteral("Ferien.txt");
-    e.firstNameSlot = QStringLiteral("Vorname");
-    e.familyNameSlot = QStringLiteral("Famname");
-    e.classSlot = QStringLiteral("Klasse");
-    e.holidayTimerMs = 1000;
-    e.infoMonth = QStringLiteral(" im Oktober 1999");
-    // Fictional samples: a school sets its own in kontakt.txt in the working folder.
-    e.contactAddress = QStringLiteral("rechentrainer@beispielschule.example");
-    e.makerName = QStringLiteral("Marta Beispiel");
-    e.creditsFile = QStringLiteral("credits.txt");
+    e.nameSlots = NameSlots::kMorlaPrefixes;
+    e.information = {.month = QStringLiteral(" im Oktober 1999"), .contactAddress = kSampleContact,
+                     .makerName = kSampleMaker, .note = {}, .creditsFile = QStringLiteral("credits.txt")};
     // The timed quizzes: the comment at time-out, "Morlinde" greeted as "Morla", the hand-over titles.
     e.buildComment = Kommentar_bilden;
     e.greetedChild = {QStringLiteral("Morlinde"), QStringLiteral("Morla")};
@@ -66,9 +55,8 @@ Edition tiboEdition()
 {
     Edition e;
     e.programName = QStringLiteral("Tibo99");
-    e.startCaption = PrimaryStartValues::kCaption;
     e.databaseFile = QStringLiteral("vsalle.mdb");
-    e.greenList = QStringLiteral("vssieger");
+    e.greenList = PrimaryStartValues::kGreenList;
     e.tables = {QStringLiteral("vssorn"), QStringLiteral("vsrulo"), QStringLiteral("vspimsel"),
                 QStringLiteral("vslork"), QStringLiteral("vspelma"), QStringLiteral("vstibo"),
                 QStringLiteral("vsfimbo"), QStringLiteral("vswendo"), QStringLiteral("vszeb"),
@@ -79,17 +67,13 @@ Edition tiboEdition()
                 QStringLiteral("vssieger")};
     e.readOnlyTables = {QStringLiteral("vsnuxelfort"), QStringLiteral("vsalt")};
     e.holidayFile = QStringLiteral("Ferienvs.txt");
-    e.firstNameSlot = QStringLiteral("Vorvs");
-    e.familyNameSlot = QStringLiteral("Famvs");
-    e.classSlot = QStringLiteral("Klavs");
-    e.holidayTimerMs = 2000;
-    e.infoMonth = QStringLiteral(" im März 1999");
+    e.nameSlots = {.firstName = QStringLiteral("Vorvs"), .familyName = QStringLiteral("Famvs"), .klasse = QStringLiteral("Klavs")};
     e.greenListColour = 3;
-    e.contactAddress = QStringLiteral("rechentrainer@beispielschule.example");
-    e.makerName = QStringLiteral("Marta Beispiel");
-    e.infoNote = QStringLiteral("Achtung: Das Vorzeichen  +  braucht nicht eingegeben zu werden! Der Computer wertet "
-                                "sonst die Eingabe als Fehler!");
-    e.creditsFile = QStringLiteral("creditsvs.txt");
+    e.information = {.month = QStringLiteral(" im März 1999"), .contactAddress = kSampleContact,
+                     .makerName = kSampleMaker,
+                     .note = QStringLiteral("Achtung: Das Vorzeichen  +  braucht nicht eingegeben zu werden! Der "
+                                            "Computer wertet sonst die Eingabe als Fehler!"),
+                     .creditsFile = QStringLiteral("creditsvs.txt")};
     // The timed quizzes: Tibo99's own comment at time-out.
     e.buildComment = [] { PrimaryKommentar::Kommentar_bilden(state()); };
 

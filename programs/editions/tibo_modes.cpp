@@ -1,4 +1,4 @@
-// Tibo99's mode catalogue: the twenty mode buttons of its start screen, one block per button in
+// Tibo99's mode catalogue: the twenty mode buttons of its start screen, one row per button in
 // the order of its design (the competitions, the practice entries, the fill-in modes), and the
 // texts of the reactions to an empty first name. Every button launches at its click: the values
 // of `clickValues` are written before the first-name test, the rest after it.
@@ -6,6 +6,9 @@
 #include "programs/editions/mode_table_parts.h"
 
 #include <map>
+
+// A row names only the fields its mode sets; the others keep their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 namespace {
 using namespace ModeTableParts;
@@ -29,247 +32,189 @@ std::vector<ReactionStep> timesTableContestReactions()
 const std::vector<QString> kFillInScreens = {"frmEinsetzen", "frmEinsetzen2", "frmEinsetzen3"};
 const std::vector<QString> kBeginnersFillInScreens = {"Pimsel1", "frmEinsetzen2", "frmEinsetzen3"};
 
+// Each row: the button, its caption and its key (Spielmodus); what the click writes (Rechenart,
+// Zahlenraum, list, colour); what the launch adds (points, duration); the screen; the empty-name
+// reactions and the right-click view.
 std::vector<ModeEntry> buildCatalogue()
 {
-    std::vector<ModeEntry> c;
+    return {
+        // ---- The competitions ----
+        // Pimsel writes no mode key, and nothing before the name test.
+        {.button = "BtnPimsel", .caption = "Pimsel",
+         .launchValues = {.rechenart = "Plus", .zahlenraum = 10, .punkteProRechnung = 2, .liste = "vspimsel", .farbe = farben(1)},
+         .specialCodes = true,
+         .titleForm = "Pimsel: {V} {F}", .screen = "Pimsel",
+         .reactions = beginnersReactions(),
+         .rightClick = RightClickView{auswertView(farben(1), "vspimsel", "Pimsel: {V} {F}"),
+             "Pimsel: Additionen im Zahlenraum von 1 bis 10."}},
 
-    // ---- The competitions ----
-    {
-        ModeEntry m;
-        m.button = "BtnPimsel", m.caption = "Pimsel";  // writes no mode key, and nothing before the name test
-        m.launchValues = {"Plus", 10, 2, "vspimsel", farben(1), {}};
-        m.specialCodes = true;
-        m.titleForm = "Pimsel: {V} {F}", m.screen = "Pimsel";
-        m.reactions = beginnersReactions();
-        m.rightClick = RightClickView{auswertView(farben(1), "vspimsel", "Pimsel: {V} {F}"),
-            "Pimsel: Additionen im Zahlenraum von 1 bis 10."};
-        c.push_back(m);
-    }
-    {
-        ModeEntry m;
-        m.button = "BtnLork", m.caption = "Lork", m.key = "Lork";
-        m.clickValues = {"Minus", 10, {}, "vslork", farben(9), {}};
-        m.launchValues.punkteProRechnung = 2, m.specialCodes = true;
-        m.titleForm = "Lork: {V} {F} {K}", m.screen = "frmRechnen";
-        m.reactions = contestReactions();
-        m.rightClick = RightClickView{auswertView(farben(9), "vslork", "Auswertung Lork:  {V} {F}"),
-            "Lork: Subtraktionen im Zahlenraum von 1 bis 10."};
-        c.push_back(m);
-    }
-    {
-        ModeEntry m;
-        m.button = "BtnSorn", m.caption = "Sorn", m.key = "Sorn";
-        m.clickValues = {"PlusMinus", 20, {}, "vssorn", farben(13), {}};
-        m.launchValues.punkteProRechnung = 2, m.specialCodes = true;
-        m.titleForm = "Sorn: {V} {F} {K}", m.screen = "frmRechnen";
-        m.reactions = contestReactions();
-        m.rightClick = RightClickView{auswertView(farben(13), "vssorn", "Auswertung Sorn:  {V} {F}"),
-            "Sorn: Additionen und Subtraktionen im Zahlenraum von 1 bis 20"};
-        c.push_back(m);
-    }
-    {
-        ModeEntry m;
-        m.button = "BtnTibiboy", m.caption = "Tiboboy", m.key = "Tiboboy";
-        m.clickValues = {"AlleVier", 20, {}, "vstibo", farben(20), {}};
-        m.launchValues.punkteProRechnung = 2, m.specialCodes = true;
-        m.titleForm = "Tiboboy: {V} {F} {K}", m.screen = "frmRechnen";
-        m.reactions = contestReactions();
-        m.rightClick = RightClickView{auswertView(farben(20), "vstibo", "Auswertung Tiboboy:  {V} {F}"),
-            "Tiboboy: Die vier Grundrechnungsarten im Zahlenraum von 1 bis 20."};
-        c.push_back(m);
-    }
-    {
-        ModeEntry m;
-        m.button = "Btneinmaleins", m.caption = "Wendo", m.key = "Wendo";
-        m.clickValues = {"Mal", 100, {}, "vswendo", farben(18), {}};
-        m.launchValues.punkteProRechnung = 2, m.normalDuration = 240, m.specialCodes = true;
-        m.titleForm = "WENDO: Das kleine 1 X 1 {V} {F} :  ", m.screen = "frmRechnen";
-        m.reactions = timesTableContestReactions();
-        m.rightClick = RightClickView{auswertView(farben(18), "vswendo", "Auswertung: Das kleine Einmaleins:  {V} {F}", "Wendo"),
-            "Wendo99: Das kleine Einmaleins, also Multiplikationen im Zahlenraum von 1 bis 100!"};
-        c.push_back(m);
-    }
-    {
-        ModeEntry m;
-        m.button = "BtnPelma", m.caption = "Pelma", m.key = "Pelma";
-        m.clickValues = {"AlleVier", 30, {}, "vspelma", farben(11), {}};
-        m.launchValues.punkteProRechnung = 2, m.normalDuration = 240, m.specialCodes = true;
-        m.titleForm = "Pelma: {V} {F} {K}", m.screen = "frmRechnen";
-        m.reactions = contestReactions();
-        m.rightClick = RightClickView{auswertView(farben(11), "vspelma", "Auswertung Pelma:  {V} {F}"),
-            "Pelma: Die vier Grundrechnungsarten im Zahlenraum von 1 bis 30."};
-        c.push_back(m);
-    }
-    {
-        ModeEntry m;
-        m.button = "BtnFenk", m.caption = "Fenk", m.key = "Fenk";
-        m.clickValues = {"AlleVier", 50, {}, "vsfenk", farben(19), {}};
-        m.launchValues.punkteProRechnung = 2, m.normalDuration = 240, m.specialCodes = true;
-        m.titleForm = "Fenk: {V} {F} {K}", m.screen = "frmRechnen";
-        m.reactions = contestReactions();
-        m.rightClick = RightClickView{auswertView(farben(19), "vsfenk", "Auswertung Fenk:  {V} {F}"),
-            "Fenk: Die vier Grundrechnungsarten im Zahlenraum von 1 bis 50."};
-        c.push_back(m);
-    }
-    {
-        ModeEntry m;
-        m.button = "BtnDromo98", m.caption = "Huppa", m.key = "Huppa98";
-        m.clickValues = {"AlleVier", 100, {}, "vshuppa", farben(6), {}};
-        m.launchValues.punkteProRechnung = 3, m.normalDuration = 240, m.specialCodes = true;
-        m.titleForm = "Huppa: {V} {F} {K}", m.screen = "frmRechnen";
-        m.reactions = contestReactions();
-        m.rightClick = RightClickView{auswertView(farben(6), "vshuppa", "Auswertung Huppa:  {V} {F}"),
-            "Huppa: Ein Rechenwettbewerb, der die vier Grundrechnungsarten (Zahlenraum von 1 bis 100) trainiert. "
-            "Die Rechnungen kommen in zufälliger Reihenfolge."};
-        c.push_back(m);
-    }
+        {.button = "BtnLork", .caption = "Lork", .key = "Lork",
+         .clickValues = {.rechenart = "Minus", .zahlenraum = 10, .liste = "vslork", .farbe = farben(9)},
+         .launchValues = {.punkteProRechnung = 2}, .specialCodes = true,
+         .titleForm = "Lork: {V} {F} {K}", .screen = "frmRechnen",
+         .reactions = contestReactions(),
+         .rightClick = RightClickView{auswertView(farben(9), "vslork", "Auswertung Lork:  {V} {F}"),
+             "Lork: Subtraktionen im Zahlenraum von 1 bis 10."}},
 
-    // ---- The practice entries: the chooser writes the rest ----
-    {
-        ModeEntry m;
-        m.button = "btnMultiplizieren", m.caption = "Einmaleinsreihen", m.key = "Üben";
-        m.clickValues.uebungsart = 0;
-        m.launchValues.punkteProRechnung = 2, m.specialCodes = true;
-        m.titleForm = "Einmaleinsreihen: {V} {F} {K}", m.screen = "FrmEinmaleins";
-        m.reactions = timesTableReactions();
-        m.rightClick = RightClickView{auswertView(farben(10), "vsfortgeschrittene", "Anfänger, Auswertung: {V} {F}"),
-            "Speziell zum Erlernen und Festigen: Einmaleinsreihen in unterschiedlichen Schwierigkeitsstufen: Die "
-            "Leistungen werden dabei - je nach Schwierigkeitsstufe - entweder in die Liste der Anfänger oder in die "
-            "Liste der Fortgeschrittenen eingetragen!"};
-        c.push_back(m);
-    }
-    {
-        ModeEntry m;
-        m.button = "BtnEinmaleinsEinsetzen", m.caption = "Einmaleins zum Einsetzen", m.key = "Üben";
-        m.stepsUebungsart = true;
-        m.launchValues.punkteProRechnung = 2, m.specialCodes = true;
-        m.titleForm = "Einmaleinsreihen (Einsetzen): {V}", m.screen = "FrmEinmaleins";
-        m.reactions = timesTableReactions();
-        m.rightClick = RightClickView{
-            auswertView(farben(5), "vsfortgeschrittene", "Üben, Fortgeschrittene, Auswertung: {V} {F}"),
-            "Hier gibt es spezielle Einmaleins-Einsetzübungen  unterschiedlicher Schwierigkeitsstufen. Die Leistungen "
-            "werden unter 'Üben, Fortgeschrittene' eingetragen"};
-        c.push_back(m);
-    }
-    {
-        ModeEntry m;
-        m.button = "BtnRechnungsart", m.caption = "ÜBEN", m.key = "Üben";
-        m.clickValues.uebungsart = 0;
-        m.launchValues.punkteProRechnung = 2, m.normalDuration = 240, m.specialCodes = true;
-        m.shortGameNames = {"Doktor", "unknown"};
-        m.screen = "FrmRechnungsart";  // no title: the choosers build it
-        m.reactions = practiceReactions();
-        m.rightClick = RightClickView{auswertView(farben(1), "vsanfänger", "Anfänger, Auswertung: {V} {F}"),
-            "Wenn man auf 'Üben' klickt, kann man sich seine Rechenart und die Schwierigkeitsstufe selber "
-            "zusammenstellen. Die Leistungen werden dabei - je nach Schwierigkeitsstufe - entweder in die Liste der "
-            "Anfänger oder in die Liste der Fortgeschrittenen eingetragen!"};
-        c.push_back(m);
-    }
-    {
-        ModeEntry m;
-        m.button = "BtnEinsetzen", m.caption = "\"Einsetz-Übungen\"", m.key = "Einsetzen";
-        m.clickValues.liste = "vsfortgeschrittene", m.clickValues.uebungsart = 1;
-        m.launchValues.punkteProRechnung = 2, m.specialCodes = true;
-        m.titleForm = "Einsetzen: {V} {F} {K}", m.screen = "FrmRechnungsart";
-        m.reactions = fillInPracticeReactions();
-        m.rightClick = RightClickView{
-            auswertView(farben(5), "vsfortgeschrittene", "Üben, Fortgeschrittene, Auswertung: {V} {F}"),
-            "Verschiedenste Einsetzübungen eigener Wahl. Die Leistungen werden dabei je nach Schwierigkeitsstufe "
-            "entweder in die Liste der Anfänger oder der Fortgeschrittenen eingetragen."};
-        c.push_back(m);
-    }
+        {.button = "BtnSorn", .caption = "Sorn", .key = "Sorn",
+         .clickValues = {.rechenart = "PlusMinus", .zahlenraum = 20, .liste = "vssorn", .farbe = farben(13)},
+         .launchValues = {.punkteProRechnung = 2}, .specialCodes = true,
+         .titleForm = "Sorn: {V} {F} {K}", .screen = "frmRechnen",
+         .reactions = contestReactions(),
+         .rightClick = RightClickView{auswertView(farben(13), "vssorn", "Auswertung Sorn:  {V} {F}"),
+             "Sorn: Additionen und Subtraktionen im Zahlenraum von 1 bis 20"}},
 
-    // ---- The fill-in modes: the screen by the layout in Uebungsart ----
-    {
-        ModeEntry m;
-        m.button = "BtnTassolino", m.caption = "Tassolino";  // as Pimsel: nothing before the name test
-        m.launchValues = {"Plus", 10, 2, "vstassolino", farben(1), {}};
-        m.specialCodes = true;
-        m.titleForm = "Tassolino: {V} {F}", m.screenByUebungsart = kBeginnersFillInScreens;
-        m.reactions = beginnersReactions();
-        m.rightClick = RightClickView{auswertView(farben(1), "vstassolino", "Auswertung Tassolino:  {V} {F}"),
-            "Tassolino: Additionen zum Einsetzen im Zahlenraum von 1 bis 10."};
-        c.push_back(m);
-    }
-    {
-        ModeEntry m;
-        m.button = "BtnFimbo", m.caption = "Fimbo", m.key = "Fimbo";
-        m.clickValues = {"Minus", 10, {}, "vsfimbo", farben(9), {}};
-        m.launchValues.punkteProRechnung = 2, m.specialCodes = true;
-        m.titleForm = "Fimbo: {V} {F} {K}", m.screenByUebungsart = kFillInScreens;
-        m.reactions = contestReactions();
-        m.rightClick = RightClickView{auswertView(farben(9), "vsfimbo", "Auswertung Fimbo:  {V} {F}"),
-            "Fimbo: Subtraktionen (zum Einsetzen) im Zahlenraum von 1 bis 10."};
-        c.push_back(m);
-    }
-    {
-        ModeEntry m;
-        m.button = "BtnRupp", m.caption = "Rupp", m.key = "Rupp";
-        m.clickValues = {"PlusMinus", 20, {}, "vsrupp", farben(13), {}};
-        m.launchValues.punkteProRechnung = 2, m.specialCodes = true;
-        m.titleForm = "Rupp: {V} {F} {K}", m.screenByUebungsart = kFillInScreens;
-        m.reactions = contestReactions();
-        m.rightClick = RightClickView{auswertView(farben(13), "vsrupp", "Auswertung Rupp:  {V} {F}"),
-            "Rupp: Additionen und Subtraktionen (zum Einsetzen) im Zahlenraum von 1 bis 20."};
-        c.push_back(m);
-    }
-    {
-        ModeEntry m;
-        m.button = "BtnMelbo", m.caption = "Melbo", m.key = "Melbo";
-        m.clickValues = {"AlleVier", 20, {}, "vsmelbo", farben(20), {}};
-        m.launchValues.punkteProRechnung = 2, m.specialCodes = true;
-        m.titleForm = "Melbo: {V} {F} {K}", m.screenByUebungsart = kFillInScreens;
-        m.reactions = contestReactions();
-        m.rightClick = RightClickView{auswertView(farben(20), "vsmelbo", "Auswertung Melbo:  {V} {F}"),
-            "Melbo: Die vier Grundrechnungsarten (zum Einsetzen) im Zahlenraum von 1 bis 20."};
-        c.push_back(m);
-    }
-    {
-        ModeEntry m;
-        m.button = "BtnRulo", m.caption = "Rulo", m.key = "Rulo";
-        m.clickValues = {"Mal", 100, {}, "vsrulo", farben(18), {}};
-        m.launchValues.punkteProRechnung = 2, m.normalDuration = 240, m.specialCodes = true;
-        m.titleForm = "RULO: {V} {F} :  ", m.screenByUebungsart = kFillInScreens;
-        m.reactions = timesTableContestReactions();
-        m.rightClick = RightClickView{auswertView(farben(18), "vsrulo", "Auswertung Rulo:  {V} {F}"),
-            "Rulo: Das kleine Einmaleins (zum Einsetzen). Zahlenraum 1 bis 100."};
-        c.push_back(m);
-    }
-    {
-        ModeEntry m;
-        m.button = "BtnMorla99", m.caption = "Morla", m.key = "Morla";
-        m.clickValues = {"AlleVier", 30, {}, "vsmorla", farben(11), {}};
-        m.launchValues.punkteProRechnung = 2, m.normalDuration = 240, m.specialCodes = true;
-        m.titleForm = "Morla: {V} {F} {K}", m.screenByUebungsart = kFillInScreens;
-        m.reactions = contestReactions();
-        m.rightClick = RightClickView{auswertView(farben(11), "vsmorla", "Auswertung Morla:  {V}"),
-            "Morla, ein Rechenwettbewerb, der die vier Grundrechnungsarten im Zahlenraum von 1 bis 30 in Form von "
-            "Einsetzübungen trainiert. Die Rechnungen kommen in zufälliger Reihenfolge."};
-        c.push_back(m);
-    }
-    {
-        ModeEntry m;
-        m.button = "BtnZeb", m.caption = "Zeb", m.key = "Zeb";
-        m.clickValues = {"AlleVier", 50, {}, "vszeb", farben(19), {}};
-        m.launchValues.punkteProRechnung = 2, m.normalDuration = 240, m.specialCodes = true;
-        m.titleForm = "Zeb: {V} {F} {K}", m.screenByUebungsart = kFillInScreens;
-        m.reactions = contestReactions();
-        m.rightClick = RightClickView{auswertView(farben(19), "vszeb", "Auswertung Zeb:  {V} {F}"),
-            "Zeb: Die vier Grundrechnungsarten (zum Einsetzen) im Zahlenraum von 1 bis 50."};
-        c.push_back(m);
-    }
-    {
-        ModeEntry m;
-        m.button = "BtnNobe99", m.caption = "Nobe", m.key = "Nobe";
-        m.clickValues = {"AlleVier", 100, {}, "vsnobe", farben(6), {}};
-        m.launchValues.punkteProRechnung = 3, m.normalDuration = 240, m.specialCodes = true;
-        m.titleForm = "Nobe: {V} {F} {K}", m.screenByUebungsart = kFillInScreens;
-        m.reactions = contestReactions();
-        m.rightClick = RightClickView{auswertView(farben(6), "vsnobe", "Nobe 99, Auswertung: {V} {F}"),
-            "Nobe: Die vier Grundrechnungsarten zum EINSETZEN (z.B.: '5 mal wieviel ist 25' usw.) Zahlenraum: 1 bis 100"};
-        c.push_back(m);
-    }
-    return c;
+        {.button = "BtnTibiboy", .caption = "Tiboboy", .key = "Tiboboy",
+         .clickValues = {.rechenart = "AlleVier", .zahlenraum = 20, .liste = "vstibo", .farbe = farben(20)},
+         .launchValues = {.punkteProRechnung = 2}, .specialCodes = true,
+         .titleForm = "Tiboboy: {V} {F} {K}", .screen = "frmRechnen",
+         .reactions = contestReactions(),
+         .rightClick = RightClickView{auswertView(farben(20), "vstibo", "Auswertung Tiboboy:  {V} {F}"),
+             "Tiboboy: Die vier Grundrechnungsarten im Zahlenraum von 1 bis 20."}},
+
+        {.button = "Btneinmaleins", .caption = "Wendo", .key = "Wendo",
+         .clickValues = {.rechenart = "Mal", .zahlenraum = 100, .liste = "vswendo", .farbe = farben(18)},
+         .launchValues = {.punkteProRechnung = 2}, .normalDuration = 240, .specialCodes = true,
+         .titleForm = "WENDO: Das kleine 1 X 1 {V} {F} :  ", .screen = "frmRechnen",
+         .reactions = timesTableContestReactions(),
+         .rightClick = RightClickView{auswertView(farben(18), "vswendo", "Auswertung: Das kleine Einmaleins:  {V} {F}", "Wendo"),
+             "Wendo99: Das kleine Einmaleins, also Multiplikationen im Zahlenraum von 1 bis 100!"}},
+
+        {.button = "BtnPelma", .caption = "Pelma", .key = "Pelma",
+         .clickValues = {.rechenart = "AlleVier", .zahlenraum = 30, .liste = "vspelma", .farbe = farben(11)},
+         .launchValues = {.punkteProRechnung = 2}, .normalDuration = 240, .specialCodes = true,
+         .titleForm = "Pelma: {V} {F} {K}", .screen = "frmRechnen",
+         .reactions = contestReactions(),
+         .rightClick = RightClickView{auswertView(farben(11), "vspelma", "Auswertung Pelma:  {V} {F}"),
+             "Pelma: Die vier Grundrechnungsarten im Zahlenraum von 1 bis 30."}},
+
+        {.button = "BtnFenk", .caption = "Fenk", .key = "Fenk",
+         .clickValues = {.rechenart = "AlleVier", .zahlenraum = 50, .liste = "vsfenk", .farbe = farben(19)},
+         .launchValues = {.punkteProRechnung = 2}, .normalDuration = 240, .specialCodes = true,
+         .titleForm = "Fenk: {V} {F} {K}", .screen = "frmRechnen",
+         .reactions = contestReactions(),
+         .rightClick = RightClickView{auswertView(farben(19), "vsfenk", "Auswertung Fenk:  {V} {F}"),
+             "Fenk: Die vier Grundrechnungsarten im Zahlenraum von 1 bis 50."}},
+
+        {.button = "BtnDromo98", .caption = "Huppa", .key = "Huppa98",
+         .clickValues = {.rechenart = "AlleVier", .zahlenraum = 100, .liste = "vshuppa", .farbe = farben(6)},
+         .launchValues = {.punkteProRechnung = 3}, .normalDuration = 240, .specialCodes = true,
+         .titleForm = "Huppa: {V} {F} {K}", .screen = "frmRechnen",
+         .reactions = contestReactions(),
+         .rightClick = RightClickView{auswertView(farben(6), "vshuppa", "Auswertung Huppa:  {V} {F}"),
+             "Huppa: Ein Rechenwettbewerb, der die vier Grundrechnungsarten (Zahlenraum von 1 bis 100) trainiert. "
+             "Die Rechnungen kommen in zufälliger Reihenfolge."}},
+
+        // ---- The practice entries: the chooser writes the rest ----
+        {.button = "btnMultiplizieren", .caption = "Einmaleinsreihen", .key = "Üben",
+         .clickValues = {.uebungsart = 0},
+         .launchValues = {.punkteProRechnung = 2}, .specialCodes = true,
+         .titleForm = "Einmaleinsreihen: {V} {F} {K}", .screen = "FrmEinmaleins",
+         .reactions = timesTableReactions(),
+         .rightClick = RightClickView{auswertView(farben(10), "vsfortgeschrittene", "Anfänger, Auswertung: {V} {F}"),
+             "Speziell zum Erlernen und Festigen: Einmaleinsreihen in unterschiedlichen Schwierigkeitsstufen: Die "
+             "Leistungen werden dabei - je nach Schwierigkeitsstufe - entweder in die Liste der Anfänger oder in die "
+             "Liste der Fortgeschrittenen eingetragen!"}},
+
+        {.button = "BtnEinmaleinsEinsetzen", .caption = "Einmaleins zum Einsetzen", .key = "Üben",
+         .stepsUebungsart = true,
+         .launchValues = {.punkteProRechnung = 2}, .specialCodes = true,
+         .titleForm = "Einmaleinsreihen (Einsetzen): {V}", .screen = "FrmEinmaleins",
+         .reactions = timesTableReactions(),
+         .rightClick = RightClickView{
+             auswertView(farben(5), "vsfortgeschrittene", "Üben, Fortgeschrittene, Auswertung: {V} {F}"),
+             "Hier gibt es spezielle Einmaleins-Einsetzübungen  unterschiedlicher Schwierigkeitsstufen. Die Leistungen "
+             "werden unter 'Üben, Fortgeschrittene' eingetragen"}},
+
+        // No title: the choosers build it.
+        {.button = "BtnRechnungsart", .caption = "ÜBEN", .key = "Üben",
+         .clickValues = {.uebungsart = 0},
+         .launchValues = {.punkteProRechnung = 2}, .normalDuration = 240, .shortGameNames = {"Doktor", "unknown"},
+         .specialCodes = true,
+         .screen = "FrmRechnungsart",
+         .reactions = practiceReactions(),
+         .rightClick = RightClickView{auswertView(farben(1), "vsanfänger", "Anfänger, Auswertung: {V} {F}"),
+             "Wenn man auf 'Üben' klickt, kann man sich seine Rechenart und die Schwierigkeitsstufe selber "
+             "zusammenstellen. Die Leistungen werden dabei - je nach Schwierigkeitsstufe - entweder in die Liste der "
+             "Anfänger oder in die Liste der Fortgeschrittenen eingetragen!"}},
+
+        {.button = "BtnEinsetzen", .caption = "\"Einsetz-Übungen\"", .key = "Einsetzen",
+         .clickValues = {.liste = "vsfortgeschrittene", .uebungsart = 1},
+         .launchValues = {.punkteProRechnung = 2}, .specialCodes = true,
+         .titleForm = "Einsetzen: {V} {F} {K}", .screen = "FrmRechnungsart",
+         .reactions = fillInPracticeReactions(),
+         .rightClick = RightClickView{
+             auswertView(farben(5), "vsfortgeschrittene", "Üben, Fortgeschrittene, Auswertung: {V} {F}"),
+             "Verschiedenste Einsetzübungen eigener Wahl. Die Leistungen werden dabei je nach Schwierigkeitsstufe "
+             "entweder in die Liste der Anfänger oder der Fortgeschrittenen eingetragen."}},
+
+        // ---- The fill-in modes: the screen by the layout in Uebungsart ----
+        // Tassolino, as Pimsel: nothing before the name test.
+        {.button = "BtnTassolino", .caption = "Tassolino",
+         .launchValues = {.rechenart = "Plus", .zahlenraum = 10, .punkteProRechnung = 2, .liste = "vstassolino", .farbe = farben(1)},
+         .specialCodes = true,
+         .titleForm = "Tassolino: {V} {F}", .screenByUebungsart = kBeginnersFillInScreens,
+         .reactions = beginnersReactions(),
+         .rightClick = RightClickView{auswertView(farben(1), "vstassolino", "Auswertung Tassolino:  {V} {F}"),
+             "Tassolino: Additionen zum Einsetzen im Zahlenraum von 1 bis 10."}},
+
+        {.button = "BtnFimbo", .caption = "Fimbo", .key = "Fimbo",
+         .clickValues = {.rechenart = "Minus", .zahlenraum = 10, .liste = "vsfimbo", .farbe = farben(9)},
+         .launchValues = {.punkteProRechnung = 2}, .specialCodes = true,
+         .titleForm = "Fimbo: {V} {F} {K}", .screenByUebungsart = kFillInScreens,
+         .reactions = contestReactions(),
+         .rightClick = RightClickView{auswertView(farben(9), "vsfimbo", "Auswertung Fimbo:  {V} {F}"),
+             "Fimbo: Subtraktionen (zum Einsetzen) im Zahlenraum von 1 bis 10."}},
+
+        {.button = "BtnRupp", .caption = "Rupp", .key = "Rupp",
+         .clickValues = {.rechenart = "PlusMinus", .zahlenraum = 20, .liste = "vsrupp", .farbe = farben(13)},
+         .launchValues = {.punkteProRechnung = 2}, .specialCodes = true,
+         .titleForm = "Rupp: {V} {F} {K}", .screenByUebungsart = kFillInScreens,
+         .reactions = contestReactions(),
+         .rightClick = RightClickView{auswertView(farben(13), "vsrupp", "Auswertung Rupp:  {V} {F}"),
+             "Rupp: Additionen und Subtraktionen (zum Einsetzen) im Zahlenraum von 1 bis 20."}},
+
+        {.button = "BtnMelbo", .caption = "Melbo", .key = "Melbo",
+         .clickValues = {.rechenart = "AlleVier", .zahlenraum = 20, .liste = "vsmelbo", .farbe = farben(20)},
+         .launchValues = {.punkteProRechnung = 2}, .specialCodes = true,
+         .titleForm = "Melbo: {V} {F} {K}", .screenByUebungsart = kFillInScreens,
+         .reactions = contestReactions(),
+         .rightClick = RightClickView{auswertView(farben(20), "vsmelbo", "Auswertung Melbo:  {V} {F}"),
+             "Melbo: Die vier Grundrechnungsarten (zum Einsetzen) im Zahlenraum von 1 bis 20."}},
+
+        {.button = "BtnRulo", .caption = "Rulo", .key = "Rulo",
+         .clickValues = {.rechenart = "Mal", .zahlenraum = 100, .liste = "vsrulo", .farbe = farben(18)},
+         .launchValues = {.punkteProRechnung = 2}, .normalDuration = 240, .specialCodes = true,
+         .titleForm = "RULO: {V} {F} :  ", .screenByUebungsart = kFillInScreens,
+         .reactions = timesTableContestReactions(),
+         .rightClick = RightClickView{auswertView(farben(18), "vsrulo", "Auswertung Rulo:  {V} {F}"),
+             "Rulo: Das kleine Einmaleins (zum Einsetzen). Zahlenraum 1 bis 100."}},
+
+        {.button = "BtnMorla99", .caption = "Morla", .key = "Morla",
+         .clickValues = {.rechenart = "AlleVier", .zahlenraum = 30, .liste = "vsmorla", .farbe = farben(11)},
+         .launchValues = {.punkteProRechnung = 2}, .normalDuration = 240, .specialCodes = true,
+         .titleForm = "Morla: {V} {F} {K}", .screenByUebungsart = kFillInScreens,
+         .reactions = contestReactions(),
+         .rightClick = RightClickView{auswertView(farben(11), "vsmorla", "Auswertung Morla:  {V}"),
+             "Morla, ein Rechenwettbewerb, der die vier Grundrechnungsarten im Zahlenraum von 1 bis 30 in Form von "
+             "Einsetzübungen trainiert. Die Rechnungen kommen in zufälliger Reihenfolge."}},
+
+        {.button = "BtnZeb", .caption = "Zeb", .key = "Zeb",
+         .clickValues = {.rechenart = "AlleVier", .zahlenraum = 50, .liste = "vszeb", .farbe = farben(19)},
+         .launchValues = {.punkteProRechnung = 2}, .normalDuration = 240, .specialCodes = true,
+         .titleForm = "Zeb: {V} {F} {K}", .screenByUebungsart = kFillInScreens,
+         .reactions = contestReactions(),
+         .rightClick = RightClickView{auswertView(farben(19), "vszeb", "Auswertung Zeb:  {V} {F}"),
+             "Zeb: Die vier Grundrechnungsarten (zum Einsetzen) im Zahlenraum von 1 bis 50."}},
+
+        {.button = "BtnNobe99", .caption = "Nobe", .key = "Nobe",
+         .clickValues = {.rechenart = "AlleVier", .zahlenraum = 100, .liste = "vsnobe", .farbe = farben(6)},
+         .launchValues = {.punkteProRechnung = 3}, .normalDuration = 240, .specialCodes = true,
+         .titleForm = "Nobe: {V} {F} {K}", .screenByUebungsart = kFillInScreens,
+         .reactions = contestReactions(),
+         .rightClick = RightClickView{auswertView(farben(6), "vsnobe", "Nobe 99, Auswertung: {V} {F}"),
+             "Nobe: Die vier Grundrechnungsarten zum EINSETZEN (z.B.: '5 mal wieviel ist 25' usw.) Zahlenraum: 1 bis 100"}},
+    };
 }
 }
 

@@ -5,7 +5,6 @@
 #include "common/screens/screen_registry.h"
 #include "common/screens/ui.h"
 #include "results/rules/auswert_views.h"
-#include "results/rules/greeting.h"
 #include "results/screens/list_screen_parts.h"
 
 #include <QAction>
@@ -37,10 +36,6 @@ const std::vector<ListButtonPlace>& buttonPlaces()
     });
     return places;
 }
-
-const char* const kThresholdNames[9] = {"BtnPersönlich30", "BtnPersönlich60", "btnPersönlich90",
-                                        "btnPersönlich120", "BtnPersönlich150", "BtnPersönlich180",
-                                        "BtnPersönlich210", "BtnPersönlich240", "BtnPersönlich270"};
 
 std::vector<MenuDef> menuTree(const EvaluationScreenLook& look)
 {
@@ -150,22 +145,8 @@ void Auswert::buildButtons()
     Ui::setBackground(FraAuswertung, Ui::colour(QStringLiteral("&H0000C000")));
 
     listButtons = placeListButtons(FraAuswertung, client, buttonPlaces(), look_);
-    auto find = [this](const char* name) { return client->findChild<QPushButton*>(QString::fromUtf8(name)); };
-    BtnKlassenrangliste = find("BtnKlassenrangliste");
-    btnRangliste = find("btnRangliste");
-    BtnEnde = static_cast<WrappingButton*>(find("BtnEnde"));
-    BtnPersönlichAlle = find("BtnPersönlichAlle");
-    BtnMeinRang = find("BtnMeinRang");
-    BtnAlleKlasse = find("BtnAlleKlasse");
-    BtnNormal = find("BtnNormal");
-    BtnGrüneListe = find("BtnGrüneListe");
-    BtnAlleKlasseHeute = find("BtnAlleKlasseHeute");
-    BtnTagessieger = find("BtnTagessieger");
-    BtnDBgrid1 = find("BtnDBgrid1");
-    BtnSortKlasse = find("BtnSortKlasse");
-    BtnSortName = find("BtnSortName");
-    BtnSortDatum = find("BtnSortDatum");
-    Btn60Punkte = find("Btn60Punkte");
+    findCommonListButtons(client);
+    BtnGrüneListe = client->findChild<QPushButton*>(QStringLiteral("BtnGrüneListe"));
     setCancelButton(BtnEnde);
 
     // The nine threshold buttons in three rows of three.
@@ -173,8 +154,7 @@ void Auswert::buildButtons()
     FraSortPersönlich->setObjectName(QStringLiteral("FraSortPersönlich"));
     FraSortPersönlich->setGeometry(Ui::twipsRect(11040, 120, 3240, 2400));
     for (int i = 0; i < 9; ++i) {
-        QPushButton* button = Ui::button(FraSortPersönlich, QString::fromUtf8(kThresholdNames[i]),
-                                         QStringLiteral("%1 Punkte").arg(30 * (i + 1)));
+        QPushButton* button = makeThresholdButton(FraSortPersönlich, i);
         button->setGeometry(Ui::twipsRect(60 + (i % 3) * 1060, 60 + (i / 3) * 780, 1000, 720));
         button->setFont(Ui::comicFont(8));
         Ui::setBackground(button, Ui::colour(QStringLiteral("&H00C0FFFF")));
@@ -292,7 +272,7 @@ void Auswert::loadEntryMode()
     v.fillPlayerLabels();
     showListButtons(false);
     v.LblNummer->clear();
-    showGreeting();
+    showGreeting(lblKinder, imgAuswertung);
     v.setGridVisible(false);
     v.PctBild1->hide();
     v.pctBild2->hide();
@@ -301,13 +281,4 @@ void Auswert::loadEntryMode()
     for (QWidget* w : std::initializer_list<QWidget*>{v.lblSiegerVorname, v.lblSiegerFamilienname, v.lblSiegerKlasse,
                                                      v.lblSiegerPunkte, v.lblSiegerDatum, lblSiegerPunkte1})
         w->hide();
-}
-
-void Auswert::showGreeting()
-{
-    const Greeting g = greetingFor(state().Punkte, state().Vorname);
-    lblKinder->setText(g.text);
-    lblKinder->setVisible(!g.text.isEmpty());
-    imgAuswertung->load(g.picture);
-    imgAuswertung->show();
 }

@@ -16,6 +16,7 @@
 #include "common/screens/screen.h"
 #include "common/screens/sound_player.h"
 #include "common/screens/wrapping_button.h"
+#include "results/screens/list_screen_parts.h"
 #include "results/screens/list_view.h"
 #include "results/screens/list_view_steps.h"
 #include "results/screens/result_screens_look.h"
@@ -26,7 +27,7 @@
 class QFrame;
 class QMenu;
 
-class Auswert : public Screen {
+class Auswert : public Screen, public CommonListButtons {
 public:
     explicit Auswert(const ResultScreensLook& look);
     ~Auswert() override;
@@ -122,23 +123,9 @@ public:
     QLabel* lblSiegerPunkte1 = nullptr;
     WrappingButton* BtnGenug = nullptr;
     WrappingButton* BtnOhneBefehl = nullptr;
-    // The 24 list buttons.
-    QPushButton* BtnKlassenrangliste = nullptr;
-    QPushButton* btnRangliste = nullptr;
-    WrappingButton* BtnEnde = nullptr;
-    QPushButton* BtnPersönlichAlle = nullptr;
-    QPushButton* BtnMeinRang = nullptr;
-    QPushButton* BtnAlleKlasse = nullptr;
-    QPushButton* BtnNormal = nullptr;
+    // The 24 list buttons: the common ones (CommonListButtons, the nine threshold buttons among
+    // them) and this one.
     QPushButton* BtnGrüneListe = nullptr;
-    QPushButton* BtnAlleKlasseHeute = nullptr;
-    QPushButton* BtnTagessieger = nullptr;
-    QPushButton* BtnDBgrid1 = nullptr;
-    QPushButton* BtnSortKlasse = nullptr;
-    QPushButton* BtnSortName = nullptr;
-    QPushButton* BtnSortDatum = nullptr;
-    QPushButton* Btn60Punkte = nullptr;
-    std::array<QPushButton*, 9> BtnPersönlich{};  // 30, 60, ... 270 points
     std::vector<QPushButton*> listButtons;       // all 24
     void showListButtons(bool shown);
 
@@ -169,7 +156,6 @@ private:
     void paintWith(const QString& farbe);
     void loadViewMode();
     void loadEntryMode();
-    void showGreeting();
     void showEntryOutcomeControls();
 
     const ResultScreensLook look_;

@@ -10,7 +10,6 @@
 #include "common/screens/wrapping_button.h"
 #include "results/rules/auswert_views.h"
 #include "results/rules/green_list.h"
-#include "results/rules/greeting.h"
 #include "results/rules/result_database.h"
 #include "results/screens/list_screen_parts.h"
 
@@ -41,10 +40,6 @@ const std::vector<ListButtonPlace>& buttonPlaces()
     });
     return places;
 }
-
-const char* const kThresholdNames[9] = {"BtnPersönlich30", "BtnPersönlich60", "btnPersönlich90",
-                                        "btnPersönlich120", "BtnPersönlich150", "BtnPersönlich180",
-                                        "BtnPersönlich210", "BtnPersönlich240", "BtnPersönlich270"};
 
 std::vector<MenuDef> menuTree()
 {
@@ -143,22 +138,8 @@ void frmAlle::buildButtons()
     Ui::setBackground(FraAuswertung, Ui::colour(QStringLiteral("49152")));
 
     placeListButtons(FraAuswertung, client, buttonPlaces(), look_);
-    auto find = [this](const char* name) { return client->findChild<QPushButton*>(QString::fromUtf8(name)); };
-    BtnKlassenrangliste = find("BtnKlassenrangliste");
-    btnRangliste = find("btnRangliste");
-    BtnEnde = static_cast<WrappingButton*>(find("BtnEnde"));
-    BtnPersönlichAlle = find("BtnPersönlichAlle");
-    BtnMeinRang = find("BtnMeinRang");
-    BtnAlleKlasse = find("BtnAlleKlasse");
-    BtnNormal = find("BtnNormal");
-    BtnPlus = static_cast<WrappingButton*>(find("BtnPlus"));
-    BtnAlleKlasseHeute = find("BtnAlleKlasseHeute");
-    BtnTagessieger = find("BtnTagessieger");
-    BtnDBgrid1 = find("BtnDBgrid1");
-    BtnSortKlasse = find("BtnSortKlasse");
-    BtnSortName = find("BtnSortName");
-    BtnSortDatum = find("BtnSortDatum");
-    Btn60Punkte = find("Btn60Punkte");
+    findCommonListButtons(client);
+    BtnPlus = static_cast<WrappingButton*>(client->findChild<QPushButton*>(QStringLiteral("BtnPlus")));
     setDefaultButton(BtnPlus);
     setCancelButton(BtnEnde);
 
@@ -169,7 +150,7 @@ void frmAlle::buildButtons()
     BtnSortPersönlich->setFont(Ui::comicFont(7.8));
     // The threshold buttons of the design are never shown on this screen; the menu "Meine Punkte" has their lists.
     for (int i = 0; i < 9; ++i) {
-        BtnPersönlich[i] = Ui::button(client, QString::fromUtf8(kThresholdNames[i]), QStringLiteral("%1 Punkte").arg(30 * (i + 1)));
+        BtnPersönlich[i] = makeThresholdButton(client, i);
         BtnPersönlich[i]->hide();
     }
 
@@ -258,7 +239,7 @@ void frmAlle::loadEntryMode()
     v.fillPlayerLabels();
     v.LblNummer->clear();
     timer(QStringLiteral("TmrBild"))->setEnabled(false);
-    showGreeting();
+    showGreeting(lblKinder, imgAuswertung);
     v.setGridVisible(false);
     for (QPushButton* b : client->findChildren<QPushButton*>()) b->hide();
     v.setPicturesVisible(false);
@@ -267,14 +248,6 @@ void frmAlle::loadEntryMode()
         w->hide();
 }
 
-void frmAlle::showGreeting()
-{
-    const Greeting g = greetingFor(state().Punkte, state().Vorname);
-    lblKinder->setText(g.text);
-    lblKinder->setVisible(!g.text.isEmpty());
-    imgAuswertung->load(g.picture);
-    imgAuswertung->show();
-}
 
 void frmAlle::loadBrowseMode()
 {

@@ -16,6 +16,7 @@
 //   frm_alle_views.cpp    the menu lists: everyone's, the player's own, today's and the averages
 #include "common/screens/screen.h"
 #include "common/screens/sound_player.h"
+#include "results/screens/list_screen_parts.h"
 #include "results/screens/list_view.h"
 #include "results/screens/result_screens_look.h"
 
@@ -30,7 +31,7 @@ namespace ListViewSteps {
 struct Highlight;
 }
 
-class frmAlle : public Screen {
+class frmAlle : public Screen, public CommonListButtons {
 public:
     explicit frmAlle(const ResultScreensLook& look);
     ~frmAlle() override;
@@ -104,23 +105,10 @@ public:
     QFrame* FraAuswertung = nullptr;
     QLabel* lblKinder = nullptr;
     PictureBox* imgAuswertung = nullptr;
+    // The list buttons: the common ones (CommonListButtons; its nine threshold buttons are never
+    // shown here) and these.
     WrappingButton* BtnPlus = nullptr;
-    WrappingButton* BtnEnde = nullptr;
-    QPushButton* BtnTagessieger = nullptr;
-    QPushButton* BtnMeinRang = nullptr;
-    QPushButton* BtnAlleKlasseHeute = nullptr;
-    QPushButton* BtnAlleKlasse = nullptr;
-    QPushButton* BtnKlassenrangliste = nullptr;
-    QPushButton* BtnPersönlichAlle = nullptr;
-    QPushButton* BtnNormal = nullptr;
-    QPushButton* btnRangliste = nullptr;
-    QPushButton* Btn60Punkte = nullptr;
-    QPushButton* BtnDBgrid1 = nullptr;
-    QPushButton* BtnSortName = nullptr;
-    QPushButton* BtnSortDatum = nullptr;
-    QPushButton* BtnSortKlasse = nullptr;
     QPushButton* BtnSortPersönlich = nullptr;
-    std::array<QPushButton*, 9> BtnPersönlich{};  // 30, 60, ... 270 points: never shown
 
     // Every menu entry by its name (MnuPlus, MnuAlleKlasse, MnuSoundAus ...).
     QAction* entry(const QString& objectName) const;
@@ -138,7 +126,6 @@ private:
     void paintGreen();
     void loadEntryMode();
     void loadBrowseMode();
-    void showGreeting();
     // The grid's small form (with the pictures) or its big form.
     void setSmallList(bool small);
     // The small-list form of the Plus computations and of "Kleine Liste".

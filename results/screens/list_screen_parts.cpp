@@ -1,9 +1,13 @@
 #include "results/screens/list_screen_parts.h"
 
+#include "common/rules/edition.h"
+#include "common/rules/game_state.h"
 #include "common/screens/screen.h"
 #include "common/screens/ui.h"
 #include "common/screens/wrapping_button.h"
+#include "results/rules/greeting.h"
 #include "results/screens/list_view.h"
+#include "results/screens/list_widgets.h"
 #include "results/screens/result_screens_look.h"
 
 #include <QMenu>
@@ -46,6 +50,42 @@ std::vector<QPushButton*> placeListButtons(QWidget* frame, QWidget* area, const 
         buttons.push_back(button);
     }
     return buttons;
+}
+
+void CommonListButtons::findCommonListButtons(QWidget* area)
+{
+    auto find = [area](const char* name) { return area->findChild<QPushButton*>(QString::fromUtf8(name)); };
+    BtnKlassenrangliste = find("BtnKlassenrangliste");
+    btnRangliste = find("btnRangliste");
+    BtnEnde = static_cast<WrappingButton*>(find("BtnEnde"));
+    BtnPersönlichAlle = find("BtnPersönlichAlle");
+    BtnMeinRang = find("BtnMeinRang");
+    BtnAlleKlasse = find("BtnAlleKlasse");
+    BtnNormal = find("BtnNormal");
+    BtnAlleKlasseHeute = find("BtnAlleKlasseHeute");
+    BtnTagessieger = find("BtnTagessieger");
+    BtnDBgrid1 = find("BtnDBgrid1");
+    BtnSortKlasse = find("BtnSortKlasse");
+    BtnSortName = find("BtnSortName");
+    BtnSortDatum = find("BtnSortDatum");
+    Btn60Punkte = find("Btn60Punkte");
+}
+
+QPushButton* makeThresholdButton(QWidget* parent, int i)
+{
+    static const char* const names[9] = {"BtnPersönlich30",  "BtnPersönlich60",  "btnPersönlich90",
+                                         "btnPersönlich120", "BtnPersönlich150", "BtnPersönlich180",
+                                         "BtnPersönlich210", "BtnPersönlich240", "BtnPersönlich270"};
+    return Ui::button(parent, QString::fromUtf8(names[i]), QStringLiteral("%1 Punkte").arg(30 * (i + 1)));
+}
+
+void showGreeting(QLabel* lblKinder, PictureBox* imgAuswertung)
+{
+    const Greeting g = greetingFor(state().Punkte, state().Vorname);
+    lblKinder->setText(g.text);
+    lblKinder->setVisible(!g.text.isEmpty());
+    imgAuswertung->load(g.picture);
+    imgAuswertung->show();
 }
 
 void buildMenuTree(Screen& screen, const std::vector<MenuDef>& menus)

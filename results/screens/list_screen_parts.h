@@ -1,15 +1,19 @@
 #pragma once
 // Pieces the two list screens (Auswert, frmAlle) build the same way: their list buttons from a
-// table of places, their menu trees from a table of entries (with the entry families both
-// screens carry), handlers that never run on a closing screen, and the grid's two sizes.
+// table of places (and the members that hold them), the nine threshold buttons, their menu trees
+// from a table of entries (with the entry families both screens carry), handlers that never run
+// on a closing screen, the greeting of entry mode and the grid's two sizes.
 #include <QKeySequence>
 #include <QString>
+#include <array>
 #include <functional>
 #include <vector>
 
 class ListView;
+class PictureBox;
 class QAbstractButton;
 class QAction;
+class QLabel;
 class QPushButton;
 class QWidget;
 class Screen;
@@ -38,6 +42,32 @@ std::vector<ListButtonPlace> withCommonListButtons(std::vector<ListButtonPlace> 
 // Makes the buttons (hidden) with the edition's captions and fonts and returns them in the table's order.
 std::vector<QPushButton*> placeListButtons(QWidget* frame, QWidget* area, const std::vector<ListButtonPlace>& places,
                                           const ResultScreensLook& look);
+
+// The list buttons both screens hold under the same names; each screen adds its own (Auswert's
+// BtnGrüneListe, frmAlle's BtnPlus).
+struct CommonListButtons {
+    QPushButton* BtnKlassenrangliste = nullptr;
+    QPushButton* btnRangliste = nullptr;
+    WrappingButton* BtnEnde = nullptr;
+    QPushButton* BtnPersönlichAlle = nullptr;
+    QPushButton* BtnMeinRang = nullptr;
+    QPushButton* BtnAlleKlasse = nullptr;
+    QPushButton* BtnNormal = nullptr;
+    QPushButton* BtnAlleKlasseHeute = nullptr;
+    QPushButton* BtnTagessieger = nullptr;
+    QPushButton* BtnDBgrid1 = nullptr;
+    QPushButton* BtnSortKlasse = nullptr;
+    QPushButton* BtnSortName = nullptr;
+    QPushButton* BtnSortDatum = nullptr;
+    QPushButton* Btn60Punkte = nullptr;
+    std::array<QPushButton*, 9> BtnPersönlich{};  // 30, 60, ... 270 points
+
+    // Finds the placed buttons above (not the threshold buttons) in `area` by their names.
+    void findCommonListButtons(QWidget* area);
+};
+
+// Threshold button i (0..8) of the row "30 Punkte" .. "270 Punkte", BtnPersönlich30 .. 270.
+QPushButton* makeThresholdButton(QWidget* parent, int i);
 
 // ---- Menus --------------------------------------------------------------------------------------
 
@@ -68,6 +98,12 @@ void append(std::vector<MenuEntryDef>& entries, const std::vector<MenuEntryDef>&
 // Connects a handler that never runs once the screen is closing.
 void onClick(Screen& screen, QAbstractButton* button, std::function<void()> handler);
 void onEntry(Screen& screen, QAction* entry, std::function<void()> handler);
+
+// ---- Entry mode -------------------------------------------------------------------------------
+
+// The greeting for the game's points and first name: its sentence (hidden when there is none)
+// and its picture.
+void showGreeting(QLabel* lblKinder, PictureBox* imgAuswertung);
 
 // ---- The grid's two sizes -----------------------------------------------------------------------
 

@@ -61,12 +61,17 @@ std::optional<QString> letterKey(const QString& text)
     return std::nullopt;
 }
 
+QStringList fileNames(const NameSlotPrefixes& prefixes, const QString& key)
+{
+    const QString suffix = key + QStringLiteral(".txt");
+    return {prefixes.firstName + suffix, prefixes.familyName + suffix, prefixes.klasse + suffix};
+}
+
 QStringList files(const QString& key)
 {
-    const Edition& e = edition();
-    const QString suffix = key + QStringLiteral(".txt");
-    return {Paths::workingFile(e.firstNameSlot + suffix), Paths::workingFile(e.familyNameSlot + suffix),
-            Paths::workingFile(e.classSlot + suffix)};
+    QStringList paths = fileNames(edition().nameSlots, key);
+    for (QString& p : paths) p = Paths::workingFile(p);
+    return paths;
 }
 
 bool read(const QString& key, GameState& st)

@@ -1,10 +1,11 @@
 #pragma once
 // Name slots: remembered players, each in three one-line files in the working folder,
 // "<first-name prefix><key>.txt", "<family-name prefix><key>.txt", "<class prefix><key>.txt"
-// (Morla99: Vorname/Famname/Klasse; the prefixes come from the edition). A key is one digit or
+// (the prefixes come from the edition; Morla99's below). A key is one digit or
 // one ASCII letter a-z; the letter slots are shared by both editions.
 // A slot is taken when its first-name file yields a non-empty text. Every failure is silent:
 // the operation ends at the file that failed.
+#include "common/rules/edition.h"
 #include "common/rules/game_state.h"
 #include "start_screen/rules/name_boxes.h"
 
@@ -12,11 +13,17 @@
 #include <optional>
 
 namespace NameSlots {
+// Morla99's prefixes; they also name the letter slots, which Tibo99 reads too.
+inline const NameSlotPrefixes kMorlaPrefixes{QStringLiteral("Vorname"), QStringLiteral("Famname"),
+                                             QStringLiteral("Klasse")};
+
 // "1".."9" or "a".."z" (ASCII only: no umlaut, no upper case ever names a slot file).
 bool isKey(const QString& key);
 // The letter slot a first name stands for: exactly one of the ASCII letters a-z.
 std::optional<QString> letterKey(const QString& text);
-// The three file paths of a slot: first name, family name, class.
+// The three bare file names of a slot under the given prefixes: first name, family name, class.
+QStringList fileNames(const NameSlotPrefixes& prefixes, const QString& key);
+// The three file paths of a slot of the running edition.
 QStringList files(const QString& key);
 
 // Namensplatz_lesen: reads the three files in order into Vorname, Familienname and Klasse.

@@ -47,7 +47,7 @@ Credits sampleCredits()
 
 Credits credits()
 {
-    const auto lines = readLines(edition().creditsFile);
+    const auto lines = readLines(edition().information.creditsFile);
     if (!lines) return sampleCredits();
     Credits c;
     for (int i = 0; i < kCreditCount && i < lines->size(); ++i) {
@@ -61,7 +61,7 @@ Credits credits()
 
 Contact contact()
 {
-    Contact c{edition().contactAddress, edition().makerName};
+    Contact c{edition().information.contactAddress, edition().information.makerName};
     if (const auto lines = readLines(QString::fromLatin1(kContactFile))) {
         if (lines->size() > 0 && !lines->at(0).trimmed().isEmpty()) c.address = lines->at(0).trimmed();
         if (lines->size() > 1 && !lines->at(1).trimmed().isEmpty()) c.maker = lines->at(1).trimmed();
@@ -71,12 +71,13 @@ Contact contact()
 
 QString informationText(const Contact& contact)
 {
-    const QString note = edition().infoNote.isEmpty() ? QString() : edition().infoNote + u' ';
+    const InformationBox& box = edition().information;
+    const QString note = box.note.isEmpty() ? QString() : box.note + u' ';
     return QStringLiteral("Viel Spaß beim Rechnen mit Morla99! ") + note +
            QStringLiteral("Dieses Spiel kann auch in einem Netzwerk gespielt "
                           "werden, dabei werden alle Daten in dieselbe Datenbank eingetragen. Wenn du weitere "
                           "Informationen brauchst, oder Anregungen und Verbesserungsvorschläge hast, schicke am "
                           "besten eine E-mail an ") +
-           contact.address + QString(9, u' ') + contact.maker + edition().infoMonth;
+           contact.address + QString(9, u' ') + contact.maker + box.month;
 }
 }

@@ -3,7 +3,6 @@
 #include "start_screen/screens/begruessung.h"
 
 #include "common/rules/clock.h"
-#include "common/rules/edition.h"
 #include "common/rules/game_state.h"
 #include "common/rules/kommentar.h"
 #include "common/screens/screen_registry.h"
@@ -32,7 +31,7 @@ constexpr int kHeight = 560;
 
 Begrüßung::Begrüßung() : StartScreen(QStringLiteral("Begrüßung"))
 {
-    setWindowTitle(edition().startCaption);
+    setWindowTitle(StartDefaults::kCaption);
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("Begrüßung_Fläche"));
     central->setFixedSize(kWidth, kHeight);
@@ -65,7 +64,7 @@ Begrüßung::Begrüßung() : StartScreen(QStringLiteral("Begrüßung"))
     // The start-up timers run once each, in this order; each first switches itself off.
     makeTimer(QStringLiteral("TmrKommentareLaden"), 20, true, [this] { TmrKommentareLaden_Timer(); });
     makeTimer(QStringLiteral("TmrSound"), 50, true, [this] { TmrSound_Timer(); });
-    makeTimer(QStringLiteral("TmrName"), edition().holidayTimerMs, true, [this] { TmrName_Timer(); });
+    makeTimer(QStringLiteral("TmrName"), StartDefaults::kHolidayTimerMs, true, [this] { TmrName_Timer(); });
     makeTimer(QStringLiteral("TmrDateienLaden"), 1500, true, [this] { TmrDateienLaden_Timer(); });
 
     ScreenRegistry::setStartScreen(this, [this] { Startbild_auffrischen(); });

@@ -97,7 +97,7 @@ void Begrüßung::buildPanels()
 
 QString Begrüßung::subtitle() const
 {
-    return QStringLiteral("Morla99, der Rechentrainer für Hauptschüler von ") + edition().makerName;
+    return QStringLiteral("Morla99, der Rechentrainer für Hauptschüler von ") + edition().information.makerName;
 }
 
 QRect Begrüßung::modeButtonArea(int group) const

@@ -3,7 +3,7 @@
 // Tibo99's screen table and edition (with its own comment routine), so frmRechnen and the fill-in
 // screens can be played before the start screen's buttons are built. The start screen is a
 // stand-in that records what it finds.
-#include "common/rules/edition.h"
+#include "programs/editions/editions.h"
 #include "common/rules/game_state.h"
 #include "common/rules/kommentar.h"
 #include "common/screens/screen_registry.h"

@@ -1,6 +1,6 @@
 #include "tests/support/test_support.h"
 
-#include "common/rules/edition.h"
+#include "programs/editions/editions.h"
 #include "common/rules/paths.h"
 #include "common/rules/random_source.h"
 #include "common/rules/timer.h"

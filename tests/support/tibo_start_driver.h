@@ -1,7 +1,7 @@
 #pragma once
 // Tibo99's start screen in a test: the edition and its screen table, the screen shown as the
 // program shows it and made the active window, with helpers to fill and read its name boxes.
-#include "common/rules/edition.h"
+#include "programs/editions/editions.h"
 #include "common/screens/screen_registry.h"
 #include "primary_edition/screens/tibo_begruessung.h"
 #include "programs/editions/screen_tables.h"

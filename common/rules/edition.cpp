@@ -1,0 +1,21 @@
+#include "common/rules/edition.h"
+
+#include <QtGlobal>
+#include <optional>
+
+namespace {
+// Empty until main() (or a test's set-up) picks the edition: no edition is the silent default.
+std::optional<Edition>& current()
+{
+    static std::optional<Edition> e;
+    return e;
+}
+}
+
+const Edition& edition()
+{
+    if (!current()) qFatal("No edition chosen: call setEdition() before anything asks edition()");
+    return *current();
+}
+
+void setEdition(const Edition& e) { current() = e; }
