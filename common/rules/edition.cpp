@@ -5,7 +5,7 @@
 
 namespace {
 // Empty until main() (or a test's set-up) picks the edition: no edition is the silent default.
-std::optional<Edition>& current()
+std::optional<Edition>& chosenEdition()
 {
     static std::optional<Edition> e;
     return e;
@@ -14,8 +14,8 @@ std::optional<Edition>& current()
 
 const Edition& edition()
 {
-    if (!current()) qFatal("No edition chosen: call setEdition() before anything asks edition()");
-    return *current();
+    if (!chosenEdition()) qFatal("No edition chosen: call setEdition() before anything asks edition()");
+    return *chosenEdition();
 }
 
-void setEdition(const Edition& e) { current() = e; }
+void setEdition(const Edition& e) { chosenEdition() = e; }

@@ -15,7 +15,7 @@
 
 namespace {
 // Auswert and frmAlle: the shared form, with the keys named in the button captions.
-ResultScreensLook resultScreensLook()
+ResultScreensLook morlaResultScreensLook()
 {
     ResultScreensLook look;
     look.keyNamesInCaptions = true;
@@ -47,8 +47,8 @@ const ScreenTable& morlaScreens()
         quizRow("frmDezimalen",     "frmDezimalen",          decimalQuizProfile,      frmDezimalenLayout),
         quizRow("Nuxel",            "Nuxel",                 nuxelQuizProfile,        nuxelLayout),
         //         look
-        auswertRow(resultScreensLook()),
-        frmAlleRow(resultScreensLook()),
+        auswertRow(morlaResultScreensLook()),
+        frmAlleRow(morlaResultScreensLook()),
         //         name               table
         chooserRow("FrmRechnungsart", morlaOperationChooserTable),
         chooserRow("FrmZahlenraum",   morlaRangeChooserTable),

@@ -14,7 +14,7 @@
 namespace {
 // Auswert and frmAlle: captions without key names, the green list's own day-winner views, and
 // what Auswert shows apart.
-ResultScreensLook resultScreensLook()
+ResultScreensLook tiboResultScreensLook()
 {
     ResultScreensLook look;
     look.keyNamesInCaptions = false;
@@ -57,8 +57,8 @@ const ScreenTable& tiboScreens()
         quizRow("Pimsel",        "BeginnersQuizScreen", primaryPimselProfile,        primaryPimselLayout),
         quizRow("Pimsel1",       "BeginnersQuizScreen", primaryPimsel1Profile,       primaryPimsel1Layout),
         //         look
-        auswertRow(resultScreensLook()),
-        frmAlleRow(resultScreensLook()),
+        auswertRow(tiboResultScreensLook()),
+        frmAlleRow(tiboResultScreensLook()),
         //         name               table
         chooserRow("FrmRechnungsart", tiboOperationChooserTable),
         chooserRow("FrmZahlenraum",   tiboRangeChooserTable),
