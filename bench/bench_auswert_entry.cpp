@@ -14,8 +14,8 @@
 #include "programs/editions/screen_tables.h"
 #include "results/rules/auswert_views.h"
 #include "results/rules/entry_step.h"
-#include "results/rules/prefix_match.h"
-#include "results/rules/result_database.h"
+#include "results/store/prefix_match.h"
+#include "results/store/result_database.h"
 #include "results/screens/auswert.h"
 
 #include <QApplication>

@@ -11,8 +11,8 @@
 #include "bench/timing.h"
 #include "programs/editions/editions.h"
 #include "common/rules/paths.h"
-#include "results/rules/result_database.h"
-#include "results/rules/result_row.h"
+#include "results/store/result_database.h"
+#include "results/store/result_row.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -8,8 +8,8 @@
 #include "programs/editions/editions.h"
 #include "programs/editions/screen_tables.h"
 #include "common/screens/sound_player.h"
-#include "results/rules/prefix_match.h"
-#include "results/rules/result_database.h"
+#include "results/store/prefix_match.h"
+#include "results/store/result_database.h"
 #include "start_screen/screens/begruessung.h"
 
 #include <QApplication>

@@ -45,9 +45,9 @@
 #include "programs/editions/screen_tables.h"
 #include "results/rules/auswert_views.h"
 #include "results/rules/day_winner_views.h"
-#include "results/rules/keyset_pages.h"
+#include "results/store/keyset_pages.h"
 #include "results/rules/ranking_views.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 #include "results/rules/threshold_views.h"
 #include "results/rules/whole_table_views.h"
 

@@ -11,9 +11,9 @@
 #include "common/rules/edition.h"
 #include "common/rules/game_state.h"
 #include "common/rules/paths.h"
-#include "results/rules/prefix_match.h"
-#include "results/rules/result_database.h"
-#include "results/rules/result_sql.h"
+#include "results/store/prefix_match.h"
+#include "results/store/result_database.h"
+#include "results/store/result_sql.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

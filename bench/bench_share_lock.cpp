@@ -9,7 +9,7 @@
 // Goal: the append with the lock at most 2x the append without it (medians). The reopening's
 // cost per call is reported (no goal: on a share it buys reads that are not stale).
 #include "bench/school_file.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -5,9 +5,9 @@
 #include "programs/editions/editions.h"
 #include "common/rules/game_state.h"
 #include "common/rules/paths.h"
-#include "results/rules/prefix_match.h"
-#include "results/rules/result_database.h"
-#include "results/rules/result_row.h"
+#include "results/store/prefix_match.h"
+#include "results/store/result_database.h"
+#include "results/store/result_row.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -9,7 +9,7 @@
 // Exit code 0 when every goal is met: nothing lost or damaged, at least one append per second
 // per writer on the mean (the slowest writer's figure is told beside it), and a dead holder
 // costing the others at most 15 s.
-#include "results/rules/result_schema.h"
+#include "results/store/result_schema.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

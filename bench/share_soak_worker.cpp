@@ -20,7 +20,7 @@
 // Times are the wall clock in milliseconds, the same clock the script's kill log uses.
 #include "programs/editions/editions.h"
 #include "common/rules/game_state.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

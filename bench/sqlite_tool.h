@@ -1,7 +1,7 @@
 #pragma once
 // The sqlite3 command-line tool beside the program's own reads, for the database benchmarks: the
 // same statement, its bound values written in, run on the same file.
-#include "results/rules/result_sql.h"
+#include "results/store/result_sql.h"
 
 #include <QElapsedTimer>
 #include <QIODevice>

@@ -4,7 +4,7 @@
 #include "common/rules/access_code.h"
 #include "common/rules/settings_file.h"
 #include "fuzz/fuzz_support.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 #include "start_screen/rules/holiday_countdown.h"
 
 namespace {

@@ -6,8 +6,8 @@
 // the grid shows.
 #include "common/rules/game_state.h"
 #include "common/screens/screen_registry.h"
-#include "results/rules/result_database.h"
-#include "results/rules/result_grid_model.h"
+#include "results/store/result_database.h"
+#include "results/store/result_grid_model.h"
 #include "results/screens/auswert.h"
 #include "tests/result_db_fixture.h"
 

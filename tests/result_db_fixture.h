@@ -3,8 +3,8 @@
 // through a connection of its own.
 #include "common/rules/edition.h"
 #include "common/rules/game_state.h"
-#include "results/rules/result_database.h"
-#include "results/rules/result_row.h"
+#include "results/store/result_database.h"
+#include "results/store/result_row.h"
 
 #include <QDateTime>
 #include <QDir>

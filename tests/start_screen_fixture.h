@@ -2,7 +2,7 @@
 // Helpers for the start-screen tests: the screen after its start-up timers with names typed
 // (tests/support/start_screen_driver.h), and green-list rows of a player in the test's database.
 #include "common/screens/screen_registry.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 #include "start_screen/screens/begruessung.h"
 #include "tests/result_db_fixture.h"
 #include "tests/support/start_screen_driver.h"

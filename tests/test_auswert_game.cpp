@@ -3,7 +3,7 @@
 // lists the player's rows. The green list takes over where it is part of the program.
 #include "common/rules/game_state.h"
 #include "common/screens/screen_registry.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 #include "results/screens/auswert.h"
 #include "tests/result_db_fixture.h"
 #include "tests/support/nopp_game.h"

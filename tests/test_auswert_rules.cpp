@@ -6,7 +6,7 @@
 #include "results/rules/auswert_views.h"
 #include "results/rules/entry_step.h"
 #include "results/rules/greeting.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 #include "tests/result_db_fixture.h"
 #include "tests/support/test_support.h"
 

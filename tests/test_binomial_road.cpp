@@ -7,7 +7,7 @@
 #include "common/rules/game_state.h"
 #include "common/screens/screen_registry.h"
 #include "quiz/screens/frm_binomische.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 #include "results/screens/auswert.h"
 #include "start_screen/screens/begruessung.h"
 #include "tests/result_db_fixture.h"

@@ -7,7 +7,7 @@
 #include "common/screens/ui.h"
 #include "practice/rules/chooser_tables.h"
 #include "programs/editions/screen_tables.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 #include "results/screens/auswert.h"
 #include "start_screen/screens/begruessung.h"
 #include "tests/support/chooser_rows.h"

@@ -3,7 +3,7 @@
 // pictures (for instance under Xvfb with QT_QPA_PLATFORM=xcb).
 #include "common/rules/game_state.h"
 #include "common/screens/screen_registry.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 #include "results/screens/frm_alle.h"
 #include "tests/result_db_fixture.h"
 #include "tests/support/quiz_driver.h"

@@ -5,7 +5,7 @@
 #include "common/rules/game_state.h"
 #include "results/rules/green_list.h"
 #include "results/rules/plus_league.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 #include "tests/result_db_fixture.h"
 #include "tests/support/test_support.h"
 

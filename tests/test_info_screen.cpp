@@ -5,7 +5,7 @@
 #include "common/screens/message_box.h"
 #include "common/screens/screen_registry.h"
 #include "common/screens/ui.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 #include "start_screen/screens/begruessung.h"
 #include "tests/start_screen_fixture.h"
 #include "tests/support/test_support.h"

@@ -8,7 +8,7 @@
 #include "common/screens/screen.h"
 #include "common/screens/screen_registry.h"
 #include "common/screens/ui.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 #include "start_screen/screens/begruessung.h"
 #include "tests/result_db_fixture.h"
 #include "tests/support/test_support.h"

@@ -6,7 +6,7 @@
 #include "common/rules/clock.h"
 #include "common/rules/game_state.h"
 #include "common/screens/screen_registry.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 #include "results/screens/auswert.h"
 #include "tests/support/fill_in_games.h"
 #include "tests/support/game_road.h"

@@ -2,8 +2,8 @@
 // what is not ours, appending rows, and the prefix match of the player's rows.
 #include "programs/editions/editions.h"
 #include "common/rules/game_state.h"
-#include "results/rules/prefix_match.h"
-#include "results/rules/result_database.h"
+#include "results/store/prefix_match.h"
+#include "results/store/result_database.h"
 #include "tests/result_db_fixture.h"
 #include "tests/support/test_support.h"
 

@@ -4,7 +4,7 @@
 // a damaged file. Every call answers with a German reason, nothing is reported as stored that
 // was not stored, no row is half-written, and no new file is made while the program runs.
 #include "common/rules/game_state.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 #include "tests/result_db_fixture.h"
 #include "tests/support/stepping_clock.h"
 #include "tests/support/test_support.h"

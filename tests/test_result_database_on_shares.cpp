@@ -4,9 +4,9 @@
 // that may not be removed named in the message.
 #include "common/rules/busy_notice.h"
 #include "common/rules/paths.h"
-#include "results/rules/file_system_kind.h"
-#include "results/rules/result_database.h"
-#include "results/rules/share_lock.h"
+#include "results/store/file_system_kind.h"
+#include "results/store/result_database.h"
+#include "results/store/share_lock.h"
 #include "tests/result_db_fixture.h"
 #include "tests/support/smb_like_files.h"
 #include "tests/support/stepping_clock.h"

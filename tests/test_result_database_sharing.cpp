@@ -7,9 +7,9 @@
 // connection opened anew for each call after the lock is taken, they lose nothing either.
 #include "common/rules/paths.h"
 #include "programs/editions/editions.h"
-#include "results/rules/result_database.h"
-#include "results/rules/result_schema.h"
-#include "results/rules/share_lock.h"
+#include "results/store/result_database.h"
+#include "results/store/result_schema.h"
+#include "results/store/share_lock.h"
 #include "tests/result_db_fixture.h"
 #include "tests/support/smb_like_files.h"
 #include "tests/support/stale_cache_vfs.h"

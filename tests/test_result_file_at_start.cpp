@@ -4,7 +4,7 @@
 // A folder name the system cannot take and a result file that links to nothing are told at once,
 // without waiting for the share.
 #include "common/rules/game_state.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 #include "start_screen/rules/teacher_settings.h"
 #include "tests/result_db_fixture.h"
 #include "tests/support/stepping_clock.h"

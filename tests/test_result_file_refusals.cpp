@@ -4,7 +4,7 @@
 // while the engine's own text goes to the log.
 #include "common/rules/edition.h"
 #include "common/rules/game_state.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 #include "tests/result_db_fixture.h"
 #include "tests/support/test_support.h"
 

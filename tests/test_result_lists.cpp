@@ -1,8 +1,8 @@
 // The list queries of the result database on a real file: orders, thresholds, the rows of a
 // day, the grouped lists per player (best, first or last class, average, latest date), counts
 // that agree with the lists, deletions, and the grid model that shows them.
-#include "results/rules/result_database.h"
-#include "results/rules/result_grid_model.h"
+#include "results/store/result_database.h"
+#include "results/store/result_grid_model.h"
 #include "tests/result_db_fixture.h"
 #include "tests/support/test_support.h"
 

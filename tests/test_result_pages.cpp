@@ -2,8 +2,8 @@
 // that part of the whole list in every order and grouping, the grid model reads the next pages as
 // the grid asks for them, and the evaluation screen shows a long list with its exact number of
 // rows while reading only its first page.
-#include "results/rules/result_database.h"
-#include "results/rules/result_grid_model.h"
+#include "results/store/result_database.h"
+#include "results/store/result_grid_model.h"
 #include "tests/auswert_lists_fixture.h"
 #include "tests/support/test_support.h"
 

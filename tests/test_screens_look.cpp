@@ -6,7 +6,7 @@
 #include "common/rules/access_code.h"
 #include "common/rules/game_state.h"
 #include "common/screens/screen_registry.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 #include "results/screens/auswert.h"
 #include "start_screen/screens/begruessung.h"
 #include "tests/result_db_fixture.h"

@@ -3,7 +3,7 @@
 // is broken after the stale limit, however the holder died. Time is a stepping clock: the
 // stale limit passes at once, and the locks it drives renew only when the test says so (a
 // renewal thread on real time would make the outcome depend on how busy the machine is).
-#include "results/rules/share_lock.h"
+#include "results/store/share_lock.h"
 #include "tests/support/smb_like_files.h"
 #include "tests/support/stepping_clock.h"
 

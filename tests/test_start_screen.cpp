@@ -9,7 +9,7 @@
 #include "common/screens/screen_registry.h"
 #include "common/screens/sound_player.h"
 #include "start_screen/rules/school_data.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 #include "results/screens/auswert.h"
 #include "start_screen/screens/begruessung.h"
 #include "tests/result_db_fixture.h"

@@ -2,7 +2,7 @@
 // thresholds, the prefix match of the typed names, and a database that cannot be read.
 #include "common/rules/game_state.h"
 #include "common/screens/screen_registry.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 #include "start_screen/screens/begruessung.h"
 #include "tests/start_screen_fixture.h"
 #include "tests/support/test_support.h"

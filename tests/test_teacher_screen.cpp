@@ -7,7 +7,7 @@
 #include "common/rules/settings_file.h"
 #include "common/screens/message_box.h"
 #include "common/screens/screen_registry.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 #include "start_screen/screens/begruessung.h"
 #include "tests/result_db_fixture.h"
 #include "tests/support/test_support.h"

@@ -2,7 +2,7 @@
 // game (the row always stored in the mode's table, the green list "vssieger" only with at most 14
 // rows today, a score at the league threshold and a table that is not excluded; the daily limit),
 // the green list's greeting and count texts, and its two day-winner views with their highlight.
-#include "results/rules/result_grid_model.h"
+#include "results/store/result_grid_model.h"
 #include "tests/tibo_results_fixture.h"
 #include "tests/support/test_support.h"
 

@@ -6,7 +6,7 @@
 // and no stored row is lost. Counts stay exact beyond 16 bits.
 #include "common/screens/ui.h"
 #include "results/rules/entry_step.h"
-#include "results/rules/result_grid_model.h"
+#include "results/store/result_grid_model.h"
 #include "tests/support/test_support.h"
 #include "tests/tibo_results_fixture.h"
 

@@ -5,7 +5,7 @@
 // with QT_QPA_PLATFORM=xcb).
 #include "common/rules/access_code.h"
 #include "common/rules/game_state.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 #include "tests/result_db_fixture.h"
 #include "tests/support/quiz_driver.h"
 #include "tests/support/tibo_start_driver.h"

@@ -8,7 +8,7 @@
 #include "common/rules/kommentar.h"
 #include "common/screens/message_box.h"
 #include "common/screens/ui.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 #include "start_screen/rules/school_data.h"
 #include "tests/result_db_fixture.h"
 #include "common/rules/paths.h"

@@ -9,7 +9,7 @@
 #include "common/screens/message_box.h"
 #include "common/screens/screen_registry.h"
 #include "common/screens/sound_player.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 #include "tests/result_db_fixture.h"
 #include "tests/support/tibo_start_driver.h"
 

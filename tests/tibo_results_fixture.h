@@ -5,7 +5,7 @@
 #include "common/rules/game_state.h"
 #include "common/screens/screen_registry.h"
 #include "programs/editions/screen_tables.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 #include "results/screens/auswert.h"
 #include "results/screens/frm_alle.h"
 #include "tests/result_db_fixture.h"

@@ -1,7 +1,7 @@
 #include "results/rules/entry_step.h"
 
 #include "common/rules/league.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 
 EntryDecision decideEntry(const EntryFacts& f, const GreenListRule& rule)
 {

@@ -8,8 +8,8 @@
 // The daily limit, the number range a game needs and the excluded lists are the edition's
 // green-list rule (Edition::greenListRule).
 #include "common/rules/edition.h"
-#include "results/rules/db_status.h"
-#include "results/rules/result_row.h"
+#include "results/store/db_status.h"
+#include "results/store/result_row.h"
 
 #include <QString>
 #include <optional>

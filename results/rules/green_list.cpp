@@ -2,7 +2,7 @@
 
 #include "common/rules/edition.h"
 #include "common/rules/game_state.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 
 GreenListOpening GreenListOpening::fromState() { return of(state().Punkte, state().MitNamen); }
 

@@ -2,8 +2,8 @@
 // The green list ("grüne Liste") as the green-list screen frmAlle uses it: how the screen opens,
 // and the one place where a row is appended to the green list. The Plus and league computations
 // are in plus_league.h; the lists are the evaluation screen's (auswert_views.h and the shared whole_table_views.h, ranking_views.h, day_winner_views.h).
-#include "results/rules/db_status.h"
-#include "results/rules/result_row.h"
+#include "results/store/db_status.h"
+#include "results/store/result_row.h"
 
 #include <QString>
 

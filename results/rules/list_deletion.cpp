@@ -1,7 +1,7 @@
 #include "results/rules/list_deletion.h"
 
-#include "results/rules/result_database.h"
-#include "results/rules/result_query.h"
+#include "results/store/result_database.h"
+#include "results/store/result_query.h"
 
 QString ListDeletion::nothingToDeleteText()
 {

@@ -5,8 +5,8 @@
 // Every answer says what the dialog's message line shows and, for a failure, the reason for a
 // message box. Nothing is reported as deleted that was not deleted: deleting every row is one
 // transaction in the result database, so it either empties the table or changes nothing.
-#include "results/rules/db_status.h"
-#include "results/rules/result_row.h"
+#include "results/store/db_status.h"
+#include "results/store/result_row.h"
 
 #include <QString>
 

@@ -28,7 +28,7 @@
 //   v.sentenceLabel = v.pictures = Visibility::Show;  v.loadPictures = true;
 // Steps a list has beyond these (a winner test on the first row, a timer, a sound) stay in its
 // handler, around ListView::show(), whose outcome gives the rows.
-#include "results/rules/result_query.h"
+#include "results/store/result_query.h"
 
 #include <QString>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "results/rules/plus_league.h"
 
 #include "common/rules/league.h"
-#include "results/rules/prefix_match.h"
-#include "results/rules/result_database.h"
+#include "results/store/prefix_match.h"
+#include "results/store/result_database.h"
 
 #include <algorithm>
 

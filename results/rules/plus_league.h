@@ -15,8 +15,8 @@
 //   const GreenListPlus plus(rows.value);       // or leagueWalk(rows.value, Vorname)
 //   lblHeute := plus.todayText(Vorname, Familienname); lblBild2 := plus.leagueText(); ...
 //   the grid: rows.value.rows() (all the player's rows) or rows.value.atLeast(n)
-#include "results/rules/db_status.h"
-#include "results/rules/result_row.h"
+#include "results/store/db_status.h"
+#include "results/store/result_row.h"
 
 #include <QString>
 #include <array>

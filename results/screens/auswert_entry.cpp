@@ -6,7 +6,7 @@
 #include "common/screens/ui.h"
 #include "results/rules/auswert_views.h"
 #include "results/rules/entry_step.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 #include "results/screens/auswert.h"
 
 #include <QAction>

@@ -6,8 +6,8 @@
 #include "common/rules/game_state.h"
 #include "common/screens/ui.h"
 #include "results/rules/plus_league.h"
-#include "results/rules/result_database.h"
-#include "results/rules/result_grid_model.h"
+#include "results/store/result_database.h"
+#include "results/store/result_grid_model.h"
 #include "results/screens/auswert.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "common/screens/wrapping_button.h"
 #include "results/rules/auswert_views.h"
 #include "results/rules/green_list.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 #include "results/screens/list_screen_parts.h"
 
 #include <QAction>

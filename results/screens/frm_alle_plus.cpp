@@ -4,8 +4,8 @@
 #include "common/rules/edition.h"
 #include "common/rules/game_state.h"
 #include "results/rules/plus_league.h"
-#include "results/rules/result_database.h"
-#include "results/rules/result_grid_model.h"
+#include "results/store/result_database.h"
+#include "results/store/result_grid_model.h"
 #include "results/screens/frm_alle.h"
 
 namespace {

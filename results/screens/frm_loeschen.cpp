@@ -8,7 +8,7 @@
 #include "common/screens/ui.h"
 #include "common/screens/wrapping_button.h"
 #include "results/rules/list_deletion.h"
-#include "results/rules/result_grid_model.h"
+#include "results/store/result_grid_model.h"
 #include "results/screens/list_widgets.h"
 
 #include <QLabel>

@@ -5,9 +5,9 @@
 #include "common/rules/game_state.h"
 #include "common/screens/message_box.h"
 #include "common/screens/ui.h"
-#include "results/rules/keyset_pages.h"
-#include "results/rules/result_database.h"
-#include "results/rules/result_grid_model.h"
+#include "results/store/keyset_pages.h"
+#include "results/store/result_database.h"
+#include "results/store/result_grid_model.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

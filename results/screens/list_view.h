@@ -18,7 +18,7 @@
 //
 // A database failure never ends the program: the grid is emptied, lblHeute says the list cannot
 // be read, and a message box gives the reason (unless the caller asks for quiet).
-#include "results/rules/db_status.h"
+#include "results/store/db_status.h"
 #include "results/rules/list_view_description.h"
 #include "results/screens/list_widgets.h"
 

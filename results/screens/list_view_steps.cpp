@@ -6,7 +6,7 @@
 #include "common/screens/ui.h"
 #include "results/rules/average_views.h"
 #include "results/rules/ranking_views.h"
-#include "results/rules/result_grid_model.h"
+#include "results/store/result_grid_model.h"
 #include "results/rules/threshold_views.h"
 #include "results/rules/whole_table_views.h"
 

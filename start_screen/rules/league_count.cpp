@@ -3,7 +3,7 @@
 #include "common/rules/edition.h"
 #include "common/rules/game_state.h"
 #include "common/rules/league.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 
 namespace LeagueCount {
 DbResult<int> greenListRows(const QString& vorname, const QString& familienname)

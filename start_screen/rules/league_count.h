@@ -1,7 +1,7 @@
 #pragma once
 // The start screen's league count (Liga_ermitteln): the green-list rows whose first and family
 // names begin with the typed texts give AnzahlEintragungen and the league threshold PunkteFuerPlus.
-#include "results/rules/db_status.h"
+#include "results/store/db_status.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the start screen reads from the working folder shortly after start: the database folder
 // and the teacher's access code (pfad.txt, allgem.txt) and the date of the next holidays.
-#include "results/rules/db_status.h"
+#include "results/store/db_status.h"
 
 #include <QDate>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "common/rules/game_state.h"
 #include "common/rules/paths.h"
 #include "common/rules/settings_file.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 
 #include <QFileInfo>
 

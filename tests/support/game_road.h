@@ -2,7 +2,7 @@
 // Following a game along the program's road: which screens are on view, and the rows a game left
 // in the result database.
 #include "common/screens/screen.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 #include "tests/result_db_fixture.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 // share's habits: a client that makes a file asked for exclusively even when it is there
 // (smbnetfs), attributes a client keeps from its first look (sshfs: an exclusive create of an
 // entry it still shows fails, until an open finds the entry gone), and a rename the folder refuses.
-#include "results/rules/lock_files.h"
+#include "results/store/lock_files.h"
 
 #include <QByteArray>
 #include <QHash>

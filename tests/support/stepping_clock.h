@@ -2,7 +2,7 @@
 // A wait clock for the result database that moves on only when the database pauses: a wait of
 // 30 seconds passes at once. `onPause` runs after each pause with the new time (a test lets
 // something happen "meanwhile": another workstation renews its lock, a share comes back).
-#include "results/rules/wait_clock.h"
+#include "results/store/wait_clock.h"
 
 #include <functional>
 

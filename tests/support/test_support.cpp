@@ -4,7 +4,7 @@
 #include "common/rules/paths.h"
 #include "common/rules/random_source.h"
 #include "common/rules/timer.h"
-#include "results/rules/result_database.h"
+#include "results/store/result_database.h"
 #include "tests/support/screen_world.h"
 
 #include <QCoreApplication>

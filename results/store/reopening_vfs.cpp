@@ -1,0 +1,232 @@
+#include "results/store/reopening_vfs.h"
+
+#include <map>
+#include <mutex>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+namespace ReopeningVfs {
+namespace {
+// Asks a file of this VFS whether it is open (int*: 1 or 0); above SQLite's own opcodes.
+constexpr int askOpen = 0x4D6F7200;
+
+struct File {
+    sqlite3_file base;
+    sqlite3_vfs* below;
+    sqlite3_file* real;  // the file of the VFS below, right behind this struct
+    const char* path;    // SQLite keeps the name it opened with until the file is closed
+    int flags;
+    bool reopens;        // the main database file: closed between transactions
+    bool open;
+    int lock;
+    int sectorSize;
+    int characteristics;
+    // The rollback journal's writes, gathered until SQLite syncs or reads it: a transaction writes
+    // it in some hundred pieces, each a round trip to the server on a client that writes through.
+    std::vector<char>* gathered;
+    sqlite3_int64 gatheredAt;
+};
+
+File* self(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
+
+int ensureOpen(File* f)
+{
+    if (f->open) return SQLITE_OK;
+    int outFlags = 0;
+    // Never made anew: a file that went away stays gone.
+    const int rc = f->below->xOpen(f->below, f->path, f->real, f->flags & ~(SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE), &outFlags);
+    if (rc != SQLITE_OK) return rc;
+    f->open = true;
+    return SQLITE_OK;
+}
+
+int flush(File* f)
+{
+    if (!f->gathered || f->gathered->empty()) return SQLITE_OK;
+    const int rc = f->real->pMethods->xWrite(f->real, f->gathered->data(), int(f->gathered->size()), f->gatheredAt);
+    f->gathered->clear();
+    return rc;
+}
+
+void closeReal(File* f)
+{
+    if (!f->open) return;
+    f->real->pMethods->xClose(f->real);
+    f->open = false;
+}
+
+int close(sqlite3_file* file)
+{
+    File* f = self(file);
+    const int rc = flush(f);
+    closeReal(f);
+    delete f->gathered;
+    f->gathered = nullptr;
+    return rc;
+}
+
+// Each call reaches the file below, opened first if it is closed, after the gathered writes.
+template <typename Call>
+int onReal(sqlite3_file* file, Call call)
+{
+    File* f = self(file);
+    if (const int rc = ensureOpen(f); rc != SQLITE_OK) return rc;
+    if (const int rc = flush(f); rc != SQLITE_OK) return rc;
+    return call(f->real);
+}
+
+int read(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset)
+{
+    return onReal(f, [&](sqlite3_file* r) { return r->pMethods->xRead(r, buffer, amount, offset); });
+}
+int write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset)
+{
+    File* f = self(file);
+    // SQLite's unix VFS writes at most 128 KB at once (more is cut short and reads as a full disk).
+    constexpr size_t most = 64 * 1024;
+    if (f->gathered && f->gathered->size() + size_t(amount) <= most) {
+        const bool follows = offset == f->gatheredAt + sqlite3_int64(f->gathered->size());
+        if (!follows)
+            if (const int rc = flush(f); rc != SQLITE_OK) return rc;
+        if (f->gathered->empty()) f->gatheredAt = offset;
+        const char* bytes = static_cast<const char*>(buffer);
+        f->gathered->insert(f->gathered->end(), bytes, bytes + amount);
+        return SQLITE_OK;
+    }
+    return onReal(file, [&](sqlite3_file* r) { return r->pMethods->xWrite(r, buffer, amount, offset); });
+}
+int truncate(sqlite3_file* f, sqlite3_int64 size)
+{
+    return onReal(f, [&](sqlite3_file* r) { return r->pMethods->xTruncate(r, size); });
+}
+int sync(sqlite3_file* f, int flags)
+{
+    return onReal(f, [&](sqlite3_file* r) { return r->pMethods->xSync(r, flags); });
+}
+int fileSize(sqlite3_file* f, sqlite3_int64* size)
+{
+    return onReal(f, [&](sqlite3_file* r) { return r->pMethods->xFileSize(r, size); });
+}
+int checkReserved(sqlite3_file* f, int* out)
+{
+    return onReal(f, [&](sqlite3_file* r) { return r->pMethods->xCheckReservedLock(r, out); });
+}
+
+int lock(sqlite3_file* file, int level)
+{
+    File* f = self(file);
+    // The first lock of a transaction: the file as the share shows it now.
+    if (f->reopens && f->lock == SQLITE_LOCK_NONE && level > SQLITE_LOCK_NONE) closeReal(f);
+    const int rc = onReal(file, [&](sqlite3_file* r) { return r->pMethods->xLock(r, level); });
+    if (rc == SQLITE_OK) f->lock = level;
+    return rc;
+}
+
+int unlock(sqlite3_file* file, int level)
+{
+    File* f = self(file);
+    if (!f->open) {
+        f->lock = level;
+        return SQLITE_OK;
+    }
+    const int rc = f->real->pMethods->xUnlock(f->real, level);
+    if (rc == SQLITE_OK) f->lock = level;
+    // Everything written is synced by now: closed, so the next transaction opens it anew.
+    if (rc == SQLITE_OK && level == SQLITE_LOCK_NONE && f->reopens) closeReal(f);
+    return rc;
+}
+
+int fileControl(sqlite3_file* file, int op, void* arg)
+{
+    File* f = self(file);
+    if (op == askOpen) {
+        *static_cast<int*>(arg) = f->open ? 1 : 0;
+        return SQLITE_OK;
+    }
+    // Asked between transactions (whether the file moved, size hints): nothing to tell.
+    if (!f->open) return SQLITE_NOTFOUND;
+    if (const int rc = flush(f); rc != SQLITE_OK) return rc;
+    return f->real->pMethods->xFileControl(f->real, op, arg);
+}
+
+int sectorSize(sqlite3_file* file)
+{
+    File* f = self(file);
+    if (f->open) f->sectorSize = f->real->pMethods->xSectorSize(f->real);
+    return f->sectorSize;
+}
+
+int deviceCharacteristics(sqlite3_file* file)
+{
+    File* f = self(file);
+    if (f->open) f->characteristics = f->real->pMethods->xDeviceCharacteristics(f->real);
+    return f->characteristics;
+}
+
+// Version 1: no shared memory (never WAL) and no memory mapping, which would read past the reopening.
+const sqlite3_io_methods methods = {1,      close,         read,        write,       truncate,  sync,
+                                    fileSize, lock,        unlock,      checkReserved, fileControl, sectorSize,
+                                    deviceCharacteristics};
+
+struct Registered {
+    sqlite3_vfs vfs{};
+    std::string name;
+};
+std::mutex registry;
+std::map<std::string, Registered>& made()
+{
+    static std::map<std::string, Registered> vfses;
+    return vfses;
+}
+
+int open(sqlite3_vfs* vfs, const char* path, sqlite3_file* file, int flags, int* outFlags)
+{
+    File* f = self(file);
+    f->below = static_cast<sqlite3_vfs*>(vfs->pAppData);
+    f->real = reinterpret_cast<sqlite3_file*>(f + 1);
+    f->base.pMethods = nullptr;
+    const int rc = f->below->xOpen(f->below, path, f->real, flags, outFlags);
+    if (rc != SQLITE_OK) return rc;
+    f->path = path;
+    f->flags = flags;
+    f->reopens = (flags & SQLITE_OPEN_MAIN_DB) != 0 && path != nullptr;
+    f->open = true;
+    f->lock = SQLITE_LOCK_NONE;
+    f->sectorSize = f->real->pMethods->xSectorSize(f->real);
+    f->characteristics = f->real->pMethods->xDeviceCharacteristics(f->real);
+    f->gathered = (flags & SQLITE_OPEN_MAIN_JOURNAL) ? new std::vector<char>() : nullptr;
+    f->gatheredAt = 0;
+    f->base.pMethods = &methods;
+    return SQLITE_OK;
+}
+}
+
+QString over(const QString& base)
+{
+    const std::string below = base.toStdString();
+    std::lock_guard lock(registry);
+    auto it = made().find(below);
+    if (it == made().end()) {
+        sqlite3_vfs* under = sqlite3_vfs_find(below.empty() ? nullptr : below.c_str());
+        if (!under) return base;
+        Registered& r = made()[below];
+        r.name = (below.empty() ? std::string(under->zName) : below) + "-neu-geoeffnet";
+        r.vfs = *under;
+        r.vfs.zName = r.name.c_str();
+        r.vfs.pNext = nullptr;
+        r.vfs.szOsFile = int(sizeof(File)) + under->szOsFile;
+        r.vfs.xOpen = open;
+        r.vfs.pAppData = under;
+        sqlite3_vfs_register(&r.vfs, 0);
+        it = made().find(below);
+    }
+    return QString::fromStdString(it->second.name);
+}
+
+bool holdsFileOpen(sqlite3* db)
+{
+    int open = 0;
+    return db && sqlite3_file_control(db, "main", askOpen, &open) == SQLITE_OK && open == 1;
+}
+}

@@ -1,0 +1,527 @@
+#include "results/store/result_database.h"
+
+#include "common/rules/edition.h"
+#include "common/rules/game_state.h"
+#include "common/rules/paths.h"
+#include "results/store/key_fill.h"
+#include "results/store/prefix_match.h"
+#include "results/store/reopening_vfs.h"
+#include "results/store/result_database_texts.h"
+#include "results/store/result_schema.h"
+#include "results/store/result_sql.h"
+#include "results/store/schema_upgrade.h"
+#include "results/store/share_lock.h"
+#include "results/store/sql_steps.h"
+#include "results/store/sqlite_failure.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+using SqlSteps::execute;
+using SqlSteps::run;
+using SqlSteps::WriteTransaction;
+
+namespace {
+const QString driverName = QStringLiteral("QSQLITE");
+
+QString quotedText(const QString& text) { return ResultDatabaseTexts::inGermanQuotes(text); }
+
+DbStatus failed(const QString& action, const QString& reason) { return DbStatus::failure(action + QStringLiteral(" ") + reason); }
+
+const QString actionStore = QStringLiteral("Das Ergebnis wurde nicht gespeichert:");
+const QString actionRead = QStringLiteral("Die Ergebnisse können nicht gelesen werden:");
+const QString actionDelete = QStringLiteral("Es wurde nichts gelöscht:");
+const QString actionOpen = QStringLiteral("Die Ergebnisdatenbank kann nicht geöffnet werden:");
+}
+
+ResultDatabase::ResultDatabase() : lock_(std::make_unique<ShareLock>())
+{
+    static QAtomicInt counter;
+    connection_ = QStringLiteral("ergebnisse-%1").arg(counter.fetchAndAddRelaxed(1));
+    // Touch Qt's list of connections now, so that it is made before the program's one database
+    // object and outlives it: the destructor at program end still finds it.
+    QSqlDatabase::contains(connection_);
+}
+
+ResultDatabase::~ResultDatabase() { close(); }
+
+QString ResultDatabase::filePath() { return filePath(state().Datenbankpfad, edition().databaseFile); }
+
+QString ResultDatabase::filePath(const QString& datenbankpfad, const QString& fileName)
+{
+    QString folder = datenbankpfad;
+    folder.replace(u'\\', u'/');
+    if (folder.isEmpty()) return QDir(Paths::workingFolder()).filePath(fileName);
+    if (!folder.endsWith(u'/')) folder += u'/';
+    if (QDir::isRelativePath(folder)) folder = QDir(Paths::workingFolder()).filePath(folder);
+    return folder + fileName;
+}
+
+void ResultDatabase::disconnect()
+{
+    if (!QSqlDatabase::contains(connection_)) return;
+    statements_.clear();
+    {
+        QSqlDatabase db = connection();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection_);
+    openPath_.clear();
+}
+
+void ResultDatabase::close()
+{
+    disconnect();
+    runPath_.clear();
+    runFolder_ = {};
+    usableName_.clear();
+}
+
+void ResultDatabase::setBusyTimeoutMs(int ms) { busyTimeoutMs_ = ms; }
+
+// One call's access to the file: the share lock and the open file around `body`, tried again
+// while the share fails for a moment and the wait lasts.
+template <typename Result, typename Body>
+Result ResultDatabase::access(const QString& action, Body body, bool mayCreate, AppendWait wait)
+{
+    if (std::exchange(startAtFirstCall_, false)) {
+        close();
+        mayCreate = true;
+    }
+    // A finished game waits as long as it takes a dead workstation's lock to be broken (and
+    // more), with the wait shown; every other call waits the busy timeout.
+    ShownWait shown(*clock_, QStringLiteral("Bitte warten …"));
+    waitUntil_ = wait == AppendWait::UntilStored ? WaitBudget(shown, finishedGameWaitMs) : WaitBudget(*clock_, busyTimeoutMs_);
+    corruptTried_ = false;
+    for (int pauseMs = 20;; pauseMs = std::min(2 * pauseMs, 1000)) {
+        transient_ = false;
+        const DbStatus begun = beginAccess(mayCreate);
+        Result result = begun ? body() : Result(begun);
+        endAccess();
+        if (result.ok()) return result;
+        if (!transient_ || waitUntil_.hasExpired()) return Result(failed(action, result.message));
+        // Whatever the engine holds of the failed try goes; the next try opens the file anew,
+        // after a pause that grows while the share keeps failing.
+        disconnect();
+        waitUntil_.pause(pauseMs);
+    }
+}
+
+DbStatus ResultDatabase::beginAccess(bool mayCreate)
+{
+    if (useShareLock_) {
+        const QString path = filePath();
+        switch (lock_->acquire(path + QStringLiteral("-sperre"), waitUntil_)) {
+        case ShareLock::Outcome::Held:
+            lockHeld_ = true;
+            break;
+        case ShareLock::Outcome::ReadOnly:  // nobody can write there: reading needs no lock, writing fails anyway
+            break;
+        case ShareLock::Outcome::Busy:
+            return DbStatus::failure(SqliteFailure::busyReason());
+        case ShareLock::Outcome::NoFolder:
+            disconnect();
+            return DbStatus::failure(ResultDatabaseTexts::folderMissing(QFileInfo(path).absolutePath()));
+        case ShareLock::Outcome::Failed:
+            return DbStatus::failure(ResultDatabaseTexts::lockFailed);
+        case ShareLock::Outcome::Unremovable:
+            return DbStatus::failure(ResultDatabaseTexts::lockUnremovable(path + QStringLiteral("-sperre"), lock_->unremovableOwner()));
+        }
+    }
+    // Close-to-open: on a share the file is opened by each transaction, now that the lock is
+    // ours, so its client reads the file as it is now, never pages it cached before another
+    // workstation wrote (reopening_vfs.h).
+    return ensureOpen(mayCreate);
+}
+
+void ResultDatabase::endAccess()
+{
+    // Everything is committed (and so synced), and on a share the file closed with the last
+    // transaction, before the lock goes, so that the next workstation opens a file that holds all
+    // of it. A statement left running would keep it open: then the connection goes.
+    if (reopensFile() && ReopeningVfs::holdsFileOpen(SqliteReads::handleOf(connection()))) disconnect();
+    if (lockHeld_) lock_->release();
+    lockHeld_ = false;
+}
+
+bool ResultDatabase::reopensFile() const
+{
+    switch (connectionRule_) {
+    case ConnectionRule::KeepOpen:
+        return false;
+    case ConnectionRule::ReopenEachCall:
+        return true;
+    case ConnectionRule::ByFileSystem:
+        break;
+    }
+    return !onLocalDisk_;
+}
+
+DbStatus ResultDatabase::lockStillOurs()
+{
+    if (!lockHeld_ || lock_->stillOurs()) return DbStatus::success();
+    transient_ = true;
+    return DbStatus::failure(ResultDatabaseTexts::lockLost);
+}
+
+DbStatus ResultDatabase::sqlFailure(const QSqlError& error)
+{
+    // On a share a file that reads as damaged is read once more on a new connection: the client
+    // may have shown an old length of the file (sshfs keeps it for a moment after another
+    // workstation's commit); a damaged file stays so and is reported.
+    const bool corruptOnShare = reopensFile() && SqliteFailure::isCorrupt(error) && !std::exchange(corruptTried_, true);
+    transient_ = SqliteFailure::isTransient(error) || corruptOnShare;
+    return DbStatus::failure(SqliteFailure::germanReason(error));
+}
+
+DbStatus ResultDatabase::open() { return open(true); }
+
+DbStatus ResultDatabase::openAtStart() { return open(state().Datenbankpfad.isEmpty()); }
+
+DbStatus ResultDatabase::open(bool mayCreate)
+{
+    // The start or a new folder: whatever was open before is forgotten, and this is the start-up's open.
+    close();
+    startAtFirstCall_ = false;
+    if (const DbStatus s = checkName(); !s) return failed(actionOpen, s.message);
+    return access<DbStatus>(actionOpen, [] { return DbStatus::success(); }, mayCreate);
+}
+
+DbStatus ResultDatabase::openFile(const QString& path, bool isNew)
+{
+    if (const DbStatus s = openConnection(path, isNew); !s) return s;
+    bool readable = false;
+    const DbStatus schema = prepareSchema(readable);
+    // A file that cannot be written (read-only) still serves its lists; a file that cannot even
+    // be read (locked, damaged), or a new file without its tables, is not open.
+    if (!schema && (isNew || !readable)) {
+        disconnect();
+        return schema;
+    }
+    return DbStatus::success();
+}
+
+DbStatus ResultDatabase::openConnection(const QString& path, bool isNew)
+{
+    if (!QSqlDatabase::isDriverAvailable(driverName))
+        return DbStatus::failure(QStringLiteral("Der SQLite-Treiber von Qt fehlt auf diesem Rechner."));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(driverName, connection_);
+        // "rw" never creates a file: one that vanishes between the look and the opening stays gone.
+        db.setDatabaseName(ResultFile::sqliteUri(path, sqliteParameters(isNew ? QStringLiteral("mode=rwc") : QStringLiteral("mode=rw"))));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=0"));  // the waiting is done by execute()
+        if (!db.open()) {
+            const QSqlError error = db.lastError();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(connection_);
+            return sqlFailure(error);
+        }
+        // Several workstations share the file: the classic rollback journal, never WAL (WAL needs
+        // shared memory that network folders do not give).
+        run(db, QStringLiteral("PRAGMA journal_mode = DELETE"), waitUntil_);
+        // Room for the pages of a school's file (100,000 rows take about 20 MB): lists that look
+        // rows up across the table read them from memory while no workstation has written.
+        run(db, QStringLiteral("PRAGMA cache_size = -32000"), waitUntil_);
+    }
+    openPath_ = path;
+    closeBeforeQtLetsGo();
+    return DbStatus::success();
+}
+
+// Qt lets go of its connections when the application object goes, before the program's database
+// object ends; SQLite closes no file while statements on it are kept, and the file would stay
+// open. So the program's database closes first: Qt's own clean-up is set up by the first
+// connection, and what is set up later runs earlier.
+void ResultDatabase::closeBeforeQtLetsGo()
+{
+    static const bool registered = [] {
+        qAddPostRoutine([] { resultDatabase().close(); });
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+// Gives every catalogue table its key columns and companions (schema_upgrade.h).
+DbStatus ResultDatabase::prepareSchema(bool& readable)
+{
+    QSqlDatabase db = connection();
+    const SchemaUpgrade::Outcome upgrade = SchemaUpgrade::prepare(db, edition().tables, waitUntil_);
+    readable = upgrade.readable;
+    return upgrade.ok ? DbStatus::success() : sqlFailure(upgrade.error);
+}
+
+DbStatus ResultDatabase::checkCall(const QString& table, bool forWriting)
+{
+    if (const DbStatus s = checkTable(table, forWriting); !s) return s;
+    return checkName();
+}
+
+DbStatus ResultDatabase::checkTable(const QString& table, bool forWriting) const
+{
+    if (!edition().isCatalogueTable(table))
+        return DbStatus::failure(QStringLiteral("Die Liste %1 gibt es in diesem Programm nicht.").arg(quotedText(table)));
+    if (forWriting && edition().readOnlyTables.contains(table))
+        return DbStatus::failure(QStringLiteral("Die Liste %1 kann nur angesehen werden.").arg(quotedText(table)));
+    return DbStatus::success();
+}
+
+QSqlDatabase ResultDatabase::connection() const { return QSqlDatabase::database(connection_, false); }
+
+// After a commit that failed on an I/O error: whether the row went in after all (the ID it got,
+// with its values), so that trying again stores it once.
+bool ResultDatabase::rowStored(const QString& table, qint64 id, const QVariantList& binds)
+{
+    QSqlQuery q(connection());
+    if (!execute(q, QStringLiteral("SELECT Vorname, Name, Klasse, Punkte, Datum FROM %1 WHERE ID = ?").arg(ResultSchema::quoted(table)),
+                 {id}, waitUntil_) ||
+        !q.next())
+        return false;
+    for (int c = 0; c < 5; ++c)
+        if (q.value(c).toString() != binds[c].toString()) return false;
+    return true;
+}
+
+DbStatus ResultDatabase::append(const QString& table, const ResultEntry& entry, AppendWait wait)
+{
+    if (const DbStatus s = checkCall(table, true); !s) return failed(actionStore, s.message);
+    const QString sql = QStringLiteral("INSERT INTO %1 (Vorname, Name, Klasse, Punkte, Datum, VornameKey, NameKey, KlasseKey) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                            .arg(ResultSchema::quoted(table));
+    // NOT NULL columns: a text that was never set is stored as empty text.
+    auto text = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
+    const QVariantList binds{text(entry.vorname), text(entry.name), text(entry.klasse), entry.punkte, datumText(entry.startzeit),
+                             PrefixMatch::key(entry.vorname), PrefixMatch::key(entry.name), PrefixMatch::key(entry.klasse)};
+    qint64 unsure = 0;  // the row of a try whose commit failed on an I/O error
+    return access<DbStatus>(actionStore, [&]() -> DbStatus {
+        QSqlDatabase db = connection();
+        if (unsure && rowStored(table, unsure, binds)) return DbStatus::success();
+        WriteTransaction tx(db, waitUntil_);
+        if (!tx.begun()) return sqlFailure(tx.error());
+        qint64 id = 0;
+        {
+            QSqlQuery q(db);
+            if (!execute(q, sql, binds, waitUntil_)) return sqlFailure(q.lastError());
+            id = q.lastInsertId().toLongLong();
+        }
+        if (insideAppend_) insideAppend_();
+        if (const DbStatus s = lockStillOurs(); !s) return s;
+        if (!tx.commit()) {
+            unsure = id;
+            return sqlFailure(tx.error());
+        }
+        // The folder may have gone while the row was written: then it was written nowhere.
+        if (!QFileInfo::exists(openPath_)) {
+            disconnect();
+            return DbStatus::failure(QStringLiteral("Die Datenbankdatei ist während des Speicherns verschwunden."));
+        }
+        return DbStatus::success();
+    }, false, wait);
+}
+
+DbResult<int> ResultDatabase::countPlayerRows(const QString& table, const QString& vorname, const QString& name,
+                                              const QString& dayKey)
+{
+    ResultQuery q;
+    q.table = table;
+    q.filter = ResultFilter::player(vorname, name);
+    q.filter.dayKey = dayKey;
+    return count(q);
+}
+
+DbResult<int> ResultDatabase::count(const ResultQuery& query)
+{
+    if (const DbStatus s = checkCall(query.table, false); !s) return failed(actionRead, s.message);
+    return access<DbResult<int>>(actionRead, [&]() -> DbResult<int> {
+        DbResult<int> result;
+        readWithKeys(query.table, [&] {
+            const DbResult<ResultQuery> q = withClassKey(query);
+            result = q ? readCount(ResultSql::count(q.value)) : DbResult<int>(DbStatus(q));
+        });
+        return result;
+    });
+}
+
+DbResult<ResultQuery> ResultDatabase::withClassKey(const ResultQuery& query)
+{
+    ResultQuery q = query;
+    if (q.filter.klasse.isEmpty() || q.filter.klasseKey) return q;
+    const SqlStatement bounds = ResultSql::classKeyBounds(q);
+    if (readObserver_) readObserver_(bounds.text, bounds.binds);
+    QVariant lowest, highest;
+    QSqlError error;
+    if (!read(bounds.text, bounds.binds, [&](sqlite3_stmt* s) {
+            lowest = SqliteReads::value(s, 0);
+            highest = SqliteReads::value(s, 1);
+        }, error))
+        return sqlFailure(error);
+    if (!lowest.isNull() && lowest == highest) q.filter.klasseKey = lowest.toString();
+    return q;
+}
+
+DbResult<int> ResultDatabase::readCount(const SqlStatement& sql)
+{
+    if (readObserver_) readObserver_(sql.text, sql.binds);
+    int n = 0;
+    QSqlError error;
+    if (!read(sql.text, sql.binds, [&](sqlite3_stmt* s) { n = SqliteReads::value(s, 0).toInt(); }, error)) return sqlFailure(error);
+    return n;
+}
+
+bool ResultDatabase::read(const QString& sql, const QVariantList& binds, const std::function<void(sqlite3_stmt*)>& row, QSqlError& error)
+{
+    return statements_.run(connection(), sql, binds, waitUntil_, row, error);
+}
+
+bool ResultDatabase::readRows(const QString& sql, const QVariantList& binds, int keyColumns, ResultPage& page, QSqlError& error)
+{
+    if (readObserver_) readObserver_(sql, binds);
+    ResultList& rows = page.rows;
+    rows.reserve(statements_.rowsLastTime(sql));
+    return read(sql, binds, [&](sqlite3_stmt* s) {
+        // Grow by doubling: QList's own growth made a 100,000-row list three times slower.
+        if (rows.size() == rows.capacity()) rows.reserve(std::max<qsizetype>(64, rows.capacity() * 2));
+        ListRow& row = rows.emplaceBack();
+        for (int c = 0; c < resultColumnCount; ++c) row.cells[c] = SqliteReads::value(s, c);  // NULL: a null value
+        if (keyColumns == 0) return;
+        page.lastKey.resize(keyColumns);  // only the first and the last row's keys are kept
+        for (int c = 0; c < keyColumns; ++c) page.lastKey[c] = SqliteReads::value(s, resultColumnCount + c);
+        if (rows.size() == 1) page.firstKey = page.lastKey;
+    }, error);
+}
+
+DbResult<ResultList> ResultDatabase::list(const ResultQuery& query)
+{
+    if (const DbStatus s = checkCall(query.table, false); !s) return failed(actionRead, s.message);
+    return access<DbResult<ResultList>>(actionRead, [&]() -> DbResult<ResultList> {
+        DbResult<ResultList> result;
+        readWithKeys(query.table, [&] {
+            const DbResult<ResultQuery> q = withClassKey(query);
+            if (!q) {
+                result = DbStatus(q);
+                return;
+            }
+            const SqlStatement sql = ResultSql::list(q.value);
+            ResultPage page;
+            QSqlError error;
+            if (!readRows(sql.text, sql.binds, 0, page, error)) result = sqlFailure(error);
+            else result = std::move(page.rows);
+        });
+        return result;
+    });
+}
+
+DbResult<ResultPage> ResultDatabase::page(const ResultQuery& query, int* total)
+{
+    if (const DbStatus s = checkCall(query.table, false); !s) return failed(actionRead, s.message);
+    DbResult<ResultPage> result = access<DbResult<ResultPage>>(actionRead, [&]() -> DbResult<ResultPage> {
+        DbResult<ResultPage> read;
+        readWithKeys(query.table, [&] {
+            const DbResult<ResultQuery> q = withClassKey(query);
+            if (!q) {
+                read = DbStatus(q);
+                return;
+            }
+            const SqlStatement sql = ResultSql::page(q.value);
+            QSqlError error;
+            if (!readRows(sql.text, sql.binds, ResultSql::keyColumnCount(q.value), read.value, error)) {
+                read = sqlFailure(error);
+                return;
+            }
+            if (!total) return;
+            *total = int(read.value.rows.size());
+            if (!query.limit || *total < *query.limit) return;
+            // A full page: the whole list's number, counted in the same transaction as the page.
+            const DbResult<int> all = readCount(ResultSql::count(q.value));
+            if (!all) read = DbStatus(all);
+            else *total = std::max(*total, all.value);
+        });
+        return read;
+    });
+    if (result && query.fromEnd) {  // read from the end backwards: turn round into the list's order
+        std::reverse(result.value.rows.begin(), result.value.rows.end());
+        std::swap(result.value.firstKey, result.value.lastKey);
+    }
+    return result;
+}
+
+DbResult<bool> ResultDatabase::deleteRow(const QString& table, qint64 id)
+{
+    if (const DbStatus s = checkCall(table, true); !s) return failed(actionDelete, s.message);
+    bool deletedBefore = false;  // by a try whose commit failed on an I/O error
+    return access<DbResult<bool>>(actionDelete, [&]() -> DbResult<bool> {
+        QSqlDatabase db = connection();
+        WriteTransaction tx(db, waitUntil_);
+        if (!tx.begun()) return sqlFailure(tx.error());
+        QSqlQuery q(db);
+        if (!execute(q, QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(ResultSchema::quoted(table)), {id}, waitUntil_))
+            return sqlFailure(q.lastError());
+        const bool deleted = deletedBefore || q.numRowsAffected() > 0;
+        q.finish();
+        if (const DbStatus s = lockStillOurs(); !s) return s;
+        if (!tx.commit()) {
+            deletedBefore = deleted;
+            return sqlFailure(tx.error());
+        }
+        return deleted;
+    });
+}
+
+DbStatus ResultDatabase::deleteAllRows(const QString& table)
+{
+    if (const DbStatus s = checkCall(table, true); !s) return failed(actionDelete, s.message);
+    return access<DbStatus>(actionDelete, [&]() -> DbStatus {
+        QSqlDatabase db = connection();
+        WriteTransaction tx(db, waitUntil_);
+        if (!tx.begun()) return sqlFailure(tx.error());
+        QSqlError error;
+        // The tables beside it first: the deletion's triggers then find no group to change.
+        const QStringList statements = ResultSchema::clearCompanions(table) << QStringLiteral("DELETE FROM %1").arg(ResultSchema::quoted(table));
+        for (const QString& sql : statements)
+            if (!run(db, sql, waitUntil_, {}, &error)) return sqlFailure(error);
+        if (const DbStatus s = lockStillOurs(); !s) return s;
+        if (!tx.commit()) return sqlFailure(tx.error());
+        return DbStatus::success();
+    });
+}
+
+// ---- Rows without keys -------------------------------------------------------------------------
+// A row that another tool wrote (or renamed) while the program runs has no keys, and no list or
+// count by name would find it. Every read looks for such rows first, in the same transaction (the
+// index on them makes the look cost nothing while there are none), and gives them their keys.
+void ResultDatabase::readWithKeys(const QString& table, const std::function<void()>& body)
+{
+    QSqlDatabase db = connection();
+    const QString look = QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2)").arg(ResultSchema::quoted(table), ResultSchema::missingKeyCondition());
+    QSqlError error;
+    bool someWithout = false;
+    const auto noRow = [](sqlite3_stmt*) {};
+    if (read(QStringLiteral("BEGIN"), {}, noRow, error)) {
+        read(look, {}, [&](sqlite3_stmt* s) { someWithout = SqliteReads::value(s, 0).toBool(); }, error);
+        if (!someWithout) {
+            body();
+            read(QStringLiteral("COMMIT"), {}, noRow, error);
+            return;
+        }
+        read(QStringLiteral("ROLLBACK"), {}, noRow, error);
+    }
+    // A file that cannot be written (or is held too long) is read as it is; so is one whose fill
+    // failed, which is rolled back whole.
+    std::optional<WriteTransaction> tx(std::in_place, db, waitUntil_);
+    if (tx->begun() && !KeyFill::fill(db, table, waitUntil_, error)) tx.reset();
+    body();
+    if (tx && tx->begun()) tx->commit();
+}
+
+ResultDatabase& resultDatabase()
+{
+    static ResultDatabase db;
+    return db;
+}

@@ -1,0 +1,423 @@
+#include "results/store/share_lock.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSysInfo>
+#include <QtDebug>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+constexpr qsizetype maxOwnerBytes = 4096;
+
+QByteArray native(const QString& path) { return QFile::encodeName(path); }
+
+// The entry's text; nothing when it cannot be opened. Never blocks on a special file, and closes
+// the entry at once (an SMB server refuses to delete it while it is open).
+// `keepAtime`: leave its access time alone (a write to the disk each time) while the system lets
+// us; only a file's owner may ask so (and a share may not know the flag), so an entry that opens
+// without it but not with it clears it.
+std::optional<QByteArray> readOwnerFile(LockFiles& files, const QString& entry, bool* keepAtime)
+{
+    const QByteArray path = native(entry);
+    constexpr int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW;
+    const bool noAtime = keepAtime && *keepAtime;
+    int fd = files.open(path.constData(), noAtime ? flags | O_NOATIME : flags);
+    if (fd < 0 && noAtime) {
+        fd = files.open(path.constData(), flags);
+        if (fd >= 0) *keepAtime = false;
+    }
+    if (fd < 0) return std::nullopt;
+    QByteArray text;
+    struct stat st {};
+    if (files.fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        text.resize(maxOwnerBytes);
+        const ssize_t n = files.read(fd, text.data(), size_t(text.size()));
+        text.resize(n > 0 ? qsizetype(n) : 0);
+    } else {
+        text = "(keine Sperre)";
+    }
+    files.close(fd);
+    return text;
+}
+
+// Where the owner text of an entry made as a folder lies.
+QString ownerInFolder(const QString& entry) { return entry + QStringLiteral("/besitzer"); }
+
+// Removes a lock entry: a file, or a folder with the owner text in it.
+void removeEntry(LockFiles& files, const QString& entry)
+{
+    const QByteArray path = native(entry);
+    struct stat st {};
+    if (files.lstat(path.constData(), &st) != 0) return;
+    if (S_ISDIR(st.st_mode)) files.unlink(native(ownerInFolder(entry)).constData());
+    if (S_ISDIR(st.st_mode) ? files.rmdir(path.constData()) != 0 : files.unlink(path.constData()) != 0)
+        qWarning().noquote() << "Ergebnisdatei: Sperre" << entry << "nicht entfernt:" << qt_error_string(errno);
+}
+
+// What stays the same in every owner text of this run.
+const QByteArray& ownerHead()
+{
+    static const QByteArray head = "Rechner: " + QSysInfo::machineHostName().toUtf8() + "\nProzess: " + QByteArray::number(::getpid()) + "\n";
+    return head;
+}
+
+// A generator of tokens seeded once from the system's: asking the system for each token costs
+// more than the rest of the owner text.
+QRandomGenerator64 seededTokens()
+{
+    std::array<quint32, 8> seed;
+    QRandomGenerator::system()->fillRange(seed.data(), qsizetype(seed.size()));
+    return QRandomGenerator64(seed.data(), qsizetype(seed.size()));
+}
+
+// The owner text of an entry as a waiter sees it, whichever way it was made; nothing when there
+// is none. A folder is looked into without opening it (SMB refuses to remove an open folder).
+std::optional<QByteArray> entryText(LockFiles& files, const QString& entry)
+{
+    struct stat st {};
+    const bool folder = files.lstat(native(entry).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (std::optional<QByteArray> owner = readOwnerFile(files, folder ? ownerInFolder(entry) : entry, nullptr)) return owner;
+    if (files.lstat(native(entry).constData(), &st) != 0)
+        return errno == ENOENT ? std::nullopt : std::optional<QByteArray>("(nicht lesbar)");
+    // Something that is no lock file has the entry's name, or a folder whose owner text is not
+    // (yet) written: it never changes and so becomes stale.
+    return QByteArray("(keine Sperre)");
+}
+
+bool sameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+}
+
+bool ShareLock::Sign::operator==(const Sign& o) const
+{
+    return device == o.device && inode == o.inode && size == o.size && mode == o.mode && sameTime(modified, o.modified) &&
+           sameTime(changed, o.changed) && error == o.error;
+}
+
+ShareLock::ShareLock() : tokens_(seededTokens()) {}
+
+ShareLock::~ShareLock()
+{
+    release();
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (renewal_.joinable()) renewal_.join();
+}
+
+void ShareLock::setTiming(Timing timing)
+{
+    std::lock_guard lock(mutex_);
+    timing_ = timing;
+}
+
+ShareLock::Timing ShareLock::timing() const
+{
+    std::lock_guard lock(mutex_);
+    return timing_;
+}
+
+void ShareLock::setFiles(LockFiles& files)
+{
+    std::lock_guard lock(mutex_);
+    files_ = &files;
+}
+
+void ShareLock::setRenewalThread(bool on)
+{
+    std::lock_guard lock(mutex_);
+    renewalThread_ = on;
+}
+
+bool ShareLock::isHeld() const
+{
+    std::lock_guard lock(mutex_);
+    return held_;
+}
+
+ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& budget)
+{
+    WaitClock& clock = budget.clock();
+    const Timing timing = this->timing();
+    // An entry is alive while it changed within two renewal periods.
+    const qint64 aliveMs = qMin<qint64>(2LL * timing.renewMs, timing.staleMs);
+    const bool oldAttributes = habitsAt(entry).oldAttributes;
+    for (int vanished = 0;;) {
+        switch (create(entry)) {
+        case Created::Made: {
+            std::lock_guard lock(mutex_);
+            clock_ = &clock;
+            return Outcome::Held;
+        }
+        case Created::ReadOnly:
+            return Outcome::ReadOnly;
+        case Created::NoFolder:
+            return Outcome::NoFolder;
+        case Created::Failed:
+            if (budget.hasExpired()) {
+                qWarning().noquote() << "Ergebnisdatei: Sperre" << entry << "nicht angelegt:" << qt_error_string(createError_);
+                return Outcome::Failed;
+            }
+            budget.pause();
+            continue;
+        case Created::Exists:
+            break;
+        }
+        const std::optional<Sign> sign = look(entry);
+        if (!sign) {  // released in between: try again at once (a few times before pausing)
+            if (++vanished % 8 == 0) {
+                if (budget.hasExpired()) return Outcome::Busy;
+                budget.pause();
+            }
+            continue;
+        }
+        const qint64 now = clock.nowMs();
+        if (!seen_ || seen_->entry != entry || !(seen_->sign == *sign) || seen_->sinceMs > now) {
+            seen_ = Sighting{entry, *sign, std::nullopt, now, now};
+        } else if (oldAttributes && now - seen_->readMs >= textLookMs) {
+            // The attributes may be the client's old ones: the text tells whether the entry changed
+            // hands, and a read of an entry that is gone makes the client look again.
+            seen_->readMs = now;
+            const std::optional<QByteArray> text = ownerText(entry);
+            if (!text) continue;  // gone: made anew at once
+            if (!seen_->text) seen_->text = text;
+            else if (*text != *seen_->text) seen_ = Sighting{entry, *sign, text, now, now};
+        }
+        if (seen_->sinceMs < now) {
+            const qint64 age = now - seen_->sinceMs;
+            // It begins to look dead: its text now, to be compared before it is broken.
+            if (age >= aliveMs && !seen_->text) seen_->text = ownerText(entry);
+            if (age >= timing.staleMs && seen_->text) {
+                const std::optional<QByteArray> text = ownerText(entry);
+                if (!text) continue;  // gone meanwhile
+                if (*text != *seen_->text) {
+                    // Renewed after all (the attributes the share shows were old): alive from now.
+                    seen_ = Sighting{entry, *sign, text, now, now};
+                } else {
+                    switch (breakStale(entry, *text)) {
+                    case Broken::Yes:
+                        seen_.reset();
+                        continue;
+                    case Broken::Refused:
+                        unremovableOwner_ = *text;
+                        return Outcome::Unremovable;
+                    case Broken::No:  // the share refused for now (another client has it open): tried again a while
+                        if (budget.hasExpired() && now - seen_->sinceMs >= timing.staleMs + breakTriesMs) return Outcome::Busy;
+                        break;
+                    }
+                }
+            }
+        }
+        const bool alive = now - seen_->sinceMs < aliveMs;
+        if (alive && budget.hasExpired()) return Outcome::Busy;
+        // Appends take milliseconds: look again soon. An entry that stopped changing is looked at
+        // less often while it is waited out.
+        budget.pause(alive ? 8 : 100);
+    }
+}
+
+std::optional<ShareLock::Sign> ShareLock::look(const QString& entry) const
+{
+    struct stat st {};
+    if (files_->lstat(native(entry).constData(), &st) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        Sign unreadable;
+        unreadable.error = errno;
+        return unreadable;
+    }
+    // An entry made as a folder lives in its owner text, whose attributes change when it is renewed.
+    if (S_ISDIR(st.st_mode)) files_->lstat(native(ownerInFolder(entry)).constData(), &st);
+    Sign s;
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+    s.size = st.st_size;
+    s.mode = st.st_mode;
+    s.modified = st.st_mtim;
+    s.changed = st.st_ctim;
+    return s;
+}
+
+std::optional<QByteArray> ShareLock::ownerText(const QString& entry) const { return entryText(*files_, entry); }
+
+FileSystemKind::ClientHabits ShareLock::habitsAt(const QString& entry)
+{
+    const QString folder = QFileInfo(entry).absolutePath();
+    if (folder != habitsFolder_) {
+        habitsFolder_ = folder;
+        habits_ = files_->habits(folder);
+    }
+    return habits_;
+}
+
+ShareLock::Created ShareLock::create(const QString& entry)
+{
+    LockFiles& files = *files_;
+    // Where an exclusive create does not keep the other workstations out, making a folder does.
+    const bool asFolder = !habitsAt(entry).exclusiveCreate;
+    const QByteArray path = native(entry);
+    constexpr int exclusive = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
+    const int fd = asFolder ? files.mkdir(path.constData(), 0777) : files.open(path.constData(), exclusive, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == EEXIST) return Created::Exists;
+        // A name the system cannot take stays so: no wait makes it usable.
+        if (error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG || error == ELOOP) return Created::NoFolder;
+        if (error == EROFS) return Created::ReadOnly;
+        const QByteArray folder = native(QFileInfo(entry).absolutePath());
+        if ((error == EACCES || error == EPERM) && ::access(folder.constData(), W_OK) != 0) return Created::ReadOnly;
+        // Share clients answer an exclusive create of an entry that exists on the server with other
+        // errors than EEXIST (sshfs: EPERM for an entry it has not seen yet, smbnetfs: EIO): the
+        // entry is there, so it is held, and waited for like any other.
+        struct stat st {};
+        if (files.lstat(path.constData(), &st) == 0) return Created::Exists;
+        // smbnetfs may say that an entry is not there for a few seconds after it looked (its
+        // negative cache) while it refuses to make it: tried again, and told only if it lasts.
+        createError_ = error;
+        return Created::Failed;
+    }
+    bool written = false;
+    {
+        std::lock_guard lock(mutex_);
+        entry_ = entry;
+        ownerPath_ = asFolder ? ownerInFolder(entry) : entry;
+        tokenLine_ = "\nKennung: " + newToken() + "\n";
+        // The local time is formatted at most once a second: its time-zone work is the dearest part of the text.
+        if (const qint64 now = QDateTime::currentSecsSinceEpoch(); now != sinceSecs_) {
+            sinceSecs_ = now;
+            since_ = QDateTime::fromSecsSinceEpoch(now).toString(Qt::ISODate).toUtf8();
+        }
+        renewals_ = 0;
+        // The folder is ours alone: its owner text is made in it.
+        written = writeOwner(asFolder ? files.open(native(ownerPath_).constData(), exclusive, 0666) : fd);
+        held_ = written;
+    }
+    if (!written) {
+        qWarning().noquote() << "Ergebnisdatei: Besitzer der Sperre" << entry << "nicht geschrieben:" << qt_error_string(errno);
+        removeEntry(files, entry);
+        return Created::Failed;
+    }
+    startRenewal();
+    return Created::Made;
+}
+
+bool ShareLock::writeOwner(int fd)
+{
+    const QByteArray text = ownerHead() + "Seit: " + since_ + tokenLine_ + "Erneuert: " + QByteArray::number(renewals_) + "\n";
+    if (fd < 0) fd = files_->open(native(ownerPath_).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    const bool ok = files_->write(fd, text.constData(), size_t(text.size())) == ssize_t(text.size());
+    return files_->close(fd) == 0 && ok;
+}
+
+bool ShareLock::ownsEntry() const
+{
+    const std::optional<QByteArray> owner = readOwnerFile(*files_, ownerPath_, &keepAtime_);
+    return owner && owner->contains(tokenLine_);
+}
+
+QByteArray ShareLock::newToken() { return QByteArray::number(tokens_.generate64(), 16); }
+
+bool ShareLock::stillOurs() const
+{
+    std::lock_guard lock(mutex_);
+    return held_ && ownsEntry();
+}
+
+void ShareLock::release()
+{
+    std::lock_guard lock(mutex_);
+    if (!held_) return;
+    held_ = false;
+    WaitClock& clock = *std::exchange(clock_, &WaitClock::real());
+    const QByteArray owner = native(ownerPath_), folder = native(entry_);
+    const bool asFolder = ownerPath_ != entry_;
+    // The entry read back holds our token: it goes without looking at it again (a folder: its
+    // owner text, then the folder). A share may refuse for a moment (SMB while another client has
+    // it open): tried again a little later.
+    const qint64 until = clock.nowMs() + releaseTriesMs;
+    bool ownerGone = false;
+    for (bool first = true;; first = false) {
+        if (!ownerGone) {
+            if (!ownsEntry()) {
+                if (first) qWarning().noquote() << "Ergebnisdatei: die Sperre" << entry_ << "war schon aufgehoben";
+                return;
+            }
+            ownerGone = files_->unlink(owner.constData()) == 0;
+        }
+        if (ownerGone && (!asFolder || files_->rmdir(folder.constData()) == 0)) return;
+        const int error = errno;
+        if (clock.nowMs() >= until) {
+            qWarning().noquote() << "Ergebnisdatei: Sperre" << entry_ << "nicht entfernt:" << qt_error_string(error);
+            return;
+        }
+        clock.sleepMs(10);
+    }
+}
+
+void ShareLock::renew()
+{
+    std::lock_guard lock(mutex_);
+    renewHeld();
+}
+
+void ShareLock::renewHeld()
+{
+    if (!held_ || !ownsEntry()) return;
+    ++renewals_;
+    writeOwner();
+}
+
+std::optional<QByteArray> ShareLock::ownerOf(const QString& entry) { return entryText(LockFiles::system(), entry); }
+
+ShareLock::Broken ShareLock::breakStale(const QString& entry, const QByteArray& owner)
+{
+    // Moved aside first: of several waiters breaking at once only one moves it.
+    QByteArray token;
+    {
+        std::lock_guard lock(mutex_);
+        token = newToken();
+    }
+    const QString aside = entry + QStringLiteral("-weg-") + QString::fromLatin1(token);
+    if (files_->rename(native(entry).constData(), native(aside).constData()) != 0) {
+        const int error = errno;
+        // Another user's entry in a folder that keeps it (sticky bit, rights): it stays until a
+        // person removes it. An entry made as a folder an SMB server refuses to move for a moment
+        // while anyone has its owner text open: tried again.
+        struct stat st {};
+        const bool folder = files_->lstat(native(entry).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+        if ((error == EPERM || error == EACCES) && !folder && look(entry)) return Broken::Refused;
+        return Broken::No;
+    }
+    const std::optional<QByteArray> moved = ownerText(aside);
+    if (moved == owner)
+        qWarning().noquote() << "Ergebnisdatei: Sperre ohne Lebenszeichen aufgehoben:" << QString::fromUtf8(owner).simplified();
+    else  // it changed hands just before: its new holder finds it gone before committing and tries again
+        qWarning().noquote() << "Ergebnisdatei: eine eben genommene Sperre wurde mit aufgehoben";
+    removeEntry(*files_, aside);
+    return Broken::Yes;
+}
+
+void ShareLock::startRenewal()
+{
+    std::lock_guard lock(mutex_);
+    if (renewalThread_ && !renewal_.joinable()) renewal_ = std::thread([this] { renewalLoop(); });
+}
+
+void ShareLock::renewalLoop()
+{
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        wake_.wait_for(lock, std::chrono::milliseconds(timing_.renewMs));
+        if (!stopping_) renewHeld();
+    }
+}

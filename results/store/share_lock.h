@@ -1,0 +1,167 @@
+#pragma once
+// A lock of our own on the result file, seen by every workstation that shares its folder.
+//
+// SQLite locks the file with byte-range locks, and many network mounts (FUSE clients, sshfs)
+// do not pass them on to the other workstations. Creating a file exclusively does reach them
+// all (the share itself refuses a name that exists, as for git's ".lock" files): of several
+// workstations exactly one succeeds. So around each access to the result file the program
+// creates the lock entry "<file>-sperre" beside it, holding its owner (computer, process, time,
+// a random token and a renewal count), and removes it again at once after the transaction.
+// Where the share client does not keep an exclusive create exclusive (smbnetfs makes the file
+// whether another workstation made it first or not), the entry is made as a folder instead, with
+// the owner text in "besitzer" inside: making a folder is exclusive everywhere. (Not everywhere:
+// removing a folder costs a local disk with online discard milliseconds each time, and sshfs shows
+// a folder another workstation removed for 20 s with nothing that makes it look again.)
+//
+// Waiters do not open the entry while its holder may still be alive: an SMB server refuses to
+// delete a file that anyone has open, so a waiter that reads the entry every few milliseconds
+// keeps its holder from releasing it. A waiter looks at the entry's attributes alone (inode,
+// size, times to the nanosecond) and reads its text only when it starts to look dead and before
+// it breaks it, closing it at once. A holder whose delete is refused all the same tries again for
+// a moment before it gives up.
+//
+// A crashed or switched-off workstation must not block the class. While the lock is held, a
+// thread of the holder renews the entry; a waiter that has seen an entry unchanged for the stale
+// limit breaks it. The waiter measures that time on its own clock, so the clocks of the
+// workstations need not agree. A waiter gives up at the end of its wait while the holder keeps
+// its entry alive; an entry that has stopped changing it waits out and breaks, so a dead holder
+// delays it by the stale limit at most.
+//
+// The timing (a dead holder costs the others at most about 15 s; a live one is never broken):
+// - A waiter breaks an entry only when its text read at two moments, the first at least
+//   2 x renewMs and the second staleMs after the waiter first saw the entry as it is, is the
+//   same. The attributes a share client shows may be seconds old (sshfs keeps them up to 20 s);
+//   the text read on opening is not, so a holder that renews is seen alive whatever the
+//   attributes say.
+// - renewMs 2 s, staleMs 13 s: a living holder is broken only if none of its renewals reaches
+//   the share for 9 s (13 - 2 x 2), i.e. when a renewal write takes more than 7 s on top of the
+//   2 s between renewals; the holder checks stillOurs() before it commits, so even then nothing
+//   is stored twice or lost, the call tries again.
+// - A dead holder costs a waiter the 13 s from when it first saw the entry unchanged, plus at
+//   most one look (0.1 s) and SQLite rolling back what the dead one left half done.
+// - Where the client shows old attributes (sshfs), a waiter reads the text every textLookMs: the
+//   text is then the sign of life, and the break still needs it unchanged for the stale limit.
+#include "results/store/lock_files.h"
+#include "results/store/wait_clock.h"
+
+#include <QByteArray>
+#include <QRandomGenerator64>
+#include <QString>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+class ShareLock {
+public:
+    struct Timing {
+        int staleMs = 13000;  // an entry unchanged this long has lost its holder
+        int renewMs = 2000;   // how often a holder renews its entry
+    };
+    enum class Outcome {
+        Held,          // the lock is ours until release()
+        Busy,          // another workstation holds it and keeps it alive
+        ReadOnly,      // the folder cannot be written, so no workstation can write the file either
+        NoFolder,      // the folder is not there
+        Failed,        // the share answered with errors until the end of the wait
+        Unremovable,   // a dead entry that this workstation may not remove (another user's, a sticky folder)
+    };
+    // How long a holder tries to remove its entry while the share refuses (another client has it open).
+    static constexpr int releaseTriesMs = 400;
+    // How long a waiter tries to break a dead entry that the share will not let go, past the end
+    // of its wait, before it gives up (the next call tries again).
+    static constexpr int breakTriesMs = 2000;
+    // How often a waiter reads the entry's text where the client shows old attributes.
+    static constexpr int textLookMs = 150;
+
+    ShareLock();
+    ~ShareLock();
+    ShareLock(const ShareLock&) = delete;
+    ShareLock& operator=(const ShareLock&) = delete;
+
+    void setTiming(Timing timing);
+    Timing timing() const;
+    // The file operations (a test's stand-in for a share); the system's by default.
+    void setFiles(LockFiles& files);
+    // Whether a thread renews the entry every renewMs (tests that drive time by their own clock
+    // call renew() themselves).
+    void setRenewalThread(bool on);
+
+    // Takes the lock entry at `entry` (a path beside the file), waiting while another holds it
+    // until `budget` ends; an entry that stopped changing is waited for until it can be broken.
+    Outcome acquire(const QString& entry, const WaitBudget& budget);
+    // Whether the entry still holds our token: false once a waiter broke it because our
+    // renewal stalled. Checked before a commit.
+    bool stillOurs() const;
+    // Removes our entry (never another's), trying again for releaseTriesMs while the share refuses.
+    void release();
+    bool isHeld() const;
+
+    // What the renewal thread does every renewMs while the lock is held (tests call it).
+    void renew();
+
+    // After Outcome::Unremovable: the owner text of the entry that could not be removed.
+    QByteArray unremovableOwner() const { return unremovableOwner_; }
+
+    // The owner text of a lock entry as a waiter sees it; nothing when there is no entry.
+    static std::optional<QByteArray> ownerOf(const QString& entry);
+
+private:
+    enum class Created { Made, Exists, ReadOnly, NoFolder, Failed };
+    enum class Broken { Yes, No, Refused };
+    // What the attributes show of an entry: a change in any of them is a sign of life.
+    struct Sign {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        mode_t mode = 0;
+        timespec modified{}, changed{};
+        int error = 0;  // the entry is there but cannot be looked at
+        bool operator==(const Sign& o) const;
+    };
+    std::optional<Sign> look(const QString& entry) const;  // nothing: no entry
+    std::optional<QByteArray> ownerText(const QString& entry) const;
+    Created create(const QString& entry);
+    FileSystemKind::ClientHabits habitsAt(const QString& entry);  // of the client that shows the entry's folder
+    Broken breakStale(const QString& entry, const QByteArray& owner);
+    bool writeOwner(int fd = -1);  // mutex_ held; the entry opened for writing, or -1 to open it
+    bool ownsEntry() const;  // mutex_ held
+    QByteArray newToken();   // mutex_ held
+    void renewHeld();        // mutex_ held
+    void startRenewal();
+    void renewalLoop();
+
+    // What a waiter last saw of the entry it waits for, and since when (on its clock); its text
+    // once it was read (when the entry began to look dead).
+    struct Sighting {
+        QString entry;
+        Sign sign;
+        std::optional<QByteArray> text;
+        qint64 sinceMs;
+        qint64 readMs;  // when its text was last read
+    };
+    std::optional<Sighting> seen_;
+    QByteArray unremovableOwner_;
+    int createError_ = 0;  // why the entry could not be made, the last time
+
+    mutable std::mutex mutex_;
+    Timing timing_;
+    LockFiles* files_ = &LockFiles::system();
+    WaitClock* clock_ = &WaitClock::real();  // the clock of the wait that took the lock: release() pauses by it
+    bool renewalThread_ = true;
+    bool held_ = false;
+    QString entry_;
+    QString ownerPath_;  // where our owner text lies: the entry, or the file in the entry's folder
+    QString habitsFolder_;  // the folder whose client's habits were last asked
+    FileSystemKind::ClientHabits habits_;
+    QByteArray tokenLine_;  // "\nKennung: <token>\n", as the owner text holds it
+    QByteArray since_;
+    qint64 sinceSecs_ = -1;  // the time since_ shows
+    QRandomGenerator64 tokens_;
+    mutable bool keepAtime_ = true;  // our entry is read back without touching its access time
+    quint64 renewals_ = 0;
+
+    std::thread renewal_;
+    std::condition_variable wake_;
+    bool stopping_ = false;
+};
