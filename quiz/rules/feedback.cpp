@@ -1,5 +1,6 @@
 #include "quiz/rules/feedback.h"
 
+#include "common/rules/edition.h"
 #include "common/rules/game_state.h"
 #include "common/rules/random_source.h"
 
@@ -146,4 +147,9 @@ MistakeReport mistakeReport(int wrongAnswers, const QString& vorname, const Gree
         break;
     }
     return r;
+}
+
+MistakeReport mistakeReport(int wrongAnswers, const QString& vorname)
+{
+    return mistakeReport(wrongAnswers, vorname, edition().greetedChild);
 }

@@ -2,7 +2,9 @@
 // What a quiz screen plays and shows when the child answers: pictures, the two feedback lines,
 // and the sounds chosen by the score, by the number of wrong answers and at random. The tables
 // are data; the reactions are the values the engine shows, read from the tables by default.
-#include "common/rules/edition.h"
+#include "common/rules/edition_parts.h"
+
+struct GameState;
 
 #include <QString>
 #include <functional>
@@ -96,5 +98,7 @@ struct MistakeReport {
     QString comment;
     std::vector<QString> sounds;
 };
-MistakeReport mistakeReport(int wrongAnswers, const QString& vorname, const GreetedChild& greeted = edition().greetedChild,
+MistakeReport mistakeReport(int wrongAnswers, const QString& vorname, const GreetedChild& greeted,
                             const QString& manyMistakesSound = QStringLiteral("Huh.wav"));
+// The same for the running edition's greeted child.
+MistakeReport mistakeReport(int wrongAnswers, const QString& vorname);

@@ -1,7 +1,9 @@
 #pragma once
 // How a quiz screen is left: the hand-over of the game to the evaluation screen and the way back
 // to the start screen.
-#include "common/rules/edition.h"
+#include "common/rules/edition_parts.h"
+
+struct GameState;
 #include "common/rules/game_state.h"
 
 #include <QString>

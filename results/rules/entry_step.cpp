@@ -1,5 +1,6 @@
 #include "results/rules/entry_step.h"
 
+#include "common/rules/edition.h"
 #include "common/rules/league.h"
 #include "results/store/result_database.h"
 

@@ -7,7 +7,7 @@
 // only then; a failed count or save gives the reason and the program goes on.
 // The daily limit, the number range a game needs and the excluded lists are the edition's
 // green-list rule (Edition::greenListRule).
-#include "common/rules/edition.h"
+#include "common/rules/edition_parts.h"
 #include "results/store/db_status.h"
 #include "results/store/result_row.h"
 

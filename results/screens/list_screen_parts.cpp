@@ -1,6 +1,5 @@
 #include "results/screens/list_screen_parts.h"
 
-#include "common/rules/edition.h"
 #include "common/rules/game_state.h"
 #include "common/screens/screen.h"
 #include "common/screens/ui.h"

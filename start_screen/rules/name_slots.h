@@ -5,7 +5,7 @@
 // one ASCII letter a-z; the letter slots are shared by both editions.
 // A slot is taken when its first-name file yields a non-empty text. Every failure is silent:
 // the operation ends at the file that failed.
-#include "common/rules/edition.h"
+#include "common/rules/edition_parts.h"
 #include "common/rules/game_state.h"
 #include "start_screen/rules/name_boxes.h"
 
