@@ -1,5 +1,6 @@
 #include "common/screens/program.h"
 
+#include "common/rules/edition.h"
 #include "common/rules/paths.h"
 #include "common/screens/busy_window.h"
 #include "common/screens/german_qt_texts.h"

@@ -1,5 +1,7 @@
 #include "quiz/rules/hand_over.h"
 
+#include "common/rules/edition.h"
+
 EvaluationLook editionEvaluationLook(const GameState& s)
 {
     const auto& look = edition().quizEvaluationLook;
