@@ -165,9 +165,23 @@ int deviceCharacteristics(sqlite3_file* file)
 }
 
 // Version 1: no shared memory (never WAL) and no memory mapping, which would read past the reopening.
-const sqlite3_io_methods methods = {1,      close,         read,        write,       truncate,  sync,
-                                    fileSize, lock,        unlock,      checkReserved, fileControl, sectorSize,
-                                    deviceCharacteristics};
+const sqlite3_io_methods methods = [] {
+    sqlite3_io_methods m{};
+    m.iVersion = 1;
+    m.xClose = close;
+    m.xRead = read;
+    m.xWrite = write;
+    m.xTruncate = truncate;
+    m.xSync = sync;
+    m.xFileSize = fileSize;
+    m.xLock = lock;
+    m.xUnlock = unlock;
+    m.xCheckReservedLock = checkReserved;
+    m.xFileControl = fileControl;
+    m.xSectorSize = sectorSize;
+    m.xDeviceCharacteristics = deviceCharacteristics;
+    return m;
+}();
 
 struct Registered {
     sqlite3_vfs vfs{};
