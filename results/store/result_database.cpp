@@ -32,8 +32,6 @@ using SqlSteps::WriteTransaction;
 namespace {
 const QString driverName = QStringLiteral("QSQLITE");
 
-QString quotedText(const QString& text) { return ResultDatabaseTexts::inGermanQuotes(text); }
-
 DbStatus failed(const QString& action, const QString& reason) { return DbStatus::failure(action + QStringLiteral(" ") + reason); }
 
 const QString actionStore = QStringLiteral("Das Ergebnis wurde nicht gespeichert:");
@@ -267,9 +265,9 @@ DbStatus ResultDatabase::checkCall(const QString& table, bool forWriting)
 DbStatus ResultDatabase::checkTable(const QString& table, bool forWriting) const
 {
     if (!edition().isCatalogueTable(table))
-        return DbStatus::failure(QStringLiteral("Die Liste %1 gibt es in diesem Programm nicht.").arg(quotedText(table)));
+        return DbStatus::failure(QStringLiteral("Die Liste %1 gibt es in diesem Programm nicht.").arg(ResultDatabaseTexts::inGermanQuotes(table)));
     if (forWriting && edition().readOnlyTables.contains(table))
-        return DbStatus::failure(QStringLiteral("Die Liste %1 kann nur angesehen werden.").arg(quotedText(table)));
+        return DbStatus::failure(QStringLiteral("Die Liste %1 kann nur angesehen werden.").arg(ResultDatabaseTexts::inGermanQuotes(table)));
     return DbStatus::success();
 }
 

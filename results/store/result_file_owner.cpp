@@ -1,5 +1,6 @@
 #include "results/store/result_file_owner.h"
 
+#include "results/store/result_database_texts.h"
 #include "results/store/result_schema.h"
 
 #include <QSet>
@@ -22,8 +23,6 @@ QSet<QString> foldedSet(const QStringList& names)
     return out;
 }
 
-QString quotedName(const QString& text) { return QStringLiteral("„%1“").arg(text); }
-
 const QStringList resultColumns{QStringLiteral("ID"), QStringLiteral("Vorname"), QStringLiteral("Name"),
                                 QStringLiteral("Klasse"), QStringLiteral("Punkte"), QStringLiteral("Datum")};
 const QStringList keyColumns{QLatin1String(ResultSchema::vornameKey), QLatin1String(ResultSchema::nameKey),
@@ -44,10 +43,10 @@ QString foreignContent(const QList<FileTable>& tables, const QStringList& catalo
     for (const FileTable& table : tables) {
         const QString name = folded(table.name);
         if (name.startsWith(QLatin1String("sqlite_")) || companions.contains(name)) continue;
-        if (!ours.contains(name)) return QStringLiteral("Sie enthält die Tabelle %1, die keine Ergebnisliste ist.").arg(quotedName(table.name));
+        if (!ours.contains(name)) return QStringLiteral("Sie enthält die Tabelle %1, die keine Ergebnisliste ist.").arg(ResultDatabaseTexts::inGermanQuotes(table.name));
         const QSet<QString> columns = foldedSet(table.columns);
         if (!columns.contains(required) || !allowed.contains(columns))
-            return QStringLiteral("Die Tabelle %1 darin hat andere Spalten als eine Ergebnisliste.").arg(quotedName(table.name));
+            return QStringLiteral("Die Tabelle %1 darin hat andere Spalten als eine Ergebnisliste.").arg(ResultDatabaseTexts::inGermanQuotes(table.name));
     }
     return {};
 }
