@@ -79,13 +79,17 @@ DbResult<ResultList> KeysetPages::seek(int offset, int limit)
     const auto belowIt = keys_.lower_bound(offset);
     const int below = belowIt == keys_.begin() ? -1 : std::prev(belowIt)->first;
     const int above = aboveIt == keys_.end() ? total_ : aboveIt->first;
+    // A row read within the list's first or last page is no better a start than the list's end
+    // itself, where no row stepped over has to be compared with its key.
+    const int fromStart = below < limit ? -1 : below;
+    const int fromEnd = above >= total_ - limit ? total_ : above;
     if (offset - 1 - below <= above - (offset + limit)) {
-        if (below >= 0) q.after = keys_.at(below);
-        q.offset = offset - 1 - below;
+        if (fromStart >= 0) q.after = keys_.at(fromStart);
+        q.offset = offset - 1 - fromStart;
     } else {
         q.fromEnd = true;
-        if (above < total_) q.before = keys_.at(above);
-        q.offset = above - (offset + limit);
+        if (fromEnd < total_) q.before = keys_.at(fromEnd);
+        q.offset = fromEnd - (offset + limit);
     }
     return read(q, offset);
 }

@@ -38,6 +38,16 @@ const QString actionStore = QStringLiteral("Das Ergebnis wurde nicht gespeichert
 const QString actionRead = QStringLiteral("Die Ergebnisse können nicht gelesen werden:");
 const QString actionDelete = QStringLiteral("Es wurde nichts gelöscht:");
 const QString actionOpen = QStringLiteral("Die Ergebnisdatenbank kann nicht geöffnet werden:");
+
+// Room for the pages of a school's file (100,000 rows take about 20 MB): lists that look rows up
+// across the table read them from memory while no workstation has written.
+const QString wholeCache = QStringLiteral("PRAGMA cache_size = -32000");
+// A page read far down a long list steps over up to half a million rows on an index. Through the
+// whole cache that walk makes the cache grow to hold every page stepped over, which costs several
+// times the walk itself; those pages are not needed again, so the walk goes through a small
+// cache, and the whole one is given back afterwards.
+const QString smallCache = QStringLiteral("PRAGMA cache_size = -2000");
+constexpr int farStepRows = 5000;  // a step over more rows than this goes through the small cache
 }
 
 ResultDatabase::ResultDatabase() : lock_(std::make_unique<ShareLock>())
@@ -225,9 +235,7 @@ DbStatus ResultDatabase::openConnection(const QString& path, bool isNew)
         // Several workstations share the file: the classic rollback journal, never WAL (WAL needs
         // shared memory that network folders do not give).
         run(db, QStringLiteral("PRAGMA journal_mode = DELETE"), waitUntil_);
-        // Room for the pages of a school's file (100,000 rows take about 20 MB): lists that look
-        // rows up across the table read them from memory while no workstation has written.
-        run(db, QStringLiteral("PRAGMA cache_size = -32000"), waitUntil_);
+        run(db, wholeCache, waitUntil_);
     }
     openPath_ = path;
     closeBeforeQtLetsGo();
@@ -429,7 +437,12 @@ DbResult<ResultPage> ResultDatabase::page(const ResultQuery& query, int* total)
             }
             const SqlStatement sql = ResultSql::page(q.value);
             QSqlError error;
-            if (!readRows(sql.text, sql.binds, ResultSql::keyColumnCount(q.value), read.value, error)) {
+            const bool farStep = q.value.offset > farStepRows;
+            QSqlDatabase db = connection();
+            if (farStep) run(db, smallCache, waitUntil_);
+            const bool ok = readRows(sql.text, sql.binds, ResultSql::keyColumnCount(q.value), read.value, error);
+            if (farStep) run(db, wholeCache, waitUntil_);
+            if (!ok) {
                 read = sqlFailure(error);
                 return;
             }
