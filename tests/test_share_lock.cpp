@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -227,7 +228,16 @@ void ShareLockTest::renewalThreadKeepsTheEntryAlive()
     ShareLock holder;
     holder.setTiming({30000, 10});
     QCOMPARE(holder.acquire(entry_, WaitBudget(clock_, 100)), ShareLock::Outcome::Held);
-    QTRY_VERIFY_WITH_TIMEOUT(!ownerText(entry_).contains("\nErneuert: 0\n") && !ownerText(entry_).isEmpty(), 10000);
+    // The thread rewrites the text every 10 ms, so a read may find it empty for a moment: one read
+    // that shows a renewal is enough (QTRY_VERIFY reads again after success and would fail then).
+    auto renewed = [&] {
+        const QByteArray text = ownerText(entry_);
+        return text.contains("\nErneuert: ") && !text.contains("\nErneuert: 0\n");
+    };
+    const QDeadlineTimer deadline(10000);
+    bool seen = renewed();
+    for (; !seen && !deadline.hasExpired(); seen = renewed()) QTest::qSleep(10);
+    QVERIFY(seen);
     holder.release();
     QVERIFY(!QFileInfo::exists(entry_));
 }
