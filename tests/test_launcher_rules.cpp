@@ -581,13 +581,13 @@ void LauncherRulesTest::viewsMaskTeacherLogin()
 void LauncherRulesTest::catalogueIsTheEditions()
 {
     TestWorld world;
-    QCOMPARE(reactionText(Reaction::DR).familyName, QStringLiteral("Wickelpotzer"));
+    QCOMPARE(reactionText(NoNameReaction::DR).familyName, QStringLiteral("Wickelpotzer"));
     Edition other = morlaEdition();
     other.modeCatalogue = nullptr;
     setEdition(other);
     QVERIFY(ModeCatalogue::entries().empty());
     QVERIFY(!ModeCatalogue::byKey(QStringLiteral("Nopp")));
-    QVERIFY(reactionText(Reaction::DR).familyName.isEmpty());
+    QVERIFY(reactionText(NoNameReaction::DR).familyName.isEmpty());
     state().Spielmodus = QStringLiteral("Nopp");
     NameBoxes b{QStringLiteral("Anna"), QStringLiteral("Huber"), QStringLiteral("3a")};
     QCOMPARE(Launcher::decide(state(), b, [](NameBoxes&) {}).kind, LaunchDecision::Kind::Nothing);

@@ -1,7 +1,7 @@
 #include "programs/editions/mode_table_parts.h"
 
 namespace ModeTableParts {
-using R = Reaction;
+using R = NoNameReaction;
 
 std::vector<ReactionStep> contestReactions()
 {
@@ -25,7 +25,7 @@ std::vector<ReactionStep> practiceReactions()
 
 std::vector<ReactionStep> fillInPracticeReactions() { return {plain(R::U1), before(R::U2, kName)}; }
 
-std::map<Reaction, ReactionText> sharedReactionTexts()
+std::map<NoNameReaction, ReactionText> sharedReactionTexts()
 {
     const QString vergessen = QStringLiteral("Du hast deinen Namen vergessen!");
     return {

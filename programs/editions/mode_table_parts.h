@@ -12,9 +12,9 @@ inline const QString kGlcrash = QStringLiteral("Glcrash.wav");
 inline const QString kHuh = QStringLiteral("Huh.wav");
 
 // A reaction without a sound, with its sound before the box opens, or after the box is closed.
-inline ReactionStep plain(Reaction r) { return {r, SoundCue::None, {}}; }
-inline ReactionStep before(Reaction r, const QString& sound) { return {r, SoundCue::Before, sound}; }
-inline ReactionStep after(Reaction r, const QString& sound) { return {r, SoundCue::After, sound}; }
+inline ReactionStep plain(NoNameReaction r) { return {r, SoundCue::None, {}}; }
+inline ReactionStep before(NoNameReaction r, const QString& sound) { return {r, SoundCue::Before, sound}; }
+inline ReactionStep after(NoNameReaction r, const QString& sound) { return {r, SoundCue::After, sound}; }
 
 // The contests' five reactions (Morla99's Nobe, Huppa and decimals, Tibo99's quiz and fill-in modes).
 std::vector<ReactionStep> contestReactions();
@@ -28,7 +28,7 @@ std::vector<ReactionStep> practiceReactions();
 std::vector<ReactionStep> fillInPracticeReactions();
 
 // The texts of the reactions above, alike in both editions.
-std::map<Reaction, ReactionText> sharedReactionTexts();
+std::map<NoNameReaction, ReactionText> sharedReactionTexts();
 // The messages both editions give for a first name that is plainly made up.
 inline const QString kRichtigGross = QStringLiteral("Gib bitte deinen RICHTIGEN Namen ein!");
 inline const QString kRichtigKlein = QStringLiteral("Gib bitte deinen richtigen Namen ein!");

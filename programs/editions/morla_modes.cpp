@@ -10,11 +10,11 @@
 
 namespace {
 using namespace ModeTableParts;
-using R = Reaction;
+using R = NoNameReaction;
 
-std::map<Reaction, ReactionText> reactionTexts()
+std::map<NoNameReaction, ReactionText> reactionTexts()
 {
-    std::map<Reaction, ReactionText> texts = sharedReactionTexts();
+    std::map<NoNameReaction, ReactionText> texts = sharedReactionTexts();
     texts[R::W1] = {"Unknown", "pupil", "Who are you?"};
     texts[R::W3] = {"Unknown", "pupil", "What is your name?"};
     texts[R::S1] = {"Sello", "Mauldrexlhofer", kRichtigGross};

@@ -12,11 +12,11 @@
 
 namespace {
 using namespace ModeTableParts;
-using R = Reaction;
+using R = NoNameReaction;
 
-std::map<Reaction, ReactionText> reactionTexts()
+std::map<NoNameReaction, ReactionText> reactionTexts()
 {
-    std::map<Reaction, ReactionText> texts = sharedReactionTexts();
+    std::map<NoNameReaction, ReactionText> texts = sharedReactionTexts();
     texts[R::W6] = {"???", "???", "What's your name?"};
     texts[R::S6] = {"Sellan", "Kiesgruber", kRichtigGross};
     return texts;

@@ -14,7 +14,7 @@ struct LaunchDecision {
     Kind kind = Kind::Nothing;
     const ModeEntry* mode = nullptr;
     // Reaction: the boxes' new texts, the box and its sound.
-    ReactionStep reaction{Reaction::E0, SoundCue::None, {}};
+    ReactionStep reaction{NoNameReaction::E0, SoundCue::None, {}};
     // Launch: the screen to show and, where the mode changes it, the banner's caption.
     QString screen;
     QString bannerCaption;

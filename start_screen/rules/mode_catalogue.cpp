@@ -65,7 +65,7 @@ const ModeCatalogueTable& editionTable()
 }
 }
 
-const ReactionText& reactionText(Reaction r)
+const ReactionText& reactionText(NoNameReaction r)
 {
     static const ReactionText unknown;
     const auto& texts = editionTable().reactions;

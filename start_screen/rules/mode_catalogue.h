@@ -39,19 +39,19 @@ struct ModeValues {
 };
 
 // The jokes answering a mode click with an empty first name.
-enum class Reaction { U1, U2, E0, W1, W2, W3, W4, W5, W6, KR, S1, S2, S3, S4, S5, S6, DR };
+enum class NoNameReaction { U1, U2, E0, W1, W2, W3, W4, W5, W6, KR, S1, S2, S3, S4, S5, S6, DR };
 struct ReactionText {
     QString firstName;   // written into the first-name box
     QString familyName;  // written into the family-name box
     QString message;     // the exclamation box
 };
 // The running edition's text of a reaction (empty texts for one it does not have).
-const ReactionText& reactionText(Reaction r);
+const ReactionText& reactionText(NoNameReaction r);
 
 // When a reaction's sound starts: before the box opens, or after the child closed it.
 enum class SoundCue { None, Before, After };
 struct ReactionStep {
-    Reaction reaction;
+    NoNameReaction reaction;
     SoundCue cue = SoundCue::None;
     QString sound;  // "Name.wav", "Glcrash.wav", "Huh.wav"
 };
@@ -119,7 +119,7 @@ struct ModeEntry {
 // reactions they use.
 struct ModeCatalogueTable {
     std::vector<ModeEntry> modes;
-    std::map<Reaction, ReactionText> reactions;
+    std::map<NoNameReaction, ReactionText> reactions;
 };
 
 namespace ModeCatalogue {
