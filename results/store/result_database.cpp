@@ -342,17 +342,23 @@ DbResult<int> ResultDatabase::countPlayerRows(const QString& table, const QStrin
     return count(q);
 }
 
-DbResult<int> ResultDatabase::count(const ResultQuery& query)
+template <typename Value, typename Body>
+DbResult<Value> ResultDatabase::readQuery(const ResultQuery& query, Body body)
 {
     if (const DbStatus s = checkCall(query.table, false); !s) return failed(actionRead, s.message);
-    return access<DbResult<int>>(actionRead, [&]() -> DbResult<int> {
-        DbResult<int> result;
+    return access<DbResult<Value>>(actionRead, [&]() -> DbResult<Value> {
+        DbResult<Value> result;
         readWithKeys(query.table, [&] {
             const DbResult<ResultQuery> q = withClassKey(query);
-            result = q ? readCount(ResultSql::count(q.value)) : DbResult<int>(DbStatus(q));
+            result = q ? body(q.value) : DbResult<Value>(DbStatus(q));
         });
         return result;
     });
+}
+
+DbResult<int> ResultDatabase::count(const ResultQuery& query)
+{
+    return readQuery<int>(query, [&](const ResultQuery& q) { return readCount(ResultSql::count(q)); });
 }
 
 DbResult<ResultQuery> ResultDatabase::withClassKey(const ResultQuery& query)
@@ -405,56 +411,35 @@ bool ResultDatabase::readRows(const QString& sql, const QVariantList& binds, int
 
 DbResult<ResultList> ResultDatabase::list(const ResultQuery& query)
 {
-    if (const DbStatus s = checkCall(query.table, false); !s) return failed(actionRead, s.message);
-    return access<DbResult<ResultList>>(actionRead, [&]() -> DbResult<ResultList> {
-        DbResult<ResultList> result;
-        readWithKeys(query.table, [&] {
-            const DbResult<ResultQuery> q = withClassKey(query);
-            if (!q) {
-                result = DbStatus(q);
-                return;
-            }
-            const SqlStatement sql = ResultSql::list(q.value);
-            ResultPage page;
-            QSqlError error;
-            if (!readRows(sql.text, sql.binds, 0, page, error)) result = sqlFailure(error);
-            else result = std::move(page.rows);
-        });
-        return result;
+    return readQuery<ResultList>(query, [&](const ResultQuery& q) -> DbResult<ResultList> {
+        const SqlStatement sql = ResultSql::list(q);
+        ResultPage page;
+        QSqlError error;
+        if (!readRows(sql.text, sql.binds, 0, page, error)) return sqlFailure(error);
+        return std::move(page.rows);
     });
 }
 
 DbResult<ResultPage> ResultDatabase::page(const ResultQuery& query, int* total)
 {
-    if (const DbStatus s = checkCall(query.table, false); !s) return failed(actionRead, s.message);
-    DbResult<ResultPage> result = access<DbResult<ResultPage>>(actionRead, [&]() -> DbResult<ResultPage> {
-        DbResult<ResultPage> read;
-        readWithKeys(query.table, [&] {
-            const DbResult<ResultQuery> q = withClassKey(query);
-            if (!q) {
-                read = DbStatus(q);
-                return;
-            }
-            const SqlStatement sql = ResultSql::page(q.value);
-            QSqlError error;
-            const bool farStep = q.value.offset > farStepRows;
-            QSqlDatabase db = connection();
-            if (farStep) run(db, smallCache, waitUntil_);
-            const bool ok = readRows(sql.text, sql.binds, ResultSql::keyColumnCount(q.value), read.value, error);
-            if (farStep) run(db, wholeCache, waitUntil_);
-            if (!ok) {
-                read = sqlFailure(error);
-                return;
-            }
-            if (!total) return;
-            *total = int(read.value.rows.size());
-            if (!query.limit || *total < *query.limit) return;
-            // A full page: the whole list's number, counted in the same transaction as the page.
-            const DbResult<int> all = readCount(ResultSql::count(q.value));
-            if (!all) read = DbStatus(all);
-            else *total = std::max(*total, all.value);
-        });
-        return read;
+    DbResult<ResultPage> result = readQuery<ResultPage>(query, [&](const ResultQuery& q) -> DbResult<ResultPage> {
+        const SqlStatement sql = ResultSql::page(q);
+        ResultPage page;
+        QSqlError error;
+        const bool farStep = q.offset > farStepRows;
+        QSqlDatabase db = connection();
+        if (farStep) run(db, smallCache, waitUntil_);
+        const bool ok = readRows(sql.text, sql.binds, ResultSql::keyColumnCount(q), page, error);
+        if (farStep) run(db, wholeCache, waitUntil_);
+        if (!ok) return sqlFailure(error);
+        if (!total) return page;
+        *total = int(page.rows.size());
+        if (!query.limit || *total < *query.limit) return page;
+        // A full page: the whole list's number, counted in the same transaction as the page.
+        const DbResult<int> all = readCount(ResultSql::count(q));
+        if (!all) return DbStatus(all);
+        *total = std::max(*total, all.value);
+        return page;
     });
     if (result && query.fromEnd) {  // read from the end backwards: turn round into the list's order
         std::reverse(result.value.rows.begin(), result.value.rows.end());

@@ -166,6 +166,10 @@ private:
     DbResult<int> readCount(const SqlStatement& sql);
     // The query with its class text made the one class key it begins, where it begins only one.
     DbResult<ResultQuery> withClassKey(const ResultQuery& query);
+    // A read of a list's query: the call's checks, the file's whole access, the rows without keys
+    // given theirs, and `body(query)` on the query with its class key, all in one transaction.
+    template <typename Value, typename Body>
+    DbResult<Value> readQuery(const ResultQuery& query, Body body);
 
     QString connection_;
     QString openPath_;             // the file the connection has open
