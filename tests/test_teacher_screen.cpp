@@ -1,7 +1,7 @@
 // The teacher's settings on the start screen through its real widgets: logging in, the settings
 // view and its controls, changing the access code and the database folder (also across a
-// restart), the holiday date, the read-only messages, the list deletion and the credits labels,
-// and that a pupil reaches none of it.
+// restart), the holiday date, the read-only messages, an access code file that cannot be read,
+// the list deletion and the credits labels, and that a pupil reaches none of it.
 #include "common/rules/access_code.h"
 #include "common/rules/game_state.h"
 #include "common/rules/settings_file.h"
@@ -10,6 +10,7 @@
 #include "results/store/result_database.h"
 #include "start_screen/screens/begruessung.h"
 #include "tests/result_db_fixture.h"
+#include "tests/support/special_files.h"
 #include "tests/support/test_support.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QTextEdit>
 #include <QtTest>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 class Folgebild : public Screen {
@@ -112,6 +114,8 @@ private slots:
     void holidayDateEndToEnd();
     void readOnlyHolidayFile();
     void holidayDateNeedsTheLogin();
+    void unreadableCodeFileRefusesTheLogin_data();
+    void unreadableCodeFileRefusesTheLogin();
     void backToTheGameAlwaysEmptiesTheBoxes();
     void aGameFromTheViewNeverTakesTheCode();
     void listDeletion();
@@ -398,6 +402,9 @@ void TeacherScreenTest::readOnlyCodeFile()
     logIn(s, QStringLiteral("Tafelkreide"));
     handOverAndBack(s);
     QVERIFY(s->MnuLehrer->menuAction()->isVisible());
+    // The folder stood for a write-protected file; read at the next start, it would refuse every
+    // code (unreadableCodeFileRefusesTheLogin). Without it the file is missing as before the change.
+    QVERIFY(QDir(world.workDir()).rmdir(QStringLiteral("allgem.txt")));
     s = restart(world);
     logIn(s, QStringLiteral("Tafelkreide"));
     handOverAndBack(s);
@@ -506,6 +513,60 @@ void TeacherScreenTest::holidayDateNeedsTheLogin()
     s->teacher->MnuFerien->trigger();
     nothingChanged("after the way back");
     QVERIFY(world.boxes().isEmpty());
+}
+
+// "allgem.txt" that is there but cannot be read: no code opens the login, not even the built-in
+// one, and the login gesture says why. A missing file is the built-in code (above).
+void TeacherScreenTest::unreadableCodeFileRefusesTheLogin_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO") << QStringLiteral("fifo");
+    QTest::newRow("a folder") << QStringLiteral("folder");
+    QTest::newRow("a link to nowhere") << QStringLiteral("nowhere");
+    QTest::newRow("a file without read permission") << QStringLiteral("unreadable");
+}
+
+void TeacherScreenTest::unreadableCodeFileRefusesTheLogin()
+{
+    QFETCH(QString, kind);
+    TestWorld world;
+    const QString file = world.workFile(QStringLiteral("allgem.txt"));
+    if (kind == u"unreadable") {
+        if (::geteuid() == 0) QSKIP("root reads a file without read permission");
+        world.writeWorkFile(QStringLiteral("allgem.txt"), "Altcode\r\n");
+        QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
+    } else {
+        SpecialFiles::plant(kind, file);
+    }
+    Begrüßung* s = start(world);
+    QVERIFY(s);
+    auto asked = recordBoxes();
+    // A pupil's click on a label says nothing about it.
+    type(s->names->txtVorname, QStringLiteral("Mia"));
+    QTest::mouseClick(s->names->lblVorname, Qt::LeftButton);
+    QVERIFY(asked->isEmpty());
+
+    for (const QString& code : {AccessCode::builtInDefault(), QStringLiteral("Altcode")}) {
+        logIn(s, code);
+        QTest::mouseClick(s->names->lblVorname, Qt::LeftButton);
+        QVERIFY(!s->MnuLehrer->menuAction()->isVisible());
+        QCOMPARE(s->names->nameBoxes(), NameBoxes{});
+        QCOMPARE(asked->size(), 1);
+        QCOMPARE(asked->first().kind, MessageBox::Kind::Exclamation);
+        QCOMPARE(asked->first().text,
+                 QStringLiteral("Die Lehreranmeldung geht nicht: Die Datei 'allgem.txt' im Arbeitsordner '") + world.workDir() +
+                     QStringLiteral("' ist vorhanden, kann aber nicht gelesen werden (zum Beispiel ein Ordner statt einer "
+                                    "Datei oder eine Datei ohne Leserecht). Solange das so ist, öffnet kein Geheimcode die "
+                                    "Lehrereinstellungen. Machen Sie die Datei wieder lesbar oder entfernen Sie sie (dann "
+                                    "gilt der eingebaute Geheimcode), und starten Sie das Programm neu."));
+        asked->clear();
+        // Nor do the hand-over and the subtitle let the teacher in.
+        logIn(s, code);
+        handOverAndBack(s);
+        QVERIFY(!s->MnuLehrer->menuAction()->isVisible());
+        QTest::mouseClick(s->lblbegrü2, Qt::LeftButton);
+        QVERIFY(s->teacher->btnZurück->isHidden());
+    }
 }
 
 void TeacherScreenTest::backToTheGameAlwaysEmptiesTheBoxes()

@@ -16,6 +16,9 @@ bool recognised(const NameBoxes& boxes, const QString& geheimcode);
 bool loginCheck(const NameBoxes& boxes, const QString& geheimcode);
 // The family-name box shows its mask whenever the first-name box holds "Lehrer".
 bool familyBoxSecret(const NameBoxes& boxes);
+// The message of the refused login while "allgem.txt" in `workingFolder` is there but cannot be
+// read: no code opens the login then, not even the built-in one.
+QString codeFileUnreadable(const QString& workingFolder);
 // The family name a launch or a list view hands on of these boxes. While the first-name box holds
 // "Lehrer" the family-name box holds the access code or a mistyped one, and neither may reach a
 // title or a result row: the recognised login hands on `forLogin`, any other text "Schüler" (a

@@ -2,9 +2,11 @@
 
 #include "common/rules/clock.h"
 #include "common/rules/game_state.h"
+#include "common/rules/paths.h"
 #include "common/screens/event_hook.h"
 #include "common/screens/focus_moves.h"
 #include "common/screens/label_clicks.h"
+#include "common/screens/message_box.h"
 #include "common/screens/ui.h"
 #include "start_screen/rules/class_box.h"
 #include "start_screen/rules/first_name_shortcuts.h"
@@ -14,6 +16,7 @@
 #include "start_screen/screens/design_controls.h"
 #include "start_screen/screens/start_screen.h"
 
+#include <QDir>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -245,7 +248,8 @@ void NameArea::hookHeadingShortcuts()
 
 void NameArea::Namenslabel_Click()
 {
-    if (TeacherLogin::loginCheck(nameBoxes(), state().Geheimcode)) {
+    const NameBoxes boxes = nameBoxes();
+    if (TeacherLogin::loginCheck(boxes, state().Geheimcode)) {
         screen_.MnuLehrer->menuAction()->setVisible(true);
         return;
     }
@@ -253,6 +257,10 @@ void NameArea::Namenslabel_Click()
     txtVorname->setFocus(Qt::OtherFocusReason);
     setPasswordChar(txtVorname, {});
     setPasswordChar(txtFamilienname, {});
+    // The teacher learns why no code opens the login (a wrong code is refused silently).
+    if (screen_.codeFileUnreadable && boxes.vorname == TeacherLogin::kTeacherFirstName)
+        MessageBox::show(&screen_, TeacherLogin::codeFileUnreadable(QDir::toNativeSeparators(Paths::workingFolder())),
+                         MessageBox::Kind::Exclamation);
 }
 
 void NameArea::lblKlasse_DblClick()

@@ -101,8 +101,9 @@ void StartScreen::TmrSound_Timer()
 
 void StartScreen::readDatabaseFolderAndCode()
 {
-    if (const DbStatus opened = StartupFiles::readDatabaseFolderAndCode(); !opened)
-        MessageBox::show(this, opened.message, MessageBox::Kind::Exclamation);
+    const StartupFiles::FolderAndCode found = StartupFiles::readDatabaseFolderAndCode();
+    codeFileUnreadable = found.codeFileUnreadable;
+    if (!found.database) MessageBox::show(this, found.database.message, MessageBox::Kind::Exclamation);
 }
 
 void StartScreen::BtnEnde_Click()
