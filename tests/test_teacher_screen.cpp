@@ -1,7 +1,8 @@
 // The teacher's settings on the start screen through its real widgets: logging in, the settings
 // view and its controls, changing the access code and the database folder (also across a
-// restart), the holiday date, the read-only messages, an access code file that cannot be read,
-// the list deletion and the credits labels, and that a pupil reaches none of it.
+// restart), the holiday date (the code left masked behind it), the read-only messages, an access
+// code file that cannot be read, the list deletion and the credits labels, and that a pupil
+// reaches none of it.
 #include "common/rules/access_code.h"
 #include "common/rules/game_state.h"
 #include "common/rules/settings_file.h"
@@ -114,6 +115,7 @@ private slots:
     void holidayDateEndToEnd();
     void readOnlyHolidayFile();
     void holidayDateNeedsTheLogin();
+    void holidayDateLeavesTheCodeMasked();
     void unreadableCodeFileRefusesTheLogin_data();
     void unreadableCodeFileRefusesTheLogin();
     void backToTheGameAlwaysEmptiesTheBoxes();
@@ -513,6 +515,56 @@ void TeacherScreenTest::holidayDateNeedsTheLogin()
     s->teacher->MnuFerien->trigger();
     nothingChanged("after the way back");
     QVERIFY(world.boxes().isEmpty());
+}
+
+// The teacher logs in, types the holiday date into the first-name box and leaves the code where
+// it was: it stays masked, and no slot, list, game or title takes it.
+void TeacherScreenTest::holidayDateLeavesTheCodeMasked()
+{
+    TestWorld world;
+    Begrüßung* s = start(world);
+    QVERIFY(s);
+    s->activateWindow();  // the function keys reach the menu shortcuts of the active window
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    const QString code = AccessCode::builtInDefault();
+    QLineEdit* family = s->names->txtFamilienname;
+    logIn(s, code);
+    QTest::mouseClick(s->names->lblFamilienname, Qt::LeftButton);
+    QVERIFY(s->MnuLehrer->menuAction()->isVisible());
+    type(s->names->txtVorname, QStringLiteral("24.12.2026"));
+    QVERIFY(masked(family));
+    QCOMPARE(family->displayText(), QString(code.size(), u'y'));
+    s->teacher->MnuFerien->trigger();
+    QCOMPARE(world.readWorkFile(QStringLiteral("Ferien.txt")), QByteArray("24.12.2026\r\n"));
+    QCOMPARE(family->text(), code);
+    QVERIFY(masked(family));
+    // A recall of a slot never saved takes the masks off; the code keeps its own.
+    s->names->setPasswordChar(s->names->txtVorname, QStringLiteral("x"));
+    QTest::keyClick(s->names->txtVorname, Qt::Key_F3);
+    QVERIFY(s->names->passwordChar(s->names->txtVorname).isEmpty());
+    QVERIFY(masked(family));
+
+    // The Plus information, a name slot and the exit's last-player slot leave the family name out.
+    s->MnuPlus->trigger();
+    QCOMPARE(state().Familienname, QString());
+    QTest::keyClick(family, Qt::Key_F5, Qt::ControlModifier);
+    QCOMPARE(world.readWorkFile(QStringLiteral("Vorname5.txt")), QByteArray("24.12.2026\r\n"));
+    QCOMPARE(world.readWorkFile(QStringLiteral("Famname5.txt")), QByteArray("\r\n"));
+    world.answerBoxesWith(static_cast<int>(MessageBox::Answer::Cancel));
+    s->MnuBeenden->trigger();
+    QCOMPARE(world.readWorkFile(QStringLiteral("Famname1.txt")), QByteArray("\r\n"));
+    QTest::keyClick(s->names->txtVorname, Qt::Key_F2);  // the last player, as the Plus information left it
+    QCOMPARE(s->names->nameBoxes(), NameBoxes({"24.12.2026", "", ""}));
+    // A game from such boxes is played by "Schüler".
+    logIn(s, code);
+    type(s->names->txtVorname, QStringLiteral("24.12.2026"));
+    QVERIFY(masked(family));
+    s->modes->modeButtons.front()->click();
+    world.advance(10);
+    QCOMPARE(state().Familienname, QStringLiteral("Schüler"));
+    QVERIFY(!state().Titel.contains(code));
+    for (const QString& f : QDir(world.workDir()).entryList(QDir::Files))
+        QVERIFY2(!world.readWorkFile(f).contains(code.toLatin1()), qPrintable(f));
 }
 
 // "allgem.txt" that is there but cannot be read: no code opens the login, not even the built-in

@@ -16,6 +16,14 @@ bool loginCheck(const NameBoxes& boxes, const QString& geheimcode)
 
 bool familyBoxSecret(const NameBoxes& boxes) { return boxes.vorname == kTeacherFirstName; }
 
+bool typedUnderMask(bool heldBefore, bool maskedOtherwise, const QString& before, const QString& after)
+{
+    if (after.isEmpty()) return false;
+    if (maskedOtherwise) return true;
+    if (!heldBefore || before.isEmpty()) return false;
+    return after.front() == before.front() || after.back() == before.back();
+}
+
 QString codeFileUnreadable(const QString& workingFolder)
 {
     return QStringLiteral("Die Lehreranmeldung geht nicht: Die Datei 'allgem.txt' im Arbeitsordner '") + workingFolder +

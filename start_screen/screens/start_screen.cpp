@@ -109,8 +109,9 @@ void StartScreen::readDatabaseFolderAndCode()
 void StartScreen::BtnEnde_Click()
 {
     // Remember the player in the last-player slot; a failed write is silent. The slot never
-    // receives the teacher's login, nor the folder and code of the open settings view.
-    NameSlots::write(QStringLiteral("1"), names->showsSettings() ? NameBoxes{} : names->nameBoxes(), state().Geheimcode);
+    // receives the teacher's login, nor the folder and code of the open settings view, nor a code
+    // still in the family-name box under its mask.
+    NameSlots::write(QStringLiteral("1"), names->namesForASlot(), state().Geheimcode);
 
     static const char* const farewells[4] = {"Fyawn.wav", "bye.wav", "Jewsharp.wav", "Glcrash.wav"};
     Random::reseed();
