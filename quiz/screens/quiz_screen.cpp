@@ -102,9 +102,9 @@ void QuizScreen::buildControls()
 
     // Labels first: every label lies beneath every windowed control.
     LblGeheimergebnis = makeLabel(QStringLiteral("LblGeheimergebnis"), QStringLiteral("Geheimergebnis"));
-    LblGeheimergebnis->hide();  // the expected result is never seen
+    setShown(LblGeheimergebnis, false);  // the expected result is never seen
     LblDatum = makeLabel(QStringLiteral("LblDatum"), {});
-    LblDatum->hide();
+    setShown(LblDatum, false);
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     const auto centre = Qt::AlignCenter;
     LblZahl1 = makeLabel(QStringLiteral("LblZahl1"), QStringLiteral("1"), right);
@@ -162,7 +162,7 @@ void QuizScreen::buildControls()
     }
     BtnÜberprüfen = makeButton(client_, QStringLiteral("BtnÜberprüfen"), QStringLiteral("Überprüfen"));
     BtnStart = makeButton(client_, QStringLiteral("BtnStart"), layout_.startCaption);
-    if (layout_.startButtonPointer) BtnStart->setCursor(Ui::clickPointer());
+    if (BtnStart && layout_.startButtonPointer) BtnStart->setCursor(Ui::clickPointer());
     pctPunkte = makeBox(QStringLiteral("pctPunkte"));
     if (pctPunkte)
         pctPunkte->setToolTip(QStringLiteral("Je mehr Punkte du hast, desto höher steigt das \"Thermometer\""));
