@@ -53,7 +53,7 @@ Begrüßung* annaOnTheStartScreen(TestWorld& world)
     return activated(openStartScreen(world, QStringLiteral("Anna"), QStringLiteral("Muster"), QStringLiteral("3b")));
 }
 
-// A game of "Nopp" played to its time-out: the hand-over button has the focus.
+// A game of "Nopp" played to its time-out.
 QuizDriver noppTimedOut(TestWorld& world)
 {
     setNoppGame();
@@ -63,6 +63,14 @@ QuizDriver noppTimedOut(TestWorld& world)
     quiz.answer(quiz.expected());
     world.advance(241000);
     return quiz;
+}
+
+// The child moves to the hand-over button with Tab.
+QPushButton* tabbedTo(const QuizDriver& quiz, const QString& name)
+{
+    auto* b = quiz.control<QPushButton>(name);
+    for (int i = 0; i < 20 && b && !b->hasFocus(); ++i) QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : b->window(), Qt::Key_Tab);
+    return b;
 }
 
 Scene openScene(const QString& scene, TestWorld& world)
@@ -79,7 +87,7 @@ Scene openScene(const QString& scene, TestWorld& world)
     }
     if (scene == u"Morla99 frmRechnen after the time-out: the hand-over") {
         const QuizDriver quiz = noppTimedOut(world);
-        return {quiz.control<QPushButton>(QStringLiteral("BtnAuswertung")), [&world] {
+        return {tabbedTo(quiz, QStringLiteral("BtnAuswertung")), [&world] {
                     world.advance(10);
                     return !isOpen(QStringLiteral("frmRechnen")) && isOpen(QStringLiteral("Auswert"));
                 }};
@@ -125,7 +133,7 @@ Scene openScene(const QString& scene, TestWorld& world)
         activated(quiz.open());
         quiz.click(QStringLiteral("BtnStart"));
         world.advance(181000);
-        return {quiz.control<QPushButton>(QStringLiteral("BtnAuswertung")), [&world] {
+        return {tabbedTo(quiz, QStringLiteral("BtnAuswertung")), [&world] {
                     world.advance(10);
                     return !isOpen(QStringLiteral("frmEinsetzen")) && isOpen(QStringLiteral("Auswert"));
                 }};
@@ -168,6 +176,7 @@ private slots:
     void noEnterForAButtonThatCannotBePressed_data();
     void noEnterForAButtonThatCannotBePressed();
     void enterInATextBoxKeepsItsMeaning();
+    void enterAsTheTimeRunsOutHandsNothingOver();
 };
 
 void EnterOnButtonsTest::enterPressesTheFocusedButton_data()
@@ -219,7 +228,7 @@ void EnterOnButtonsTest::heldEnterPressesOnce()
         return;
     }
     const QuizDriver quiz = noppTimedOut(world);
-    QTest::keyPress(quiz.control(QStringLiteral("BtnAuswertung")), Qt::Key_Return);
+    QTest::keyPress(tabbedTo(quiz, QStringLiteral("BtnAuswertung")), Qt::Key_Return);
     repeatEnter(world, 1);  // the hand-over
     // The evaluation comes up and takes the focus; the key is still held.
     Screen* auswert = activated(ScreenRegistry::find(QStringLiteral("Auswert")));
@@ -288,6 +297,20 @@ void EnterOnButtonsTest::enterInATextBoxKeepsItsMeaning()
     quiz.answer(quiz.expected());
     QCOMPARE(state().Punkte, qint16(1));  // a new start would have set it to 0
     QVERIFY(quiz.answerBox()->hasFocus());
+}
+
+void EnterOnButtonsTest::enterAsTheTimeRunsOutHandsNothingOver()
+{
+    // A child still pressing Enter in the answer box as the time runs out: after the time-out no
+    // button has the focus, so the check button's rule holds (hidden: Enter does nothing) and the
+    // game is not handed over before the child chooses.
+    TestWorld world;
+    const QuizDriver quiz = noppTimedOut(world);
+    QVERIFY(!qobject_cast<QPushButton*>(QApplication::focusWidget()));
+    for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    world.advance(10);
+    QVERIFY(isOpen(QStringLiteral("frmRechnen")));
+    QVERIFY(!isOpen(QStringLiteral("Auswert")));
 }
 
 QTEST_MAIN(EnterOnButtonsTest)

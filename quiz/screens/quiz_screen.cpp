@@ -348,9 +348,10 @@ void QuizScreen::arrangeTimedOut()
     setShown(BtnMistake, true);
     setFeedbackLines(QString(), QString());
     setShown(BtnAuswertung, true);
-    // The focus leaves the answer box for the hand-over button, which Enter then presses (rather
-    // than passing through the controls that this arrangement hides).
-    if (BtnAuswertung) BtnAuswertung->setFocus();
+    // The focus leaves the answer box for the screen itself, not for a button: Enter still pressed
+    // as the time runs out does nothing (the check button is hidden), and a child who moves to
+    // the hand-over button (Tab, a click) then hands the game over with Enter.
+    client_->setFocus();
     if (TxtErgebnis) TxtErgebnis->setEnabled(false);
     if (layout_.speedTextAtTimeOut) place(LblRechengeschwindigkeit, *layout_.speedTextAtTimeOut);
     setShown(LblRechengeschwindigkeit, true);
