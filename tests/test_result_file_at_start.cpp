@@ -4,6 +4,7 @@
 // A folder name the system cannot take and a result file that links to nothing are told at once,
 // without waiting for the share.
 #include "common/rules/game_state.h"
+#include "results/store/share_lock.h"
 #include "results/store/result_database.h"
 #include "start_screen/rules/teacher_settings.h"
 #include "tests/result_db_fixture.h"
@@ -13,12 +14,29 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <fcntl.h>
 
 namespace {
 const QString sieger = QStringLiteral("sieger");
 const QString actionOpen = QStringLiteral("Die Ergebnisdatenbank kann nicht geöffnet werden: ");
 
 ResultEntry anna() { return resultEntry(QStringLiteral("Anna"), QStringLiteral("Berg"), QStringLiteral("5a"), 70); }
+
+// The lock's file operations, counting what is made.
+class CountingFiles : public LockFiles {
+public:
+    int open(const char* path, int flags, mode_t mode) override
+    {
+        if (flags & O_CREAT) ++made;
+        return LockFiles::open(path, flags, mode);
+    }
+    int mkdir(const char* path, mode_t mode) override
+    {
+        ++made;
+        return LockFiles::mkdir(path, mode);
+    }
+    int made = 0;
+};
 
 QStringList entries(const QString& folder)
 {
@@ -68,6 +86,8 @@ void ResultFileAtStartTest::startMakesTheFileOnlyInTheWorkingFolder()
     const QStringList before = entries(folder);
 
     ResultDatabase db;
+    CountingFiles lockFiles;
+    db.shareLock().setFiles(lockFiles);
     const DbStatus opened = db.openAtStart();
     const DbStatus stored = db.append(sieger, anna());
     if (!named) {
@@ -88,7 +108,8 @@ void ResultFileAtStartTest::startMakesTheFileOnlyInTheWorkingFolder()
     QCOMPARE(stored.message, QStringLiteral("Das Ergebnis wurde nicht gespeichert: ") + why + whatNow);
     QVERIFY(!db.count({sieger}));
     db.close();
-    QCOMPARE(entries(folder), before);  // nothing made there, no lock entry left behind
+    QCOMPARE(entries(folder), before);  // nothing made there,
+    QCOMPARE(lockFiles.made, 0);        // not even a lock entry for a moment
     QCOMPARE(QFileInfo(path).exists(), emptyFile);
     if (emptyFile) QCOMPARE(QFileInfo(path).size(), 0);
 }
