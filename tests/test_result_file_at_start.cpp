@@ -57,6 +57,7 @@ class ResultFileAtStartTest : public QObject {
 private slots:
     void startMakesTheFileOnlyInTheWorkingFolder_data();
     void startMakesTheFileOnlyInTheWorkingFolder();
+    void folderThatIsAwayNamesTheNetworkDrive();
     void fileThatComesBackIsUsedWithoutARestart();
     void teacherConfirmingTheFolderMakesTheFile();
     void unusableNamesAreToldAtOnce_data();
@@ -112,6 +113,19 @@ void ResultFileAtStartTest::startMakesTheFileOnlyInTheWorkingFolder()
     QCOMPARE(lockFiles.made, 0);        // not even a lock entry for a moment
     QCOMPARE(QFileInfo(path).exists(), emptyFile);
     if (emptyFile) QCOMPARE(QFileInfo(path).size(), 0);
+}
+
+void ResultFileAtStartTest::folderThatIsAwayNamesTheNetworkDrive()
+{
+    TestWorld world;
+    state().Datenbankpfad = world.workFile(QStringLiteral("netz/klasse"));
+    ResultDatabase db;
+    const DbStatus opened = db.openAtStart();
+    QCOMPARE(opened.message, actionOpen + QStringLiteral("Den Ordner „%1“ gibt es nicht. Liegt er auf einem Netzlaufwerk, ist es vielleicht "
+                                                         "gerade nicht verbunden. Bitte das Netzlaufwerk und den Datenbankpfad in den "
+                                                         "Lehrereinstellungen prüfen.")
+                                              .arg(QDir::toNativeSeparators(state().Datenbankpfad)));
+    QVERIFY(!QFileInfo::exists(world.workFile(QStringLiteral("netz"))));
 }
 
 void ResultFileAtStartTest::fileThatComesBackIsUsedWithoutARestart()
