@@ -382,8 +382,6 @@ void ShareLock::renewHeld()
     if (writeOwner()) confirmedMs_ = now;
 }
 
-std::optional<QByteArray> ShareLock::ownerOf(const QString& entry) { return entryText(LockFiles::system(), entry); }
-
 std::optional<ShareLock::Outcome> ShareLock::breakDead(const QString& entry, const QByteArray& owner)
 {
     switch (breakStale(entry, owner)) {

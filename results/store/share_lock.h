@@ -121,9 +121,6 @@ public:
     // After Outcome::Unremovable: the owner text of the entry that could not be removed.
     QByteArray unremovableOwner() const { return unremovableOwner_; }
 
-    // The owner text of a lock entry as a waiter sees it; nothing when there is no entry.
-    static std::optional<QByteArray> ownerOf(const QString& entry);
-
 private:
     enum class Created { Made, Exists, ReadOnly, NoFolder, Failed };
     enum class Broken { Yes, No, Refused };

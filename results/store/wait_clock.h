@@ -25,7 +25,6 @@ public:
 
     bool hasExpired() const { return !clock_ || clock_->nowMs() >= until_; }
     qint64 remainingMs() const { return clock_ ? qMax<qint64>(0, until_ - clock_->nowMs()) : 0; }
-    qint64 untilMs() const { return until_; }
     WaitClock& clock() const { return clock_ ? *clock_ : WaitClock::real(); }
     // A short pause between two tries: a few milliseconds, at random so that waiting
     // workstations do not keep meeting each other.
