@@ -113,7 +113,7 @@ Result ResultDatabase::access(const QString& action, Body body, bool mayCreate, 
     // A finished game waits as long as it takes a dead workstation's lock to be broken (and
     // more); every other call waits the busy timeout. Every wait is shown: the wait cursor at
     // once, the window with its bar a moment later.
-    ShownWait shown(*clock_, QStringLiteral("Bitte warten …"), 0);
+    ShownWait shown(*clock_, QStringLiteral("Bitte warten …"));
     callWait_ = WaitBudget(shown, wait == AppendWait::UntilStored ? finishedGameWaitMs : busyTimeoutMs_);
     corruptTried_ = false;
     for (int pauseMs = 20;; pauseMs = std::min(2 * pauseMs, 1000)) {

@@ -30,9 +30,7 @@ void WaitBudget::pause(int maxMs) const { clock().sleepMs(1 + QRandomGenerator::
 
 void ShownWait::sleepMs(int ms)
 {
-    const qint64 now = clock_.nowMs();
-    if (!waitingSince_) waitingSince_ = now;
-    if (!busy_ && now - *waitingSince_ >= showAfterMs_) busy_.emplace(text_);
+    if (!busy_) busy_.emplace(text_);
     clock_.sleepMs(ms);
     if (busy_) busy_->progress(++pauses_, 0);
 }
