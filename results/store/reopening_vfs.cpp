@@ -34,12 +34,13 @@ struct File {
 
 File* self(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
 
-// The guards by the number their connections name in the URI.
+// The guards by the number their connections name in the URI. Never destroyed: the program's
+// result database forgets its guard when it ends, after other statics have gone.
 std::mutex guardsMutex;
 std::map<sqlite3_int64, WriteGuard*>& guards()
 {
-    static std::map<sqlite3_int64, WriteGuard*> known;
-    return known;
+    static auto* known = new std::map<sqlite3_int64, WriteGuard*>();
+    return *known;
 }
 
 WriteGuard* guardNamed(const char* path)
@@ -55,8 +56,8 @@ WriteGuard* guardNamed(const char* path)
 std::mutex openMutex;
 std::set<File*>& openDatabases()
 {
-    static std::set<File*> files;
-    return files;
+    static auto* files = new std::set<File*>();
+    return *files;
 }
 
 bool mayChange(const File* f) { return !f->guard || f->guard->mayWrite(); }
