@@ -75,7 +75,7 @@ void CommonRulesTest::settingsReadMissingAndEmptyKeepTarget()
 {
     TestWorld world;
     QString target = QStringLiteral("alt");
-    QCOMPARE(SettingsFile::read(world.workFile(QStringLiteral("fehlt.txt")), target), SettingsFile::ReadResult::Failed);
+    QCOMPARE(SettingsFile::read(world.workFile(QStringLiteral("fehlt.txt")), target), SettingsFile::ReadResult::Missing);
     QCOMPARE(target, QStringLiteral("alt"));
     world.writeWorkFile(QStringLiteral("leer.txt"), {});
     QCOMPARE(SettingsFile::read(world.workFile(QStringLiteral("leer.txt")), target), SettingsFile::ReadResult::Empty);

@@ -96,6 +96,8 @@ private slots:
     void personalRowSwapsTheButtons();
     void teacherLabelGestures();
     void familyBoxMaskedWhileLehrer();
+    void codeTypedUnderTheMask_data();
+    void codeTypedUnderTheMask();
     void headingShortcuts();
     void slotKeysWithTheFocusInABox();
     void ctrlLettersLeaveTheClipboardAlone();
@@ -410,9 +412,67 @@ void NamesScreenTest::familyBoxMaskedWhileLehrer()
     QTest::keyClicks(s->names->txtFamilienname, QStringLiteral("Kugelbahn"));
     QVERIFY(!s->names->txtFamilienname->displayText().contains(QStringLiteral("Kugel")));
     s->names->txtVorname->setFocus();
-    QTest::keyClick(s->names->txtVorname, Qt::Key_Backspace);  // "Lehre": the family name shows again
-    QCOMPARE(s->names->txtFamilienname->echoMode(), QLineEdit::Normal);
-    QCOMPARE(s->names->txtFamilienname->displayText(), QStringLiteral("Kugelbahn"));
+    QTest::keyClick(s->names->txtVorname, Qt::Key_Backspace);  // "Lehre": what was typed under the mask stays masked
+    QCOMPARE(s->names->txtFamilienname->echoMode(), QLineEdit::Password);
+    QCOMPARE(s->names->txtFamilienname->displayText(), QString(9, u'y'));
+    // A child's family name, typed while the first name is no "Lehrer", shows.
+    setBoxes(s, boxes("Anna"));
+    QTest::keyClicks(s->names->txtFamilienname, QStringLiteral("Ober"));
+    QCOMPARE(s->names->txtFamilienname->displayText(), QStringLiteral("Ober"));
+}
+
+// The teacher typed the code under the mask and then the holiday date into the first-name box;
+// what the next person does to the family-name box. It stays masked while any of the code is left.
+void NamesScreenTest::codeTypedUnderTheMask_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("masked");
+    QTest::newRow("one character deleted") << "End Backspace" << "Kugelbah" << true;
+    QTest::newRow("typed on at the end") << "End s" << "Kugelbahns" << true;
+    QTest::newRow("typed on in front") << "Home x" << "xKugelbahn" << true;
+    QTest::newRow("a recall that finds no slot (F3)") << "F3" << "Kugelbahn" << true;
+    QTest::newRow("all typed over") << "Home Shift+End Ober" << "Ober" << false;
+    // The first letter may be the code's own: the box rather stays masked.
+    QTest::newRow("all typed over from the code's first letter") << "Home Shift+End Kai" << "Kai" << true;
+    QTest::newRow("emptied, then a name typed") << "End Backspace*9 Ober" << "Ober" << false;
+    QTest::newRow("Eingabe löschen (F1), then a name typed") << "F1 Ober" << "Ober" << false;
+    QTest::newRow("a heading label's names, then a name typed") << "LblMorla Ober" << "Ober" << false;
+}
+
+void NamesScreenTest::codeTypedUnderTheMask()
+{
+    QFETCH(QString, then);
+    QFETCH(QString, text);
+    QFETCH(bool, masked);
+    TestWorld world;
+    Begrüßung* s = openStartScreen(world);
+    QLineEdit* family = s->names->txtFamilienname;
+    QTest::keyClicks(s->names->txtVorname, QStringLiteral("Lehrer"));
+    QTest::keyClicks(family, QStringLiteral("Kugelbahn"));
+    s->names->txtVorname->selectAll();
+    QTest::keyClicks(s->names->txtVorname, QStringLiteral("24.12.2026"));
+    QCOMPARE(family->displayText(), QString(9, u'y'));
+
+    family->setFocus();
+    for (const QString& step : then.split(u' ')) {
+        if (step == u"End") QTest::keyClick(family, Qt::Key_End);
+        else if (step == u"Home") QTest::keyClick(family, Qt::Key_Home);
+        else if (step == u"Shift+End") QTest::keyClick(family, Qt::Key_End, Qt::ShiftModifier);
+        else if (step.startsWith(u"Backspace")) for (int i = step == u"Backspace" ? 1 : step.mid(10).toInt(); i > 0; --i) QTest::keyClick(family, Qt::Key_Backspace);
+        else if (step == u"F1") QTest::keyClick(family, Qt::Key_F1);
+        else if (step == u"F3") QTest::keyClick(family, Qt::Key_F3);
+        else if (step == u"LblMorla") QTest::mouseClick(s->LblMorla, Qt::LeftButton);
+        else QTest::keyClicks(family, step);
+    }
+    QCOMPARE(family->text(), text);
+    QCOMPARE(family->echoMode() == QLineEdit::Password, masked);
+    if (masked) QCOMPARE(family->displayText(), QString(text.size(), u'y'));
+    // The box's own undo (its context menu's entry) never brings the code back in clear.
+    for (int i = 0; i < 12; ++i) {
+        family->undo();
+        QVERIFY2(family->echoMode() == QLineEdit::Password || !family->text().contains(QStringLiteral("Kug")), qPrintable(family->text()));
+    }
 }
 
 void NamesScreenTest::headingShortcuts()

@@ -1,7 +1,8 @@
 // Settings, name-slot and school files that are no plain files: a FIFO, a link to a device, a
-// link to nowhere or a folder in their place counts as a missing file for every reader and as a
-// file that cannot be written for every writer. Nothing blocks, nothing is written through the
-// name, and the name keeps what it was.
+// link to nowhere or a folder in their place counts as a missing file for every reader (only the
+// access code's reader tells it apart: it lets no code in) and as a file that cannot be written
+// for every writer. Nothing blocks, nothing is written through the name, and the name keeps what
+// it was.
 #include "common/rules/access_code.h"
 #include "common/rules/edition.h"
 #include "common/rules/game_state.h"
@@ -16,6 +17,7 @@
 #include "start_screen/rules/shortcut_table.h"
 #include "start_screen/rules/startup_files.h"
 #include "start_screen/rules/teacher_settings.h"
+#include "tests/support/special_files.h"
 #include "tests/support/test_support.h"
 
 #include <QDir>
@@ -38,19 +40,9 @@ QStringList workingFiles()
             e.information.creditsFile, QString::fromLatin1(SchoolData::kContactFile)};
 }
 
-QByteArray native(const QString& path) { return QFile::encodeName(path); }
-
-// Where a link to nowhere points: a free name in the working folder, which a write through the
-// link would create.
-QString nowhere(const QString& path) { return path + QStringLiteral(".ziel"); }
-
-void plant(const QString& kind, const QString& path)
-{
-    if (kind == QLatin1String("fifo")) QCOMPARE(::mkfifo(native(path).constData(), 0600), 0);
-    else if (kind == QLatin1String("device")) QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-    else if (kind == QLatin1String("nowhere")) QVERIFY(QFile::link(nowhere(path), path));
-    else QVERIFY(QDir().mkdir(path));
-}
+using SpecialFiles::native;
+using SpecialFiles::nowhere;
+using SpecialFiles::plant;
 
 // Whether the name still is what was planted there.
 bool stillPlanted(const QString& kind, const QString& path)
@@ -137,7 +129,7 @@ void SpecialSettingsFilesTest::countAsMissingAndUnwritable()
     });
 
     // Read as missing files: the built-in values.
-    QCOMPARE(seen.pfad, SettingsFile::ReadResult::Failed);
+    QCOMPARE(seen.pfad, SettingsFile::ReadResult::Unreadable);
     QCOMPARE(seen.feriendatum, QString::fromLatin1(StartupFiles::kNoHolidayText));
     QCOMPARE(seen.kommentar, defaultKommentar(1));
     QVERIFY(!seen.slotRead);
@@ -153,11 +145,13 @@ void SpecialSettingsFilesTest::countAsMissingAndUnwritable()
     QCOMPARE(seen.feriendatumAfterWrite, QStringLiteral("1.7.2027"));
     QVERIFY(!seen.slotWritten);
 
-    // At start: the folder and the code of missing files, the result file in the working folder.
-    const DbStatus opened = StartupFiles::readDatabaseFolderAndCode();
-    QVERIFY2(opened, qPrintable(opened.message));
+    // At start: the folder of a missing file, the result file in the working folder; an access
+    // code file that is there but cannot be read lets no code in, not even the built-in one.
+    const StartupFiles::FolderAndCode opened = StartupFiles::readDatabaseFolderAndCode();
+    QVERIFY2(opened.database, qPrintable(opened.database.message));
     QVERIFY(state().Datenbankpfad.isEmpty());
-    QVERIFY(AccessCode::matches(state().Geheimcode, AccessCode::builtInDefault()));
+    QVERIFY(opened.codeFileUnreadable);
+    QVERIFY(state().Geheimcode.isEmpty());
 
     for (const QString& name : workingFiles()) QVERIFY2(stillPlanted(kind, world.workFile(name)), qPrintable(name));
 }

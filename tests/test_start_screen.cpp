@@ -180,7 +180,7 @@ void StartScreenTest::settingsFiles_data()
     QTest::addColumn<QByteArray>("pfad");
     QTest::addColumn<QByteArray>("allgem");
     QTest::addColumn<QString>("folder");
-    QTest::addColumn<QString>("code");  // the code that opens the teacher check
+    QTest::addColumn<QString>("code");  // the code that opens the teacher check; none: no code does
 
     const QByteArray missing;
     const QString defaultCode = AccessCode::builtInDefault();
@@ -201,7 +201,8 @@ void StartScreenTest::settingsFiles_data()
     QTest::newRow("very long values") << line(QByteArray(20'000, 'p')) << line(QByteArray(5'000, 'c'))
                                       << QString(20'000, u'p') << QString(5'000, u'c');
     QTest::newRow("unreadable pfad.txt") << kUnreadable << line("Zauberwort") << QString() << QStringLiteral("Zauberwort");
-    QTest::newRow("unreadable allgem.txt") << line("H:\\Daten\\") << kUnreadable << QStringLiteral("H:\\Daten\\") << defaultCode;
+    // A file that is there but cannot be read lets no code in, not even the built-in one.
+    QTest::newRow("unreadable allgem.txt") << line("H:\\Daten\\") << kUnreadable << QStringLiteral("H:\\Daten\\") << QString();
 }
 
 void StartScreenTest::settingsFiles()
@@ -218,8 +219,10 @@ void StartScreenTest::settingsFiles()
     world.advance(1500);
     QCOMPARE(state().Datenbankpfad, folder);
     QCOMPARE(state().Liste, QStringLiteral("sieger"));
-    QVERIFY(AccessCode::matches(state().Geheimcode, code));
+    if (code.isNull()) QVERIFY(state().Geheimcode.isEmpty());  // an empty code never opens the teacher check
+    else QVERIFY(AccessCode::matches(state().Geheimcode, code));
     QVERIFY(!AccessCode::matches(state().Geheimcode, code + u'x'));
+    QVERIFY(code == AccessCode::builtInDefault() || !AccessCode::matches(state().Geheimcode, AccessCode::builtInDefault()));
     // No message at start, but for a named folder: none of these holds the result file (or exists).
     QCOMPARE(world.boxes().size(), folder.isEmpty() ? 0 : 1);
 }

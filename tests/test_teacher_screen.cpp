@@ -1,7 +1,8 @@
 // The teacher's settings on the start screen through its real widgets: logging in, the settings
 // view and its controls, changing the access code and the database folder (also across a
-// restart), the holiday date, the read-only messages, the list deletion and the credits labels,
-// and that a pupil reaches none of it.
+// restart), the holiday date (the code left masked behind it), the read-only messages, an access
+// code file that cannot be read, the list deletion and the credits labels, and that a pupil
+// reaches none of it.
 #include "common/rules/access_code.h"
 #include "common/rules/game_state.h"
 #include "common/rules/settings_file.h"
@@ -10,6 +11,7 @@
 #include "results/store/result_database.h"
 #include "start_screen/screens/begruessung.h"
 #include "tests/result_db_fixture.h"
+#include "tests/support/special_files.h"
 #include "tests/support/test_support.h"
 
 #include <QAction>
@@ -24,6 +26,7 @@
 #include <QTextEdit>
 #include <QtTest>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 class Folgebild : public Screen {
@@ -112,6 +115,9 @@ private slots:
     void holidayDateEndToEnd();
     void readOnlyHolidayFile();
     void holidayDateNeedsTheLogin();
+    void holidayDateLeavesTheCodeMasked();
+    void unreadableCodeFileRefusesTheLogin_data();
+    void unreadableCodeFileRefusesTheLogin();
     void backToTheGameAlwaysEmptiesTheBoxes();
     void aGameFromTheViewNeverTakesTheCode();
     void listDeletion();
@@ -398,6 +404,9 @@ void TeacherScreenTest::readOnlyCodeFile()
     logIn(s, QStringLiteral("Tafelkreide"));
     handOverAndBack(s);
     QVERIFY(s->MnuLehrer->menuAction()->isVisible());
+    // The folder stood for a write-protected file; read at the next start, it would refuse every
+    // code (unreadableCodeFileRefusesTheLogin). Without it the file is missing as before the change.
+    QVERIFY(QDir(world.workDir()).rmdir(QStringLiteral("allgem.txt")));
     s = restart(world);
     logIn(s, QStringLiteral("Tafelkreide"));
     handOverAndBack(s);
@@ -506,6 +515,110 @@ void TeacherScreenTest::holidayDateNeedsTheLogin()
     s->teacher->MnuFerien->trigger();
     nothingChanged("after the way back");
     QVERIFY(world.boxes().isEmpty());
+}
+
+// The teacher logs in, types the holiday date into the first-name box and leaves the code where
+// it was: it stays masked, and no slot, list, game or title takes it.
+void TeacherScreenTest::holidayDateLeavesTheCodeMasked()
+{
+    TestWorld world;
+    Begrüßung* s = start(world);
+    QVERIFY(s);
+    s->activateWindow();  // the function keys reach the menu shortcuts of the active window
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    const QString code = AccessCode::builtInDefault();
+    QLineEdit* family = s->names->txtFamilienname;
+    logIn(s, code);
+    QTest::mouseClick(s->names->lblFamilienname, Qt::LeftButton);
+    QVERIFY(s->MnuLehrer->menuAction()->isVisible());
+    type(s->names->txtVorname, QStringLiteral("24.12.2026"));
+    QVERIFY(masked(family));
+    QCOMPARE(family->displayText(), QString(code.size(), u'y'));
+    s->teacher->MnuFerien->trigger();
+    QCOMPARE(world.readWorkFile(QStringLiteral("Ferien.txt")), QByteArray("24.12.2026\r\n"));
+    QCOMPARE(family->text(), code);
+    QVERIFY(masked(family));
+    // A recall of a slot never saved takes the masks off; the code keeps its own.
+    s->names->setPasswordChar(s->names->txtVorname, QStringLiteral("x"));
+    QTest::keyClick(s->names->txtVorname, Qt::Key_F3);
+    QVERIFY(s->names->passwordChar(s->names->txtVorname).isEmpty());
+    QVERIFY(masked(family));
+
+    // The Plus information, a name slot and the exit's last-player slot leave the family name out.
+    s->MnuPlus->trigger();
+    QCOMPARE(state().Familienname, QString());
+    QTest::keyClick(family, Qt::Key_F5, Qt::ControlModifier);
+    QCOMPARE(world.readWorkFile(QStringLiteral("Vorname5.txt")), QByteArray("24.12.2026\r\n"));
+    QCOMPARE(world.readWorkFile(QStringLiteral("Famname5.txt")), QByteArray("\r\n"));
+    world.answerBoxesWith(static_cast<int>(MessageBox::Answer::Cancel));
+    s->MnuBeenden->trigger();
+    QCOMPARE(world.readWorkFile(QStringLiteral("Famname1.txt")), QByteArray("\r\n"));
+    QTest::keyClick(s->names->txtVorname, Qt::Key_F2);  // the last player, as the Plus information left it
+    QCOMPARE(s->names->nameBoxes(), NameBoxes({"24.12.2026", "", ""}));
+    // A game from such boxes is played by "Schüler".
+    logIn(s, code);
+    type(s->names->txtVorname, QStringLiteral("24.12.2026"));
+    QVERIFY(masked(family));
+    s->modes->modeButtons.front()->click();
+    world.advance(10);
+    QCOMPARE(state().Familienname, QStringLiteral("Schüler"));
+    QVERIFY(!state().Titel.contains(code));
+    for (const QString& f : QDir(world.workDir()).entryList(QDir::Files))
+        QVERIFY2(!world.readWorkFile(f).contains(code.toLatin1()), qPrintable(f));
+}
+
+// "allgem.txt" that is there but cannot be read: no code opens the login, not even the built-in
+// one, and the login gesture says why. A missing file is the built-in code (above).
+void TeacherScreenTest::unreadableCodeFileRefusesTheLogin_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO") << QStringLiteral("fifo");
+    QTest::newRow("a folder") << QStringLiteral("folder");
+    QTest::newRow("a link to nowhere") << QStringLiteral("nowhere");
+    QTest::newRow("a file without read permission") << QStringLiteral("unreadable");
+}
+
+void TeacherScreenTest::unreadableCodeFileRefusesTheLogin()
+{
+    QFETCH(QString, kind);
+    TestWorld world;
+    const QString file = world.workFile(QStringLiteral("allgem.txt"));
+    if (kind == u"unreadable") {
+        if (::geteuid() == 0) QSKIP("root reads a file without read permission");
+        world.writeWorkFile(QStringLiteral("allgem.txt"), "Altcode\r\n");
+        QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
+    } else {
+        SpecialFiles::plant(kind, file);
+    }
+    Begrüßung* s = start(world);
+    QVERIFY(s);
+    auto asked = recordBoxes();
+    // A pupil's click on a label says nothing about it.
+    type(s->names->txtVorname, QStringLiteral("Mia"));
+    QTest::mouseClick(s->names->lblVorname, Qt::LeftButton);
+    QVERIFY(asked->isEmpty());
+
+    for (const QString& code : {AccessCode::builtInDefault(), QStringLiteral("Altcode")}) {
+        logIn(s, code);
+        QTest::mouseClick(s->names->lblVorname, Qt::LeftButton);
+        QVERIFY(!s->MnuLehrer->menuAction()->isVisible());
+        QCOMPARE(s->names->nameBoxes(), NameBoxes{});
+        QCOMPARE(asked->size(), 1);
+        QCOMPARE(asked->first().kind, MessageBox::Kind::Exclamation);
+        QCOMPARE(asked->first().text,
+                 QStringLiteral("Die Lehreranmeldung geht nicht: Die Datei 'allgem.txt' im Arbeitsordner '") + world.workDir() +
+                     QStringLiteral("' ist vorhanden, kann aber nicht gelesen werden (zum Beispiel ein Ordner statt einer "
+                                    "Datei oder eine Datei ohne Leserecht). Solange das so ist, öffnet kein Geheimcode die "
+                                    "Lehrereinstellungen. Machen Sie die Datei wieder lesbar oder entfernen Sie sie (dann "
+                                    "gilt der eingebaute Geheimcode), und starten Sie das Programm neu."));
+        asked->clear();
+        // Nor do the hand-over and the subtitle let the teacher in.
+        logIn(s, code);
+        handOverAndBack(s);
+        QVERIFY(!s->MnuLehrer->menuAction()->isVisible());
+        QTest::mouseClick(s->lblbegrü2, Qt::LeftButton);
+        QVERIFY(s->teacher->btnZurück->isHidden());
+    }
 }
 
 void TeacherScreenTest::backToTheGameAlwaysEmptiesTheBoxes()

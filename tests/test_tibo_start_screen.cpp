@@ -271,7 +271,7 @@ void TiboStartScreenTest::settingsFiles_data()
     QTest::addColumn<QByteArray>("pfad");
     QTest::addColumn<QByteArray>("allgem");
     QTest::addColumn<QString>("folder");
-    QTest::addColumn<QString>("code");  // the code that opens the teacher check
+    QTest::addColumn<QString>("code");  // the code that opens the teacher check; none: no code does
 
     const QByteArray missing;
     const QString defaultCode = AccessCode::builtInDefault();
@@ -290,7 +290,8 @@ void TiboStartScreenTest::settingsFiles_data()
     QTest::newRow("very long values") << line(QByteArray(20'000, 'p')) << line(QByteArray(5'000, 'c'))
                                       << QString(20'000, u'p') << QString(5'000, u'c');
     QTest::newRow("unreadable pfad.txt") << kUnreadable << line("Zauberwort") << QString() << QStringLiteral("Zauberwort");
-    QTest::newRow("unreadable allgem.txt") << line("H:\\Daten\\") << kUnreadable << QStringLiteral("H:\\Daten\\") << defaultCode;
+    // A file that is there but cannot be read lets no code in, not even the built-in one.
+    QTest::newRow("unreadable allgem.txt") << line("H:\\Daten\\") << kUnreadable << QStringLiteral("H:\\Daten\\") << QString();
 }
 
 void TiboStartScreenTest::settingsFiles()
@@ -306,8 +307,8 @@ void TiboStartScreenTest::settingsFiles()
     QVERIFY(s);
     QCOMPARE(state().Datenbankpfad, folder);
     QCOMPARE(state().Liste, QStringLiteral("vssieger"));
-    setBoxes(s, boxes(QStringLiteral("Lehrer"), code));
-    QVERIFY(s->names->Lehrer_erkennen());
+    setBoxes(s, boxes(QStringLiteral("Lehrer"), code.isNull() ? AccessCode::builtInDefault() : code));
+    QCOMPARE(s->names->Lehrer_erkennen(), !code.isNull());
     s->names->txtFamilienname->setText(code + u'x');
     QVERIFY(!s->names->Lehrer_erkennen());
     // No message at start, but for a named folder: none of these holds the result file (or exists).

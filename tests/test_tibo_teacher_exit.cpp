@@ -2,7 +2,8 @@
 // files in a temporary working folder: "Datenbankpfad und Geheimcode ändern" for the teacher and
 // for anybody else, the code never shown, the two change buttons storing the folder and a hashed
 // code (a missing folder refused, read-only files reported); the exit's last-player slot byte for
-// byte, the farewell and the question, Cancel, unwritable files, and no teacher login in the slot.
+// byte, the farewell and the question, Cancel, unwritable files, and no teacher login in the slot;
+// the code kept masked behind the holiday date, and the login refused while "allgem.txt" cannot be read.
 #include "common/rules/access_code.h"
 #include "common/rules/game_state.h"
 #include "common/rules/paths.h"
@@ -98,6 +99,8 @@ private slots:
     void exitWritesTheSlot();
     void exitWithUnwritableSlot();
     void exitAnswers();
+    void holidayDateLeavesTheCodeMasked();
+    void unreadableCodeFileRefusesTheLogin();
 };
 
 void TiboTeacherExitTest::folderAndCodeEntry_data()
@@ -414,6 +417,44 @@ void TiboTeacherExitTest::exitAnswers()
     QTest::mouseClick(s->BtnEnde, Qt::LeftButton);
     QVERIFY(!ScreenRegistry::startScreen());
     QCOMPARE(slot(world, "Klavs1.txt"), line("2a"));
+}
+
+// The code typed under the mask stays masked when the teacher types the holiday date into the
+// first-name box, and until the next child has typed all of it over.
+void TiboTeacherExitTest::holidayDateLeavesTheCodeMasked()
+{
+    TestWorld world;
+    TiboBegrüßung* s = start(world);
+    QVERIFY(s);
+    QLineEdit* family = s->names->txtFamilienname;
+    typeText(s->names->txtVorname, QStringLiteral("Lehrer"));
+    typeText(family, kCode);
+    QTest::mouseClick(s->names->lblVorname, Qt::LeftButton);
+    QVERIFY(s->MnuLehrer->menuAction()->isVisible());
+    s->names->txtVorname->selectAll();
+    typeText(s->names->txtVorname, QStringLiteral("24.12.2026"));
+    s->teacher->MnuFerien->trigger();
+    QCOMPARE(world.readWorkFile(QStringLiteral("Ferienvs.txt")), line("24.12.2026"));
+    QCOMPARE(family->displayText(), QString(kCode.size(), u'y'));
+    family->setFocus();
+    family->selectAll();
+    typeText(family, QStringLiteral("Ober"));
+    QCOMPARE(family->displayText(), QStringLiteral("Ober"));
+}
+
+void TiboTeacherExitTest::unreadableCodeFileRefusesTheLogin()
+{
+    TestWorld world;
+    QVERIFY(QDir(world.workDir()).mkdir(QStringLiteral("allgem.txt")));
+    TiboBegrüßung* s = openTiboStart(world, 2000);
+    QVERIFY(s);
+    auto asked = recordBoxes(world);
+    setBoxes(s, boxes(QStringLiteral("Lehrer"), AccessCode::builtInDefault()));
+    QTest::mouseClick(s->names->lblKlasse, Qt::LeftButton);
+    QVERIFY(!s->MnuLehrer->menuAction()->isVisible());
+    QCOMPARE(asked->size(), 1);
+    QVERIFY(asked->first().request.text.startsWith(QStringLiteral("Die Lehreranmeldung geht nicht: Die Datei 'allgem.txt' im Arbeitsordner")));
+    QCOMPARE(s->names->nameBoxes(), boxes(""));
 }
 
 QTEST_MAIN(TiboTeacherExitTest)

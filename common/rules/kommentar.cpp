@@ -38,7 +38,7 @@ void loadKommentare()
         if (!stopped) {
             const QString name = QStringLiteral("k%1.txt").arg(i, 2, 10, QChar(u'0'));
             // The first file that cannot be read ends the loading.
-            if (SettingsFile::read(Paths::workingFile(name), k[i]) == SettingsFile::ReadResult::Failed) stopped = true;
+            if (SettingsFile::failed(SettingsFile::read(Paths::workingFile(name), k[i]))) stopped = true;
         }
         if (k[i].isEmpty()) k[i] = defaultKommentar(i);
     }

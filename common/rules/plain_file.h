@@ -2,9 +2,10 @@
 // The small files of the working folder (settings, name slots, shortcut, test-pilot, birthday,
 // credits and contact files) are read and written only while they are plain files. A FIFO in
 // their place would block the program for good, a device (a link to /dev/zero) never ends, a
-// folder or a link to nowhere holds nothing: such a name counts as a missing file for reading and
-// as a file that cannot be written for writing, with the messages those already have. Nothing
-// is opened before its kind is known, and a read never waits (O_NONBLOCK).
+// folder or a link to nowhere holds nothing: such a name gives no text for reading (most readers
+// take it as a missing file; `kind` tells the two apart) and counts as a file that cannot be
+// written for writing, with the messages those already have. Nothing is opened before its kind
+// is known, and a read never waits (O_NONBLOCK).
 #include <QByteArray>
 #include <QString>
 #include <optional>

@@ -67,10 +67,13 @@ QString firstItem(const QString& line)
     return item;
 }
 
+bool failed(ReadResult result) { return result == ReadResult::Missing || result == ReadResult::Unreadable; }
+
 ReadResult read(const QString& path, QString& target)
 {
     const std::optional<QByteArray> bytes = PlainFile::read(path, 64 * 1024);  // a one-value file; never read a huge one whole
-    if (!bytes) return ReadResult::Failed;
+    // Looked at after the failed read: a name that vanished meanwhile is missing by now.
+    if (!bytes) return PlainFile::kind(path) == PlainFile::Kind::Missing ? ReadResult::Missing : ReadResult::Unreadable;
     if (bytes->isEmpty()) return ReadResult::Empty;
     QByteArray firstLine = *bytes;
     const int end = firstLine.indexOf('\n');

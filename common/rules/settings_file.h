@@ -6,11 +6,19 @@
 #include <QString>
 
 namespace SettingsFile {
-enum class ReadResult { Failed, Empty, Value };
+enum class ReadResult {
+    Missing,     // no entry of that name at all
+    Unreadable,  // an entry that gives no text: a folder, FIFO, device or socket, a link to
+                 // nowhere, a file without read permission, a read error
+    Empty,       // an empty file
+    Value,       // the first item was read
+};
+// Nothing was read (Missing or Unreadable): the caller's failure branch.
+bool failed(ReadResult result);
 
 // Reads the first item: leading blanks skipped, up to the first comma or the line end;
 // an item that begins with a double quote is taken up to the closing quote, without quotes.
-// Failed (missing, unreadable, no plain file): target unchanged. Empty file: target unchanged.
+// The target changes only with Value.
 ReadResult read(const QString& path, QString& target);
 
 // Replaces the file atomically with the value and CR LF. False when it cannot be written (also

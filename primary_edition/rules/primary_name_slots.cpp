@@ -62,7 +62,7 @@ bool readLetterSlot(const QString& letter, GameState& st)
     const QStringList names = letterSlotFiles(letter);
     QString* targets[] = {&st.Vorname, &st.Familienname, &st.Klasse};
     for (int i = 0; i < 3; ++i)
-        if (SettingsFile::read(Paths::workingFile(names[i]), *targets[i]) == SettingsFile::ReadResult::Failed) return false;
+        if (SettingsFile::failed(SettingsFile::read(Paths::workingFile(names[i]), *targets[i]))) return false;
     return true;
 }
 }

@@ -50,8 +50,7 @@ void TiboNameSlotMenus::MnuAutomatischAusfüllen_Click(int slot)
 void TiboNameSlotMenus::MnuSpielerName_Click(int slot)
 {
     // The teacher's settings view holds the database folder and a code: the slot gets empty lines.
-    const NameBoxes boxes = names_.showsSettings() ? NameBoxes{} : names_.nameBoxes();
-    PrimaryNameSlots::save(slot, boxes, state().Geheimcode);  // a failure is silent; the old slot stays
+    PrimaryNameSlots::save(slot, names_.namesForASlot(), state().Geheimcode);  // a failure is silent; the old slot stays
 }
 
 void TiboNameSlotMenus::MnuNamenlöschen_Click()

@@ -80,7 +80,7 @@ bool read(const QString& key, GameState& st)
     const QStringList paths = files(key);
     QString* targets[] = {&st.Vorname, &st.Familienname, &st.Klasse};
     for (int i = 0; i < 3; ++i)
-        if (SettingsFile::read(paths[i], *targets[i]) == SettingsFile::ReadResult::Failed) return false;
+        if (SettingsFile::failed(SettingsFile::read(paths[i], *targets[i]))) return false;
     return true;
 }
 

@@ -11,11 +11,19 @@ namespace StartupFiles {
 // treat it, like every text that is no date, as "no holiday date".
 inline constexpr const char* kNoHolidayText = "48.0.8219";
 
+// What the start-up read of the database folder and the access code found.
+struct FolderAndCode {
+    DbStatus database;  // the result file as opened at start: a failure is the German message the start screen shows
+    // "allgem.txt" is there but gives no text (a folder, FIFO, device, link to nowhere, no read
+    // permission): Geheimcode stays empty, so no code opens the teacher's login, not even the
+    // built-in one.
+    bool codeFileUnreadable = false;
+};
+
 // Reads "pfad.txt" into Datenbankpfad and "allgem.txt" into Geheimcode, each on its own: a missing
 // "pfad.txt" means the working folder, a missing or empty "allgem.txt" the built-in code.
-// Sets Liste to the green list and opens the result file (ResultDatabase::openAtStart): a failure
-// is the German message the start screen shows.
-DbStatus readDatabaseFolderAndCode();
+// Sets Liste to the green list and opens the result file (ResultDatabase::openAtStart).
+FolderAndCode readDatabaseFolderAndCode();
 
 // Reads the holiday file into `feriendatum`. When the file cannot be read and the text is still
 // empty it becomes kNoHolidayText; an empty file leaves it as it was.

@@ -58,8 +58,9 @@ void InformationMenus::MnuInfo_Click()
 
 void InformationMenus::MnuWievielePunktePlus_Click()
 {
-    state().Vorname = names_.txtVorname->text();
-    state().Familienname = names_.txtFamilienname->text();
+    const NameBoxes names = names_.namesForAGame();
+    state().Vorname = names.vorname;
+    state().Familienname = names.familienname;
     Liga_ermitteln();
     frames_.showLine(PlusInfo::thresholdLine(state().PunkteFuerPlus));
 }
@@ -108,7 +109,7 @@ void InformationMenus::lblHeute_MouseMove()
     // The league line as the menu gives it, but the count is kept for a moment: the mouse may move
     // over the label many times a second. A database that cannot be read keeps the league.
     state().Vorname = first;
-    state().Familienname = family;
+    state().Familienname = names_.namesForAGame().familienname;
     const auto rows = dateLabelLeague.count(first, family, state().Datenbankpfad, [&]() -> std::optional<int> {
         const DbResult<int> counted = LeagueCount::greenListRows(first, family);
         if (!counted) return std::nullopt;

@@ -2,9 +2,11 @@
 
 #include "common/rules/clock.h"
 #include "common/rules/game_state.h"
+#include "common/rules/paths.h"
 #include "common/screens/event_hook.h"
 #include "common/screens/focus_moves.h"
 #include "common/screens/label_clicks.h"
+#include "common/screens/message_box.h"
 #include "common/screens/ui.h"
 #include "start_screen/rules/class_box.h"
 #include "start_screen/rules/first_name_shortcuts.h"
@@ -14,11 +16,13 @@
 #include "start_screen/screens/design_controls.h"
 #include "start_screen/screens/start_screen.h"
 
+#include <QDir>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <algorithm>
 
 namespace {
@@ -34,12 +38,14 @@ void writeBox(QLineEdit* box, const QString& text, const std::function<void()>& 
 
 void showMask(QLineEdit* box, const QString& mask)
 {
+    const QString sheet = mask.isEmpty() ? QString() : QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(mask[0].unicode());
+    if (box->styleSheet() == sheet && (box->echoMode() == QLineEdit::Normal) == mask.isEmpty()) return;  // shown so already
     if (mask.isEmpty()) {
         box->setEchoMode(QLineEdit::Normal);
         box->setStyleSheet({});
         return;
     }
-    box->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(mask[0].unicode()));
+    box->setStyleSheet(sheet);
     box->setEchoMode(QLineEdit::Password);
 }
 
@@ -66,6 +72,8 @@ NameArea::NameArea(StartScreen& screen, QWidget* panel, NameAreaDesign design)
     hookNameBox(txtFamilienname, txtKlasse, &NameArea::txtFamilienname_LostFocus);
     hookNameBox(txtKlasse, nullptr, &NameArea::txtKlasse_LostFocus);
     QObject::connect(txtVorname, &QLineEdit::textChanged, &screen_, [this] { txtVorname_Change(); });
+    // A person's edit is told before the change handler runs (QLineEdit's order).
+    QObject::connect(txtFamilienname, &QLineEdit::textEdited, &screen_, [this](const QString& text) { txtFamilienname_Edited(text); });
     QObject::connect(txtFamilienname, &QLineEdit::textChanged, &screen_, [this] { txtFamilienname_Change(); });
     hookNameLabels();
     if (design_.slotMenus) buildNameMenus();
@@ -124,8 +132,22 @@ NameBoxes NameArea::nameBoxes() const { return {txtVorname->text(), txtFamilienn
 NameBoxes NameArea::namesForAGame() const
 {
     NameBoxes boxes = nameBoxes();
-    if (showsSettings()) boxes.familienname.clear();
+    if (showsSettings() || familyLeftOut(boxes)) boxes.familienname.clear();
     return boxes;
+}
+
+NameBoxes NameArea::namesForASlot() const
+{
+    if (showsSettings()) return {};
+    NameBoxes boxes = nameBoxes();
+    if (familyLeftOut(boxes)) boxes.familienname.clear();
+    return boxes;
+}
+
+// While the first-name box holds "Lehrer" the teacher's rules decide on the family name.
+bool NameArea::familyLeftOut(const NameBoxes& boxes) const
+{
+    return familyTypedUnderMask_ && !TeacherLogin::familyBoxSecret(boxes);
 }
 
 void NameArea::writeNameBoxes(const NameBoxes& boxes)
@@ -157,9 +179,12 @@ QString NameArea::passwordChar(const QLineEdit* box) const
 {
     if (box == txtVorname) return maskVorname_;
     if (box != txtFamilienname) return {};
-    // The access code is never shown: masked whenever the first name is "Lehrer".
-    if (maskFamilienname_.isEmpty() && TeacherLogin::familyBoxSecret(nameBoxes())) return QStringLiteral("y");
-    return maskFamilienname_;
+    if (!maskFamilienname_.isEmpty()) return maskFamilienname_;
+    // The access code is never shown: masked whenever the first name is "Lehrer", and as long as
+    // the box holds what was typed under the mask (the teacher types the holiday date into the
+    // first-name box afterwards).
+    if (TeacherLogin::familyBoxSecret(nameBoxes()) || familyTypedUnderMask_) return QStringLiteral("y");
+    return {};
 }
 
 void NameArea::showMasks()
@@ -176,9 +201,32 @@ void NameArea::txtVorname_Change()
     showMasks();
 }
 
+void NameArea::txtFamilienname_Edited(const QString& text)
+{
+    const bool maskedOtherwise = !maskFamilienname_.isEmpty() || TeacherLogin::familyBoxSecret(nameBoxes());
+    const bool held = TeacherLogin::typedUnderMask(familyTypedUnderMask_, maskedOtherwise, familyTextSeen_, text);
+    familyTextSeen_ = text;
+    if (familyTypedUnderMask_ && !held) forgetFamilyEdits();
+    familyTypedUnderMask_ = held;
+}
+
 void NameArea::txtFamilienname_Change()
 {
+    // A text the program wrote (a name slot, a shortcut, a message) was not typed under the mask.
+    if (txtFamilienname->text() != familyTextSeen_) {
+        familyTextSeen_ = txtFamilienname->text();
+        if (familyTypedUnderMask_) forgetFamilyEdits();
+        familyTypedUnderMask_ = false;
+    }
     if (familyNameChanged) familyNameChanged();
+    showMasks();
+}
+
+// The box's undo steps could bring back what was typed under the mask once it shows plain text.
+void NameArea::forgetFamilyEdits()
+{
+    const QSignalBlocker quiet(txtFamilienname);
+    txtFamilienname->setText(txtFamilienname->text());
 }
 
 void NameArea::txtVorname_DblClick()
@@ -245,7 +293,8 @@ void NameArea::hookHeadingShortcuts()
 
 void NameArea::Namenslabel_Click()
 {
-    if (TeacherLogin::loginCheck(nameBoxes(), state().Geheimcode)) {
+    const NameBoxes boxes = nameBoxes();
+    if (TeacherLogin::loginCheck(boxes, state().Geheimcode)) {
         screen_.MnuLehrer->menuAction()->setVisible(true);
         return;
     }
@@ -253,6 +302,10 @@ void NameArea::Namenslabel_Click()
     txtVorname->setFocus(Qt::OtherFocusReason);
     setPasswordChar(txtVorname, {});
     setPasswordChar(txtFamilienname, {});
+    // The teacher learns why no code opens the login (a wrong code is refused silently).
+    if (screen_.codeFileUnreadable && boxes.vorname == TeacherLogin::kTeacherFirstName)
+        MessageBox::show(&screen_, TeacherLogin::codeFileUnreadable(QDir::toNativeSeparators(Paths::workingFolder())),
+                         MessageBox::Kind::Exclamation);
 }
 
 void NameArea::lblKlasse_DblClick()

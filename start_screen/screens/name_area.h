@@ -75,9 +75,12 @@ public:
     // The three texts as they stand now.
     NameBoxes nameBoxes() const;
     // The names as a game or a list view takes them: while the boxes hold the teacher's settings
-    // the family-name box holds a new access code (or a message about it), which never reaches a
-    // result row or a title.
+    // the family-name box holds a new access code (or a message about it), and after "Lehrer" it
+    // may hold the code typed under its mask; neither reaches a result row or a title.
     NameBoxes namesForAGame() const;
+    // The names as a name slot stores them: nothing of the settings view, and no family name
+    // typed under the mask (with "Lehrer" in the first-name box the slot's own rules decide).
+    NameBoxes namesForASlot() const;
     // Writes the three boxes in the order first name, family name, class; every write of the
     // first two runs their change handlers, also when the text stays the same.
     void writeNameBoxes(const NameBoxes& boxes);
@@ -87,7 +90,8 @@ public:
     // writes Vorname, Familienname, Klasse, PunkteProRechnung, Spieldauer (guest codes: the box).
     void Alle_Namen_richtig();
     // The mask of a box (its password character; empty shows the text). The family-name box
-    // is masked whenever the first-name box holds "Lehrer", whatever its own mask.
+    // is masked whenever the first-name box holds "Lehrer" and while it holds what was typed
+    // under its mask (TeacherLogin::typedUnderMask), whatever its own mask.
     void setPasswordChar(QLineEdit* box, const QString& ch);
     QString passwordChar(const QLineEdit* box) const;
     // Hooks the quick-fill labels that exist and are not hooked yet. An area that makes such a
@@ -96,6 +100,7 @@ public:
 
     void txtVorname_Change();
     void txtFamilienname_Change();
+    void txtFamilienname_Edited(const QString& text);  // a person's edit, before its change handler
     void txtVorname_DblClick();
     void txtVorname_LostFocus();
     void txtFamilienname_LostFocus();
@@ -114,8 +119,13 @@ private:
     void hookNameLabels();
     void buildNameMenus();  // name_slot_menus.cpp
     void showMasks();
+    bool familyLeftOut(const NameBoxes& boxes) const;
+    void forgetFamilyEdits();
 
     StartScreen& screen_;
     NameAreaDesign design_;
     QString maskVorname_, maskFamilienname_;
+    // The family-name box holds text typed under its mask; its text as last seen by the handlers.
+    bool familyTypedUnderMask_ = false;
+    QString familyTextSeen_;
 };

@@ -82,7 +82,7 @@ void NameArea::MnuSpeichern_Click(const QString& slot)
 {
     // In the teacher's settings view the boxes hold the database folder and the new code.
     if (showsSettings()) return;
-    const NameSlots::Save r = NameSlots::save(slot, nameBoxes(), state());
+    const NameSlots::Save r = NameSlots::save(slot, namesForASlot(), state());
     if (r.boxes) writeNameBoxes(*r.boxes);
 }
 

@@ -101,15 +101,17 @@ void StartScreen::TmrSound_Timer()
 
 void StartScreen::readDatabaseFolderAndCode()
 {
-    if (const DbStatus opened = StartupFiles::readDatabaseFolderAndCode(); !opened)
-        MessageBox::show(this, opened.message, MessageBox::Kind::Exclamation);
+    const StartupFiles::FolderAndCode found = StartupFiles::readDatabaseFolderAndCode();
+    codeFileUnreadable = found.codeFileUnreadable;
+    if (!found.database) MessageBox::show(this, found.database.message, MessageBox::Kind::Exclamation);
 }
 
 void StartScreen::BtnEnde_Click()
 {
     // Remember the player in the last-player slot; a failed write is silent. The slot never
-    // receives the teacher's login, nor the folder and code of the open settings view.
-    NameSlots::write(QStringLiteral("1"), names->showsSettings() ? NameBoxes{} : names->nameBoxes(), state().Geheimcode);
+    // receives the teacher's login, nor the folder and code of the open settings view, nor a code
+    // still in the family-name box under its mask.
+    NameSlots::write(QStringLiteral("1"), names->namesForASlot(), state().Geheimcode);
 
     static const char* const farewells[4] = {"Fyawn.wav", "bye.wav", "Jewsharp.wav", "Glcrash.wav"};
     Random::reseed();

@@ -31,6 +31,9 @@ public:
     SoundPlayer MCISound;
     // The date of the next holidays as read from the holiday file or typed by the teacher.
     QString Feriendatum;
+    // "allgem.txt" was there at start but could not be read: no code opens the teacher's login,
+    // and the login gesture says why.
+    bool codeFileUnreadable = false;
 
     // The menu "Einstellungen", first in the menu bar. The areas put their entries in front of
     // MnuLehrer's entry (name entries) or in front of MnuBeenden (information entries).
