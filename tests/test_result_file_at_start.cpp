@@ -6,8 +6,10 @@
 #include "common/rules/game_state.h"
 #include "results/store/share_lock.h"
 #include "results/store/result_database.h"
+#include "start_screen/rules/startup_files.h"
 #include "start_screen/rules/teacher_settings.h"
 #include "tests/result_db_fixture.h"
+#include "tests/support/special_files.h"
 #include "tests/support/stepping_clock.h"
 #include "tests/support/test_support.h"
 
@@ -58,6 +60,8 @@ private slots:
     void startMakesTheFileOnlyInTheWorkingFolder_data();
     void startMakesTheFileOnlyInTheWorkingFolder();
     void folderThatIsAwayNamesTheNetworkDrive();
+    void unreadableFolderFileStoresNothingUntilItIsRead();
+    void unreadableFolderFileAndTheTeachersConfirmation();
     void fileThatComesBackIsUsedWithoutARestart();
     void teacherConfirmingTheFolderMakesTheFile();
     void unusableNamesAreToldAtOnce_data();
@@ -126,6 +130,45 @@ void ResultFileAtStartTest::folderThatIsAwayNamesTheNetworkDrive()
                                                          "Lehrereinstellungen prüfen.")
                                               .arg(QDir::toNativeSeparators(state().Datenbankpfad)));
     QVERIFY(!QFileInfo::exists(world.workFile(QStringLiteral("netz"))));
+}
+
+void ResultFileAtStartTest::unreadableFolderFileStoresNothingUntilItIsRead()
+{
+    TestWorld world;
+    QVERIFY(makeResultFileIn(QStringLiteral("netz")));  // the share's file, which pfad.txt named
+    const QString pfad = world.workFile(QStringLiteral("pfad.txt"));
+    SpecialFiles::plant(QStringLiteral("folder"), pfad);
+    const StartupFiles::FolderAndCode opened = StartupFiles::readDatabaseFolderAndCode();
+    QCOMPARE(opened.database.message, actionOpen + StartupFiles::folderFileUnreadable(world.workDir()));
+    const DbStatus stored = resultDatabase().append(sieger, anna());
+    QCOMPARE(stored.message, QStringLiteral("Das Ergebnis wurde nicht gespeichert: ") + StartupFiles::folderFileUnreadable(world.workDir()));
+    QVERIFY(!resultDatabase().count({sieger}));
+    QCOMPARE(entries(world.workDir()), QStringList({QStringLiteral("netz"), QStringLiteral("pfad.txt")}));
+
+    // Readable again: the next call finds the folder it names, without a restart.
+    QVERIFY(QDir().rmdir(pfad));
+    world.writeWorkFile(QStringLiteral("pfad.txt"), "netz");
+    const DbStatus later = resultDatabase().append(sieger, anna());
+    QVERIFY2(later, qPrintable(later.message));
+    QCOMPARE(scalar(world.workFile(QStringLiteral("netz/alle.mdb")), QStringLiteral("SELECT COUNT(*) FROM sieger")).toInt(), 1);
+}
+
+void ResultFileAtStartTest::unreadableFolderFileAndTheTeachersConfirmation()
+{
+    TestWorld world;
+    const QString share = world.workFile(QStringLiteral("netz"));
+    QVERIFY(QDir().mkpath(share));
+    SpecialFiles::plant(QStringLiteral("nowhere"), world.workFile(QStringLiteral("pfad.txt")));
+    QVERIFY(!StartupFiles::readDatabaseFolderAndCode().database);
+    // The teacher confirms a folder: the file is made there and results are stored (pfad.txt,
+    // a link to nowhere, cannot be written: the folder holds for this run).
+    TeacherSettings::View view;
+    view.enter(true);
+    view.changeFolder(share);
+    QVERIFY(QFileInfo::exists(QDir(share).filePath(QStringLiteral("alle.mdb"))));
+    QVERIFY(resultDatabase().append(sieger, anna()));
+    QCOMPARE(resultDatabase().count({sieger}).value, 1);
+    QVERIFY(!QFileInfo::exists(world.workFile(QStringLiteral("alle.mdb"))));
 }
 
 void ResultFileAtStartTest::fileThatComesBackIsUsedWithoutARestart()

@@ -22,7 +22,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QtDebug>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -109,6 +108,10 @@ Result ResultDatabase::access(const QString& action, Body body, bool mayCreate, 
     if (std::exchange(startAtFirstCall_, false)) {
         close();
         mayCreate = true;
+    }
+    if (folderCheck_) {
+        if (const DbStatus s = folderCheck_(); !s) return Result(failed(action, s.message));
+        folderCheck_ = nullptr;
     }
     // A finished game waits as long as it takes a dead workstation's lock to be broken (and
     // more); every other call waits the busy timeout. Every wait is shown: the wait cursor at
@@ -240,7 +243,11 @@ DbStatus ResultDatabase::sqlFailure(const QSqlError& error)
     return DbStatus::failure(SqliteFailure::germanReason(error));
 }
 
-DbStatus ResultDatabase::open() { return open(true); }
+DbStatus ResultDatabase::open()
+{
+    folderCheck_ = nullptr;
+    return open(true);
+}
 
 DbStatus ResultDatabase::openAtStart() { return open(state().Datenbankpfad.isEmpty()); }
 
@@ -335,15 +342,18 @@ QSqlDatabase ResultDatabase::connection() const { return QSqlDatabase::database(
 
 // After a commit that failed on an I/O error, on a new connection under a lock taken afresh (a
 // connection whose commit failed may still show its own pages): whether the row went in after
-// all (the ID it got, with its values), so that trying again stores it once.
+// all (the ID it got, with its values), so that trying again stores it once. A try whose commit
+// was refused wrote nothing more, and a half commit is rolled back by whoever opens the file next,
+// so a row found by its ID is there once.
 bool ResultDatabase::rowStored(const QString& table, qint64 id, const QVariantList& binds)
 {
     QSqlQuery q(connection());
-    const QString sql = QStringLiteral("SELECT COALESCE(SUM(ID = ?), 0), COUNT(*) FROM %1 WHERE Vorname = ? AND Name = ? AND "
-                                       "Klasse = ? AND Punkte = ? AND Datum = ?")
-                            .arg(ResultSchema::quoted(table));
-    if (!execute(q, sql, QVariantList{id} + binds.mid(0, 5), waitUntil_) || !q.next() || q.value(0).toInt() != 1) return false;
-    if (q.value(1).toInt() > 1) qWarning().noquote() << "Ergebnisdatei: ein Ergebnis steht" << q.value(1).toInt() << "Mal in" << table;
+    if (!execute(q, QStringLiteral("SELECT Vorname, Name, Klasse, Punkte, Datum FROM %1 WHERE ID = ?").arg(ResultSchema::quoted(table)),
+                 {id}, waitUntil_) ||
+        !q.next())
+        return false;
+    for (int c = 0; c < 5; ++c)
+        if (q.value(c).toString() != binds[c].toString()) return false;
     return true;
 }
 

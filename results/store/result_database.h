@@ -78,6 +78,11 @@ public:
     DbStatus openAtStart();
     // Closes the file and forgets it: the next open() starts anew.
     void close();
+    // Where the file lies is not known (the settings file that names its folder is there but cannot
+    // be read): every call first asks `check`, and fails with its reason until the check finds the
+    // folder; open() (the teacher sets or confirms a folder) ends it. Nothing is made or stored
+    // meanwhile.
+    void setFolderCheck(std::function<DbStatus()> check) { folderCheck_ = std::move(check); }
 
     // How long an append waits for the other workstations.
     enum class AppendWait {
@@ -210,6 +215,7 @@ private:
     SqliteStatements statements_;  // of the open connection
     std::function<void()> insideAppend_;
     std::function<void()> insideCommit_;
+    std::function<DbStatus()> folderCheck_;
     std::function<void(const QString&, const QVariantList&)> readObserver_;
 };
 
