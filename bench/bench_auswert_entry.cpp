@@ -11,7 +11,7 @@
 #include "common/rules/timer.h"
 #include "common/screens/message_box.h"
 #include "common/screens/screen_registry.h"
-#include "programs/editions/screen_tables.h"
+#include "programs/editions/screens/screen_tables.h"
 #include "results/rules/auswert_views.h"
 #include "results/rules/entry_step.h"
 #include "results/store/prefix_match.h"

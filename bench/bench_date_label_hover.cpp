@@ -6,7 +6,7 @@
 #include "common/rules/timer.h"
 #include "common/screens/screen_registry.h"
 #include "programs/editions/editions.h"
-#include "programs/editions/screen_tables.h"
+#include "programs/editions/screens/screen_tables.h"
 #include "common/screens/sound_player.h"
 #include "results/store/prefix_match.h"
 #include "results/store/result_database.h"

@@ -50,7 +50,7 @@
 #include "programs/editions/editions.h"
 #include "common/rules/paths.h"
 #include "common/rules/timer.h"
-#include "programs/editions/screen_tables.h"
+#include "programs/editions/screens/screen_tables.h"
 #include "results/rules/auswert_views.h"
 #include "results/rules/day_winner_views.h"
 #include "results/store/keyset_pages.h"

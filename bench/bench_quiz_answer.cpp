@@ -7,7 +7,7 @@
 #include "common/screens/screen.h"
 #include "common/screens/screen_registry.h"
 #include "programs/editions/editions.h"
-#include "programs/editions/screen_tables.h"
+#include "programs/editions/screens/screen_tables.h"
 #include "common/screens/sound_player.h"
 #include "tests/support/nopp_game.h"
 

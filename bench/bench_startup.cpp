@@ -25,7 +25,7 @@
 #include "common/rules/paths.h"
 #include "common/screens/program.h"
 #include "programs/editions/editions.h"
-#include "programs/editions/screen_tables.h"
+#include "programs/editions/screens/screen_tables.h"
 
 #include <algorithm>
 #include <cstdio>

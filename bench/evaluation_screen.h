@@ -4,7 +4,7 @@
 // click runs them.
 #include "common/rules/game_state.h"
 #include "common/screens/screen_registry.h"
-#include "programs/editions/screen_tables.h"
+#include "programs/editions/screens/screen_tables.h"
 #include "results/screens/auswert.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // Morla99: the secondary-school edition.
 #include "common/screens/program.h"
 #include "programs/editions/editions.h"
-#include "programs/editions/screen_tables.h"
+#include "programs/editions/screens/screen_tables.h"
 
 int main(int argc, char** argv)
 {

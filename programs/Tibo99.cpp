@@ -1,7 +1,7 @@
 // Tibo99: the primary-school edition.
 #include "common/screens/program.h"
 #include "programs/editions/editions.h"
-#include "programs/editions/screen_tables.h"
+#include "programs/editions/screens/screen_tables.h"
 
 int main(int argc, char** argv)
 {

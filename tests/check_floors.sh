@@ -1,47 +1,57 @@
 #!/usr/bin/env bash
 # The floors of the house: a file includes only from its own floor or below it. The order, lowest
 # first: common, then quiz and results, then the start screen, the practice choosers, what Tibo99
-# has alone, and the programs. Inside a wing, rules never include screens, and the result store
-# (results/store) includes nothing else of results.
+# has alone, and the programs. Two wings of one floor (quiz and results) include nothing of each
+# other. Rules (every rules/ folder, the result store and the editions' tables outside their
+# screens/ folder) never include a screens/ folder of any wing, and the result store
+# (results/store) includes only itself and common/rules.
 #   tests/check_floors.sh [source root]
+# tests/check_floors_catches.sh plants each kind of wrong include and expects this check to fail.
 set -uo pipefail
-cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}"
+cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}" || exit 2
 
-floor() {
-    case "$1" in
-        common/*) echo 0 ;;
-        quiz/* | results/*) echo 1 ;;
-        start_screen/*) echo 2 ;;
-        practice/*) echo 3 ;;
-        primary_edition/*) echo 4 ;;
-        programs/*) echo 5 ;;
-        *) echo "" ;;
-    esac
-}
-# Within one floor: the result store lowest, then rules, then screens.
-level() {
-    case "$1" in
-        results/store/*) echo 0 ;;
-        */rules/* | programs/editions/[!s]* ) echo 1 ;;
-        *) echo 2 ;;
-    esac
+wings=(common quiz results start_screen practice primary_edition programs)
+
+# Every file of the wings, also one git does not track yet.
+sources() {
+    local present=()
+    for wing in "${wings[@]}"; do [ -d "$wing" ] && present+=("$wing"); done
+    find "${present[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) | sort
 }
 
-bad=0
-while IFS= read -r file; do
-    from=$(floor "$file")
-    [ -n "$from" ] || continue
-    while IFS= read -r target; do
-        to=$(floor "$target")
-        [ -n "$to" ] || continue
-        wing_from=${file%%/*}
-        wing_to=${target%%/*}
-        if [ "$to" -gt "$from" ]; then
-            echo "up a floor: $file includes $target"; bad=1
-        elif [ "$wing_from" = "$wing_to" ] && [ "$(level "$target")" -gt "$(level "$file")" ]; then
-            echo "up inside its wing (rules to screens, or store to lists): $file includes $target"; bad=1
-        fi
-    done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
-done < <(git ls-files 'common/*' 'quiz/*' 'results/*' 'start_screen/*' 'practice/*' 'primary_edition/*' 'programs/*' 2>/dev/null | grep -E '\.(h|cpp)$' || find common quiz results start_screen practice primary_edition programs -name '*.h' -o -name '*.cpp')
-[ "$bad" -eq 0 ] && echo "Every include stays on its floor or goes down."
-exit "$bad"
+# "file:#include ..." lines in, one line per wrong include out.
+judge() {
+    awk '
+    function floor(p) {
+        if (p ~ /^common\//) return 0
+        if (p ~ /^(quiz|results)\//) return 1
+        if (p ~ /^start_screen\//) return 2
+        if (p ~ /^practice\//) return 3
+        if (p ~ /^primary_edition\//) return 4
+        if (p ~ /^programs\//) return 5
+        return -1
+    }
+    function wing(p) { sub(/\/.*/, "", p); return p }
+    function screens(p) { return p ~ /\/screens\// }
+    function rules(p) { return !screens(p) && p ~ /\/rules\/|^results\/store\/|^programs\/editions\// }
+    function wrong(why) { print why ": " file " includes " target }
+    {
+        file = substr($0, 1, index($0, ":") - 1)
+        if (!match($0, /[<"][^>"]*[>"]/)) next
+        target = substr($0, RSTART + 1, RLENGTH - 2)
+        from = floor(file); to = floor(target)
+        if (from < 0 || to < 0) next
+        if (to > from) wrong("up a floor")
+        else if (to == from && wing(file) != wing(target)) wrong("into the other wing of its floor")
+        else if (rules(file) && screens(target)) wrong("rules to screens")
+        if (file ~ /^results\/store\// && target !~ /^(results\/store|common\/rules)\//)
+            wrong("the result store beyond itself and common/rules")
+    }'
+}
+
+found=$(sources | xargs -d '\n' grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' | judge)
+if [ -n "$found" ]; then
+    echo "$found"
+    exit 1
+fi
+echo "Every include stays on its floor or goes down."

@@ -234,16 +234,19 @@ void BinomialScreenTest::multipleChoiceScoresAndStopsBelowMinus20()
     QVERIFY(s->BtnEnd->isVisible());
     QCOMPARE(s->BtnEnd->geometry().topLeft(), twips(4440, 5280, 0, 0).topLeft());
     QVERIFY(!s->timer(QStringLiteral("TmrZeit"))->isEnabled() && !s->timer(QStringLiteral("TmrKommentar"))->isEnabled());
-    // Nothing more happens: no clicks, no Enter, no time-out.
+    // Nothing more happens: no clicks, no Enter on the screen, no time-out.
     clickLabel(s->lblA[0]);
-    pressEnter(s);
+    QTest::keyClick(s, Qt::Key_Return);
     world.advance(200000);
     QCOMPARE(punkte(), qint16(-28));
     QVERIFY(s->BtnAuswertung->isHidden() && s->lblKommentar->isVisible());
     QCOMPARE(beeps(), 1);
 
-    click(s->BtnEnd);
+    // The only way on has the focus: Enter takes it.
+    QCOMPARE(QApplication::focusWidget(), s->BtnEnd);
+    pressEnter(s);
     world.advance(0);
+    QCOMPARE(punkte(), qint16(-28));
     QVERIFY(!quiz());
     QCOMPARE(int(opened().size()), 1);
     QCOMPARE(opened().front().screen, QStringLiteral("Begrüßung"));
@@ -658,8 +661,8 @@ void BinomialScreenTest::unusableBankLeavesOnlyTheWayBack()
     QVERIFY(s->BtnStart1->isHidden() && s->BtnStart2->isHidden());
     QVERIFY(s->BtnEnd->isVisible());
     QCOMPARE(s->quiz().phase(), BinomialQuiz::Phase::Unavailable);
-    // Nothing starts: not Enter, not a click on an answer, not the start handler itself.
-    pressEnter(s);
+    // Nothing starts: not Enter on the screen, not a click on an answer, not the start handler itself.
+    QTest::keyClick(s, Qt::Key_Return);
     clickLabel(s->lblA[0]);
     s->BtnStart1->click();
     s->BtnStart2->click();
@@ -669,8 +672,11 @@ void BinomialScreenTest::unusableBankLeavesOnlyTheWayBack()
     QCOMPARE(punkte(), qint16(0));
     QCOMPARE(world.boxes().size(), 1);
     if (bank == u"missing") QVERIFY(!QFile::exists(path));
-    click(s->BtnEnd);
+    // The way back has the focus: Enter takes it, and still nothing has started.
+    QCOMPARE(QApplication::focusWidget(), s->BtnEnd);
+    pressEnter(s);
     world.advance(0);
+    QVERIFY(!state().Startzeit.isValid());
     QVERIFY(!quiz());
     QCOMPARE(int(opened().size()), 1);
     QCOMPARE(opened().front().screen, QStringLiteral("Begrüßung"));

@@ -4,7 +4,7 @@
 #include "programs/editions/editions.h"
 #include "common/screens/screen_registry.h"
 #include "practice/rules/chooser_tables.h"
-#include "programs/editions/screen_tables.h"
+#include "programs/editions/screens/screen_tables.h"
 #include "tests/support/chooser_rows.h"
 #include "tests/support/quiz_driver.h"
 #include "tests/support/test_support.h"

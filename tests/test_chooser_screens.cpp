@@ -6,7 +6,7 @@
 #include "common/screens/screen_registry.h"
 #include "common/screens/ui.h"
 #include "practice/rules/chooser_tables.h"
-#include "programs/editions/screen_tables.h"
+#include "programs/editions/screens/screen_tables.h"
 #include "results/store/result_database.h"
 #include "results/screens/auswert.h"
 #include "start_screen/screens/begruessung.h"

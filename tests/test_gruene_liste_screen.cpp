@@ -6,7 +6,7 @@
 #include "common/rules/game_state.h"
 #include "common/screens/screen_registry.h"
 #include "common/screens/ui.h"
-#include "programs/editions/screen_tables.h"
+#include "programs/editions/screens/screen_tables.h"
 #include "results/store/result_database.h"
 #include "results/store/result_grid_model.h"
 #include "results/screens/auswert.h"

@@ -8,7 +8,7 @@
 #include "common/screens/screen_registry.h"
 #include "common/screens/ui.h"
 #include "common/screens/wrapping_button.h"
-#include "programs/editions/screen_tables.h"
+#include "programs/editions/screens/screen_tables.h"
 #include "results/store/result_database.h"
 #include "results/store/result_grid_model.h"
 #include "results/screens/frm_alle.h"

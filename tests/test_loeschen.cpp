@@ -143,12 +143,12 @@ void LoeschenTest::opensOnTheListNamedByListe()
 void LoeschenTest::deletesTheCurrentRow_data()
 {
     QTest::addColumn<int>("pick");       // the grid row clicked first; -1: none (the first row is current)
-    QTest::addColumn<QString>("press");  // "button", "enter on the grid", "enter on BtnEnde"
+    QTest::addColumn<QString>("press");  // "button", "enter on the grid", "enter on the focused button"
     QTest::addColumn<QString>("left");
     QTest::newRow("first row, button") << -1 << "button" << "71,72,73";
     QTest::newRow("third row, button") << 2 << "button" << "70,71,73";
     QTest::newRow("last row, enter on the grid") << 3 << "enter on the grid" << "70,71,72";
-    QTest::newRow("second row, enter with another button focused") << 1 << "enter on BtnEnde" << "70,72,73";
+    QTest::newRow("second row, enter on the focused button") << 1 << "enter on the focused button" << "70,72,73";
 }
 
 void LoeschenTest::deletesTheCurrentRow()
@@ -164,7 +164,8 @@ void LoeschenTest::deletesTheCurrentRow()
     if (press == QLatin1String("button")) {
         QTest::mouseClick(button("BtnDatensatzlöschen"), Qt::LeftButton);
     } else {
-        QWidget* target = press == QLatin1String("enter on the grid") ? static_cast<QWidget*>(grid()) : button("BtnEnde");
+        QWidget* target =
+            press == QLatin1String("enter on the grid") ? static_cast<QWidget*>(grid()) : button("BtnDatensatzlöschen");
         s->activateWindow();
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Return);

@@ -6,7 +6,7 @@
 #include "common/rules/game_state.h"
 #include "common/screens/screen_registry.h"
 #include "common/screens/ui.h"
-#include "programs/editions/screen_tables.h"
+#include "programs/editions/screens/screen_tables.h"
 #include "tests/support/primary_quiz_games.h"
 #include "tests/support/quiz_driver.h"
 #include "tests/support/scripted_draws.h"

@@ -1,6 +1,7 @@
 // What both programs do in main(), run as a program runs it: Qt's own texts are German, and a
-// program without its start screen says so instead of ending silently. With QUIZ_SHOTS=<folder>
-// a box with Qt's standard buttons is saved as a picture.
+// program without its start screen, or with a row of its screen table refused, says so instead of
+// ending silently or running with a screen missing. With QUIZ_SHOTS=<folder> a box with Qt's
+// standard buttons is saved as a picture.
 #include "programs/editions/editions.h"
 #include "common/screens/message_box.h"
 #include "common/screens/program.h"
@@ -15,12 +16,32 @@
 
 namespace {
 // runProgram() as main() calls it; the program makes its own QApplication.
-int runAsProgram(Edition edition, const QString& startScreen)
+int runAsProgram(Edition edition, const QString& startScreen, const ScreenTable& screens = {})
 {
     static char name[] = "Tibo99";
     static char* argv[] = {name, nullptr};
     edition.startScreen = startScreen;
-    return runProgram(1, argv, edition, ScreenTable{});
+    return runProgram(1, argv, edition, screens);
+}
+
+// Screen tables with one row refused, and why the program says it does not start.
+struct RefusedTable {
+    const char* name;
+    ScreenTable rows;
+    QString reason;
+};
+const std::vector<RefusedTable>& refusedTables()
+{
+    static const std::vector<RefusedTable> tables{
+        {"name listed twice", {{"frmEnde", "frmEnde"}, {"frmEnde", "frmEnde"}}, "„frmEnde“ steht zweimal darin."},
+        {"kind not registered",
+         {{"frmEnde", "frmEnde"}, {"frmRechnen", "Rechenbildschirm"}},
+         "Für „frmRechnen“ fehlt die Bildschirmart „Rechenbildschirm“."},
+        {"parts of another kind",
+         {{"frmEnde", "frmEnde", QStringLiteral("Teile")}},
+         "„frmEnde“ hat nicht die Teile, aus denen die Bildschirmart „frmEnde“ gebaut wird."},
+    };
+    return tables;
 }
 }
 
@@ -28,6 +49,8 @@ class ProgramStartTest : public QObject {
     Q_OBJECT
 private slots:
     void missingStartScreenSaysSoInGerman();
+    void refusedScreenRowStopsTheStart_data();
+    void refusedScreenRowStopsTheStart();
     void qtsOwnButtonsAreGerman();
 };
 
@@ -43,6 +66,39 @@ void ProgramStartTest::missingStartScreenSaysSoInGerman()
     MessageBox::clearResponder();
     const QString text = QStringLiteral("Tibo99 kann nicht starten: Der Startbildschirm des Programms fehlt.");
     QCOMPARE(exitCode, 1);
+    QCOMPARE(boxes, QStringList{text});
+    QVERIFY2(QString::fromUtf8(err).contains(text), err.constData());
+}
+
+void ProgramStartTest::refusedScreenRowStopsTheStart_data()
+{
+    QTest::addColumn<int>("table");
+    for (int i = 0; i < int(refusedTables().size()); ++i) QTest::newRow(refusedTables()[i].name) << i;
+}
+
+void ProgramStartTest::refusedScreenRowStopsTheStart()
+{
+    QFETCH(int, table);
+    const RefusedTable& refused = refusedTables()[table];
+    // A start screen that would be there: the program must stop before it is made.
+    bool startMade = false;
+    ScreenRegistry::standIn(QStringLiteral("Startprobe"), [&startMade] {
+        startMade = true;
+        QTimer::singleShot(0, [] { ScreenRegistry::quitProgram(); });
+        return new Screen(QStringLiteral("Startprobe"));
+    });
+    QStringList boxes;
+    MessageBox::setResponder([&](const MessageBox::Request& r) {
+        boxes << r.text;
+        return MessageBox::Answer::Ok;
+    });
+    int exitCode = 0;
+    const QByteArray err = standardErrorOf([&] { exitCode = runAsProgram(morlaEdition(), QStringLiteral("Startprobe"), refused.rows); });
+    MessageBox::clearResponder();
+    const QString text =
+        QStringLiteral("Morla99 kann nicht starten: Die Liste der Bildschirme des Programms ist fehlerhaft. ") + refused.reason;
+    QCOMPARE(exitCode, 1);
+    QVERIFY(!startMade);
     QCOMPARE(boxes, QStringList{text});
     QVERIFY2(QString::fromUtf8(err).contains(text), err.constData());
 }

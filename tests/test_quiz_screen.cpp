@@ -57,6 +57,8 @@ private slots:
     void penaltyScreenTexts();
     void penaltyScreenWayBackAndEnd();
     void partsOfAnotherShapeOnTheScreen();
+    void layoutWithoutOptionalControls_data();
+    void layoutWithoutOptionalControls();
 };
 
 void QuizScreenTest::loadShowsTheGameAndResetsTheScore()
@@ -574,6 +576,50 @@ void QuizScreenTest::partsOfAnotherShapeOnTheScreen()
     // The reference quiz has no smiley rows.
     quiz.open();
     QVERIFY(!quiz.screen()->findChild<QLabel*>(QStringLiteral("LblSmiley1")));
+}
+
+void QuizScreenTest::layoutWithoutOptionalControls_data()
+{
+    QTest::addColumn<QStringList>("absent");
+    QTest::newRow("no hidden result") << QStringList{QStringLiteral("LblGeheimergebnis")};
+    QTest::newRow("no date") << QStringList{QStringLiteral("LblDatum")};
+    QTest::newRow("no start button") << QStringList{QStringLiteral("BtnStart")};
+    QTest::newRow("none of the three")
+        << QStringList{QStringLiteral("LblGeheimergebnis"), QStringLiteral("LblDatum"), QStringLiteral("BtnStart")};
+}
+
+void QuizScreenTest::layoutWithoutOptionalControls()
+{
+    // A layout may leave out the hidden result, the date and the start button, even one that asks
+    // for the pencil pointer over the start button: the screen is built and loads, and with a
+    // start button a whole game runs.
+    QFETCH(QStringList, absent);
+    TestWorld world;
+    setNoppGame();
+    state().Spieldauer = 2;
+    QuizProfile profile = referenceQuizProfile();
+    profile.tasks = std::make_shared<RowTasks>(std::make_shared<OneEquation>(Equation{3, TaskSign::Plus, 4, 7}), TaskRow{});
+    QuizLayout layout = referenceQuizLayout();
+    layout.absent << absent;
+    layout.startButtonPointer = true;
+    auto screen = std::make_unique<QuizScreen>(QStringLiteral("frmOhneTeile"), profile, layout);
+    for (const QString& name : absent) QVERIFY2(!screen->findChild<QWidget*>(name), qPrintable(name));
+    screen->formLoad();
+    screen->show();
+    auto* answer = screen->findChild<QLineEdit*>(QStringLiteral("TxtErgebnis"));
+    auto* start = screen->findChild<QPushButton*>(QStringLiteral("BtnStart"));
+    if (!start) {
+        QTest::keyClick(screen.get(), Qt::Key_Return);  // no start button for Enter to press
+        QVERIFY(!answer->isVisible());
+        return;
+    }
+    QVERIFY(start->testAttribute(Qt::WA_SetCursor));
+    QTest::mouseClick(start, Qt::LeftButton);
+    QTest::keyClicks(answer, QStringLiteral("7"));
+    QTest::keyClick(answer, Qt::Key_Return);
+    QCOMPARE(state().Punkte, qint16(1));
+    world.advance(3000);  // the time-out
+    QVERIFY(screen->findChild<QPushButton*>(QStringLiteral("BtnAuswertung"))->isVisible());
 }
 
 QTEST_MAIN(QuizScreenTest)

@@ -5,7 +5,7 @@
 #include "common/rules/game_state.h"
 #include "common/screens/screen.h"
 #include "common/screens/screen_registry.h"
-#include "programs/editions/screen_tables.h"
+#include "programs/editions/screens/screen_tables.h"
 #include "tests/support/test_support.h"
 
 #include <QPushButton>

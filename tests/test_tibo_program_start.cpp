@@ -5,7 +5,7 @@
 #include "common/screens/screen.h"
 #include "common/screens/screen_registry.h"
 #include "primary_edition/screens/tibo_begruessung.h"
-#include "programs/editions/screen_tables.h"
+#include "programs/editions/screens/screen_tables.h"
 
 #include <QCoreApplication>
 #include <QDir>

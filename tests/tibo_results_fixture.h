@@ -4,7 +4,7 @@
 #include "programs/editions/editions.h"
 #include "common/rules/game_state.h"
 #include "common/screens/screen_registry.h"
-#include "programs/editions/screen_tables.h"
+#include "programs/editions/screens/screen_tables.h"
 #include "results/store/result_database.h"
 #include "results/screens/auswert.h"
 #include "results/screens/frm_alle.h"

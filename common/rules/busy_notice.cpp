@@ -5,7 +5,6 @@ BusyNotice* current = nullptr;
 }
 
 void setBusyNotice(BusyNotice* notice) { current = notice; }
-BusyNotice* busyNotice() { return current; }
 
 BusyScope::BusyScope(const QString& text) : notice_(current)
 {

@@ -23,7 +23,6 @@ public:
 
 // The one that shows what the program waits for; the screens set theirs at start, nullptr: none.
 void setBusyNotice(BusyNotice* notice);
-BusyNotice* busyNotice();
 
 // Begins on construction and ends on destruction, so an early return ends the notice as well.
 class BusyScope {

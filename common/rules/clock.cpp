@@ -33,11 +33,6 @@ void useManualTime(const QDateTime& start)
 }
 void useRealTime() { cs().manual = false; }
 bool isManual() { return cs().manual; }
-void setManualNow(const QDateTime& moment)
-{
-    cs().manualStart = moment;
-    cs().manualMs = 0;
-}
 namespace detail {
 void advanceManual(qint64 ms) { cs().manualMs += ms; }
 }

@@ -13,5 +13,4 @@ qint64 elapsedMs();
 void useManualTime(const QDateTime& start);
 void useRealTime();
 bool isManual();
-void setManualNow(const QDateTime& moment);
 }

@@ -36,12 +36,6 @@ Timer::~Timer()
     TimerScheduler::get().live.erase(this);
 }
 
-void Timer::setInterval(int ms)
-{
-    interval_ = std::max(ms, 0);
-    if (enabled_) arm();
-}
-
 void Timer::setEnabled(bool enabled)
 {
     // Enabling an enabled timer leaves its countdown running, as the old toolkit did.

@@ -20,7 +20,6 @@ public:
     Timer& operator=(const Timer&) = delete;
 
     void setOnTick(std::function<void()> onTick) { onTick_ = std::move(onTick); }
-    void setInterval(int ms);
     int interval() const { return interval_; }
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }

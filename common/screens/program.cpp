@@ -5,7 +5,7 @@
 #include "common/screens/busy_window.h"
 #include "common/screens/german_qt_texts.h"
 #include "common/screens/screen_registry.h"
-#include "common/screens/start_screen_missing.h"
+#include "common/screens/start_refusal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,9 +18,11 @@ int runProgram(int argc, char** argv, const Edition& e, const ScreenTable& scree
     BusyWindow::install();
     setEdition(e);
     Paths::setWorkingFolder(QDir::currentPath());
-    // The program folder is the executable's own unless one was set before (the start-up benchmark
-    // points its copy of the program at the real program folder).
-    ScreenRegistry::useTable(screens);
-    if (!ScreenRegistry::showStart()) return reportMissingStartScreen(e.programName);
+    // A refused row would leave a screen missing that a button or a way back needs.
+    if (QStringList refused; !ScreenRegistry::useTable(screens, &refused))
+        return refuseToStart(e.programName,
+                             QStringLiteral("Die Liste der Bildschirme des Programms ist fehlerhaft. ") + refused.join(u' '));
+    if (!ScreenRegistry::showStart())
+        return refuseToStart(e.programName, QStringLiteral("Der Startbildschirm des Programms fehlt."));
     return app.exec();
 }

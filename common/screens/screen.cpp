@@ -1,6 +1,7 @@
 #include "common/screens/screen.h"
 
 #include "common/screens/event_hook.h"
+#include "common/screens/focused_button.h"
 #include "common/screens/screen_registry.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@ Screen::Screen(const QString& registryName) : registryName_(registryName)
 {
     setObjectName(registryName);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    FocusedButton::install();
 }
 
 Screen::~Screen()

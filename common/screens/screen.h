@@ -1,7 +1,8 @@
 #pragma once
 // Base of every screen: one program-wide instance, created and loaded when first shown,
 // destroyed when closed (the start screen is only hidden). Handles the emulated default and
-// cancel buttons, the title-bar close (the screen's way back) and the screen's timers.
+// cancel buttons, Enter on a focused button, the title-bar close (the screen's way back) and the
+// screen's timers.
 #include "common/rules/timer.h"
 
 #include <QMainWindow>
@@ -37,7 +38,8 @@ public:
     Timer* makeTimer(const QString& name, int intervalMs, bool enabled, std::function<void()> onTick);
     Timer* timer(const QString& name) const;
 
-    // Enter presses the default button while it is visible and enabled; Esc presses the cancel button.
+    // Enter presses the default button while it is visible and enabled, unless a push button has
+    // the focus: then Enter presses that one (FocusedButton). Esc presses the cancel button.
     void setDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
     void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
     QAbstractButton* defaultButton() const { return defaultButton_; }

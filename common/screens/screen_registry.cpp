@@ -58,26 +58,28 @@ bool ScreenRegistry::addKind(const QString& kind, Kind make, std::type_index par
     return true;
 }
 
-bool ScreenRegistry::useTable(const ScreenTable& rows)
+bool ScreenRegistry::useTable(const ScreenTable& rows, QStringList* refused)
 {
     reg().rows.clear();
-    bool allTaken = true;
+    QStringList reasons;
     for (const ScreenRow& row : rows) {
         if (reg().rows.count(row.name)) {
             qCritical("Screen \"%s\" listed twice: the second row is refused", qPrintable(row.name));
-            allTaken = false;
+            reasons << QStringLiteral("„%1“ steht zweimal darin.").arg(row.name);
         } else if (!reg().kinds.count(row.kind)) {
             qCritical("Screen \"%s\": no kind \"%s\" is registered", qPrintable(row.name), qPrintable(row.kind));
-            allTaken = false;
+            reasons << QStringLiteral("Für „%1“ fehlt die Bildschirmart „%2“.").arg(row.name, row.kind);
         } else if (std::type_index(row.parts.type()) != reg().kinds.at(row.kind).parts) {
             qCritical("Screen \"%s\": its row does not carry the parts of kind \"%s\"", qPrintable(row.name),
                       qPrintable(row.kind));
-            allTaken = false;
+            reasons << QStringLiteral("„%1“ hat nicht die Teile, aus denen die Bildschirmart „%2“ gebaut wird.")
+                           .arg(row.name, row.kind);
         } else {
             reg().rows[row.name] = row;
         }
     }
-    return allTaken;
+    if (refused) *refused = reasons;
+    return reasons.isEmpty();
 }
 
 bool ScreenRegistry::standIn(const QString& name, Factory make)

@@ -5,6 +5,7 @@
 // row and runs its load handler; closing destroys it. A screen shows another by name without
 // knowing its class, and hands back to the edition's start screen through showStart().
 #include <QString>
+#include <QStringList>
 #include <any>
 #include <functional>
 #include <type_traits>
@@ -32,8 +33,9 @@ public:
     static bool addKind(const QString& kind, Kind make, std::type_index parts = typeid(void));
     // The edition's screens, in place of the table before (each program's start, each test).
     // A name listed twice, a kind that no class registered or parts of another type than the
-    // kind's are refused, loudly; the other rows stay. False when a row was refused.
-    static bool useTable(const ScreenTable& rows);
+    // kind's are refused, loudly; the other rows stay. False when a row was refused; `refused`
+    // then gets one German sentence for each refused row.
+    static bool useTable(const ScreenTable& rows, QStringList* refused = nullptr);
     // Tests: the named screen is made by `make`, in place of its table row if it has one.
     // True, so that a test can stand a screen in when it loads.
     static bool standIn(const QString& name, Factory make);

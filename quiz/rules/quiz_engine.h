@@ -39,8 +39,6 @@ public:
     void soundOff();
 
     Phase phase() const { return phase_; }
-    bool helpEnabled() const { return helpEnabled_; }
-    bool solutionAvailable() const { return phase_ == Phase::Running; }
     int restzeit() const { return restzeit_; }
     int fehlversuche() const { return fehlversuche_; }
     qint16 wrongAnswers() const;  // of this game

@@ -285,6 +285,9 @@ void FrmBinomische::arrangeTimedOut(const QString& rating)
 {
     BtnAuswertung->show();
     BtnEnd->show();
+    // Enter presses the hand-over button now, also where the hidden answer box would pass its
+    // focus on to "Neuanfang".
+    BtnAuswertung->setFocus();
     for (QWidget* w : std::initializer_list<QWidget*>{BtnÜberprüfen, txtAntwort, LblFrage, pctBild}) w->hide();
     for (QLabel* a : lblA) a->hide();
     showClock(false);

@@ -102,9 +102,9 @@ void QuizScreen::buildControls()
 
     // Labels first: every label lies beneath every windowed control.
     LblGeheimergebnis = makeLabel(QStringLiteral("LblGeheimergebnis"), QStringLiteral("Geheimergebnis"));
-    LblGeheimergebnis->hide();  // the expected result is never seen
+    setShown(LblGeheimergebnis, false);  // the expected result is never seen
     LblDatum = makeLabel(QStringLiteral("LblDatum"), {});
-    LblDatum->hide();
+    setShown(LblDatum, false);
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     const auto centre = Qt::AlignCenter;
     LblZahl1 = makeLabel(QStringLiteral("LblZahl1"), QStringLiteral("1"), right);
@@ -162,7 +162,10 @@ void QuizScreen::buildControls()
     }
     BtnÜberprüfen = makeButton(client_, QStringLiteral("BtnÜberprüfen"), QStringLiteral("Überprüfen"));
     BtnStart = makeButton(client_, QStringLiteral("BtnStart"), layout_.startCaption);
-    if (layout_.startButtonPointer) BtnStart->setCursor(Ui::clickPointer());
+    // The answer box first, the start button second: with the box hidden at load the focus is on
+    // Start (not on the check button beneath it), so Enter starts.
+    if (TxtErgebnis && BtnStart) QWidget::setTabOrder(TxtErgebnis, BtnStart);
+    if (BtnStart && layout_.startButtonPointer) BtnStart->setCursor(Ui::clickPointer());
     pctPunkte = makeBox(QStringLiteral("pctPunkte"));
     if (pctPunkte)
         pctPunkte->setToolTip(QStringLiteral("Je mehr Punkte du hast, desto höher steigt das \"Thermometer\""));
@@ -344,6 +347,11 @@ void QuizScreen::arrangeTimedOut()
     setShown(fmeNeubeginn, true);
     setShown(BtnMistake, true);
     setFeedbackLines(QString(), QString());
+    setShown(BtnAuswertung, true);
+    // The focus leaves the answer box for the screen itself, not for a button: Enter still pressed
+    // as the time runs out does nothing (the check button is hidden), and a child who moves to
+    // the hand-over button (Tab, a click) then hands the game over with Enter.
+    client_->setFocus();
     if (TxtErgebnis) TxtErgebnis->setEnabled(false);
     if (layout_.speedTextAtTimeOut) place(LblRechengeschwindigkeit, *layout_.speedTextAtTimeOut);
     setShown(LblRechengeschwindigkeit, true);
@@ -351,7 +359,6 @@ void QuizScreen::arrangeTimedOut()
     for (QWidget* w : std::initializer_list<QWidget*>{lblSiegerFamilienname.data(), lblSiegerKlasse.data(), lblSiegerPunkte.data(), lblSiegerPunkte1.data(),
                        lblSiegerDatum.data(), lblSiegerVorname.data()})
         setShown(w, true);
-    setShown(BtnAuswertung, true);
     setShown(LblZeitangabe1, false);
     setShown(LblZeitangabe3, false);
     if (BtnStart) {
@@ -385,6 +392,8 @@ void QuizScreen::arrangeReady()
                        lblSiegerFamilienname.data(), lblSiegerKlasse.data(), lblSiegerPunkte.data(), lblSiegerPunkte1.data(),
                        lblSiegerDatum.data(), static_cast<QWidget*>(BtnAuswertung.data())})
         setShown(w, false);
+    // As at load, Start has the focus (not the back button, where the hidden restart button passed it).
+    if (BtnStart) BtnStart->setFocus();
 }
 
 void QuizScreen::showTask(const Task& task)

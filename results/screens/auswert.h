@@ -156,7 +156,6 @@ private:
     void paintWith(const QString& farbe);
     void loadViewMode();
     void loadEntryMode();
-    void showEntryOutcomeControls();
 
     const ResultScreensLook look_;
     bool entryMode_ = false;

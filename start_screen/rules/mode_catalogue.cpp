@@ -91,11 +91,4 @@ const ModeEntry* byButton(const QString& buttonName)
         if (m.button == buttonName) return &m;
     return nullptr;
 }
-
-const ModeEntry* byHoverKey(const QString& hoverKey)
-{
-    for (const auto& m : entries())
-        if (m.hover && m.hover->key == hoverKey) return &m;
-    return nullptr;
-}
 }

@@ -127,5 +127,4 @@ namespace ModeCatalogue {
 const std::vector<ModeEntry>& entries();
 const ModeEntry* byKey(const QString& key);
 const ModeEntry* byButton(const QString& buttonName);
-const ModeEntry* byHoverKey(const QString& hoverKey);
 }

@@ -7,6 +7,7 @@
 #include "common/screens/ui.h"
 #include "start_screen/rules/name_slots.h"
 #include "start_screen/rules/startup_files.h"
+#include "start_screen/rules/teacher_settings.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -22,7 +23,7 @@ void StartScreen::buildStartMenuBar()
     QMenuBar* bar = menuBar();
     bar->setFont(Ui::comicFont(10));
     MnuEinstellungen = addMenuBarMenu(QStringLiteral("MnuEinstellungen"), QStringLiteral("Einstellungen"));
-    MnuLehrer = MnuEinstellungen->addMenu(QStringLiteral("Lehrereinstellungen"));
+    MnuLehrer = MnuEinstellungen->addMenu(TeacherTexts::kTeacherMenu);
     MnuLehrer->setObjectName(QStringLiteral("MnuLehrer"));
     MnuLehrer->menuAction()->setObjectName(QStringLiteral("MnuLehrer_Eintrag"));
     MnuEinstellungen->addSeparator();

@@ -6,7 +6,7 @@
 // Morla99's).
 #include "common/rules/game_state.h"
 #include "common/screens/screen_registry.h"
-#include "programs/editions/screen_tables.h"
+#include "programs/editions/screens/screen_tables.h"
 #include "primary_edition/rules/primary_pimsel.h"
 #include "primary_edition/screens/primary_pimsel_layout.h"
 #include "quiz/rules/beginners_quiz.h"

@@ -9,7 +9,7 @@
 #include "common/screens/screen_registry.h"
 #include "primary_edition/rules/primary_kommentar.h"
 #include "primary_edition/rules/primary_start_values.h"
-#include "programs/editions/screen_tables.h"
+#include "programs/editions/screens/screen_tables.h"
 #include "tests/support/stand_in_screens.h"
 
 // Tibo99's edition (its comment routine set) and its screens.

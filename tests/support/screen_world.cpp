@@ -3,7 +3,7 @@
 #include "common/screens/message_box.h"
 #include "common/screens/screen_registry.h"
 #include "common/screens/sound_player.h"
-#include "programs/editions/screen_tables.h"
+#include "programs/editions/screens/screen_tables.h"
 
 #include <QCoreApplication>
 #include <QEvent>

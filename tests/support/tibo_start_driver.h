@@ -4,7 +4,7 @@
 #include "programs/editions/editions.h"
 #include "common/screens/screen_registry.h"
 #include "primary_edition/screens/tibo_begruessung.h"
-#include "programs/editions/screen_tables.h"
+#include "programs/editions/screens/screen_tables.h"
 #include "start_screen/screens/name_area.h"
 #include "tests/support/test_support.h"
 

@@ -1,5 +1,5 @@
 // The screens of Morla99.
-#include "programs/editions/screen_tables.h"
+#include "programs/editions/screens/screen_tables.h"
 #include "practice/rules/edition_chooser_tables.h"
 #include "practice/screens/chooser_screen.h"
 #include "quiz/rules/beginners_quiz.h"

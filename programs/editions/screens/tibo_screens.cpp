@@ -1,6 +1,6 @@
 // The screens of Tibo99: its own start screen and the shared screens it uses, with its own
 // profiles, results look and chooser tables where its screens differ.
-#include "programs/editions/screen_tables.h"
+#include "programs/editions/screens/screen_tables.h"
 #include "practice/rules/edition_chooser_tables.h"
 #include "practice/screens/chooser_screen.h"
 #include "primary_edition/rules/primary_fill_in_quiz.h"

@@ -1,12 +1,12 @@
-#include "common/screens/start_screen_missing.h"
+#include "common/screens/start_refusal.h"
 
 #include "common/screens/message_box.h"
 
 #include <cstdio>
 
-int reportMissingStartScreen(const QString& programName)
+int refuseToStart(const QString& programName, const QString& reason)
 {
-    const QString text = programName + QStringLiteral(" kann nicht starten: Der Startbildschirm des Programms fehlt.");
+    const QString text = programName + QStringLiteral(" kann nicht starten: ") + reason;
     std::fprintf(stderr, "%s\n", text.toUtf8().constData());
     std::fflush(stderr);
     MessageBox::show(nullptr, text, MessageBox::Kind::Exclamation);
