@@ -8,15 +8,72 @@
 // The tool's page cache is SQLite's default (2 MB) unless given: with the program's indexes on a
 // million rows, that small cache makes the tool's inserts wait mostly for the disk.
 //
+// While the program fills the keys it tells its progress window how far it is: the bar's percent
+// is printed at every second of the fill, and the longest time between two reports with the
+// percent the bar stood at meanwhile (the window repaints on every report, so that is also the
+// longest time it went without a repaint).
+//
 // Run under /usr/bin/time -v for the memory. Goal: the opening within 60 s at 1,000,000 rows.
 #include "bench/school_file.h"
+#include "common/rules/busy_notice.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
+// What the progress window would show, and when.
+class ProgressTimeline : public BusyNotice {
+public:
+    void begin(const QString&) override
+    {
+        if (depth_++ == 0) since_.start();
+    }
+    void progress(qint64 done, qint64 total) override
+    {
+        const qint64 ms = since_.elapsed();
+        const int percent = total > 0 ? int(done * 100 / total) : -1;
+        reportAt(ms);
+        while (nextSecond_ * 1000 <= ms) {
+            shown_ << QStringLiteral("%1 s: %2 %").arg(nextSecond_).arg(percent_);
+            ++nextSecond_;
+        }
+        if (percent < percent_) backwards_ = true;
+        percent_ = percent;
+    }
+    void end() override
+    {
+        if (--depth_ > 0) return;
+        const qint64 ms = since_.elapsed();
+        reportAt(ms);
+        shown_ << QStringLiteral("%1 s (the end): %2 %").arg(ms / 1000.0, 0, 'f', 1).arg(percent_);
+    }
+    void print() const
+    {
+        std::printf("the progress bar: %s\n", qPrintable(shown_.join(QStringLiteral(", "))));
+        std::printf("longest time without a report: %.1f s, at %d %%%s\n", gapMs_ / 1000.0, gapAt_, backwards_ ? "; the bar went BACK" : "");
+    }
+
+private:
+    void reportAt(qint64 ms)
+    {
+        if (ms - lastMs_ > gapMs_) {
+            gapMs_ = ms - lastMs_;
+            gapAt_ = percent_;
+        }
+        lastMs_ = ms;
+    }
+
+    int depth_ = 0;
+    QElapsedTimer since_;
+    qint64 lastMs_ = 0, gapMs_ = 0;
+    int nextSecond_ = 1, percent_ = 0, gapAt_ = 0;
+    bool backwards_ = false;
+    QStringList shown_;
+};
+
 // The tool's rows: names, classes, scores and dates as a school's file holds them, without keys.
 void insertPlainRows(const QString& path, int rows, bool createTable, int cacheMb)
 {
@@ -76,16 +133,20 @@ int main(int argc, char** argv)
                 cacheMb > 0 ? qPrintable(QStringLiteral("%1 MB").arg(cacheMb)) : "2 MB", foreign ? "into its own table" : "through the program's triggers",
                 insertS, rows / insertS);
 
+    ProgressTimeline timeline;
+    setBusyNotice(&timeline);
     t.restart();
     ResultDatabase db;
     const DbStatus opened = db.open();
     const double openS = t.nsecsElapsed() / 1e9;
+    setBusyNotice(nullptr);
     if (!opened) {
         std::fprintf(stderr, "%s\n", qPrintable(opened.message));
         return 1;
     }
     std::printf("opening with the key fill: %.1f s (goal at 1,000,000 rows: 60 s) %s\n", openS,
                 rows < 1'000'000 || openS <= 60 ? "ok" : "MISSED");
+    timeline.print();
     const DbResult<int> players = db.count({QStringLiteral("nopp"), {}, Grouping::Ranking});
     const DbResult<int> klasse = db.count({QStringLiteral("nopp"), ResultFilter::player(QStringLiteral("ann"), {})});
     std::printf("afterwards: %d players, %d rows of first names beginning \"ann\"\n", players.value, klasse.value);

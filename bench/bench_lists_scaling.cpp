@@ -1,6 +1,12 @@
 // How the evaluation screen's lists scale: school files of 10,000, 100,000 and 1,000,000 rows in
 // the mode table (about 2,000 players, 300 rows of today). Per list and size:
-//   screen  a click through the screen (query, grid, texts), median;
+//   first   a click through the screen as a person meets it (query, grid, texts, and the grid's
+//           layout and repaint that the event loop does before the next input): the first click
+//           of the list after the screen opened;
+//   screen  the same, the median of the clicks after it. The lists are clicked in turn, round
+//           after round, so that every click shows another list than the one before it; the
+//           paints of the grid are counted, one expected for every click that leaves the grid
+//           shown (a mismatch is printed);
 //   data    the same list's reads alone (first page and count, or the whole grouped list), median;
 //   batch   the same reads measured as the tool is: the mean of a run of many reads, the best of
 //           three runs (the reads include the program's lock on the share, the transaction and
@@ -14,16 +20,17 @@
 //           and nothing the tool does);
 //   end     a long list: Ctrl+End in the grid to the last row, and page by page to the end
 //           (every page read after the one before), with the process's peak memory meanwhile.
-// At the end, per list, the growth exponent of the screen time from the smallest to the largest
-// file (1 = linear, 0 = independent of the table's size).
+// At the end, per list, the growth exponent of the median screen time from the smallest to the
+// largest file (1 = linear, 0 = independent of the table's size).
 //
 // Then every list of both editions' evaluation screen (Auswert) and green list (frmAlle): every
 // button ("Btn…") and menu entry ("Mnu…") of the screen whose click reads a list, found by its
-// name (those that leave the screen or only switch something are left out), clicked on files
-// whose mode table and green list each hold the rows: the first click after opening the screen
-// and the median click, per size, and the growth exponent of the median. Then the far jump: a
-// long list's grid dragged to rows far from every row read (the middle, three quarters, a
-// quarter), each shown within the goal.
+// name (those that leave the screen or only switch something are left out), clicked in turn as
+// above on files whose mode table and green list each hold the rows: the first click of each list
+// after opening the screen and the median click, per size, the clicks over 16 ms, and the growth
+// exponent of the median. Then the far jump: a long list's grid dragged to rows far from every
+// row read (the middle, three quarters, a quarter), each shown within the goal; and the next list
+// clicked while the grid stands there, shown from its first row within the goal of a click.
 //
 //   bench_lists_scaling [folder [rows ...]]     (default: /tmp/morla-lists-scaling, 10000 100000 1000000)
 //   bench_lists_scaling --every folder [rows ...]   only every list of both editions and the far jump
@@ -42,6 +49,7 @@
 #include "bench/timing.h"
 #include "programs/editions/editions.h"
 #include "common/rules/paths.h"
+#include "common/rules/timer.h"
 #include "programs/editions/screens/screen_tables.h"
 #include "results/rules/auswert_views.h"
 #include "results/rules/day_winner_views.h"
@@ -117,6 +125,85 @@ double elapsedMs(const std::function<void()>& run)
     t.start();
     run();
     return t.nsecsElapsed() / 1e6;
+}
+
+// Counts the paints of a widget.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// The clicks of one list, as a person meets them.
+struct ClickFigures {
+    int rows = -1;        // the list's number of rows
+    double firstMs = -1;  // the first click after the screen opened
+    QList<double> laterMs;
+    double medianMs() const
+    {
+        QList<double> sorted = laterMs;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.isEmpty() ? -1 : sorted[sorted.size() / 2];
+    }
+};
+
+// Clicks every control of `controls` in turn, round after round (the first round and `rounds`
+// after it), each time until the event loop has done what the click left to it: the grid lays
+// out the new list and paints the rows it shows. A control whose first click reads nothing shows
+// no list and is left out. The grid's paints are checked against the clicks that leave it shown.
+// Between two clicks a second passes on the screens' clock, untimed, as it passes while a person
+// reads the list: the winners' blackboard goes, a winner's highlight runs on.
+std::map<QString, ClickFigures> clicksInTurn(QWidget* screen, const QStringList& controls, int rounds)
+{
+    auto* grid = screen->findChild<ResultGrid*>(QStringLiteral("DBGrid1"));
+    auto* model = grid ? dynamic_cast<ResultGridModel*>(grid->model()) : nullptr;
+    if (!grid || !model) return {};
+    PaintCount count(grid->viewport());
+    int clicks = 0, shown = 0, paintedShown = 0;
+    std::map<QString, ClickFigures> out;
+    QStringList lists;
+    for (int round = 0; round <= rounds; ++round) {
+        for (const QString& name : round == 0 ? controls : lists) {
+            const auto click = EvaluationScreen::control(screen, name);
+            if (!click) continue;
+            int reads = 0;
+            resultDatabase().setReadObserver([&](const QString&, const QVariantList&) { ++reads; });
+            const int paintsBefore = count.paints;
+            const double ms = elapsedMs([&] {
+                click();
+                QApplication::processEvents();
+            });
+            resultDatabase().setReadObserver({});
+            const bool painted = count.paints > paintsBefore, gridShown = grid->isVisible();
+            ManualTime::advance(1000);
+            QApplication::processEvents();
+            if (round == 0 && reads == 0) continue;  // shows no list
+            ++clicks;
+            if (gridShown) {
+                ++shown;
+                paintedShown += painted;
+                if (!painted) std::printf("    (%s: the grid was not painted)\n", qPrintable(name));
+            }
+            ClickFigures& f = out[name];
+            if (round == 0) {
+                f.firstMs = ms;
+                f.rows = model->totalRows();
+                lists << name;
+            } else {
+                f.laterMs << ms;
+            }
+        }
+    }
+    std::printf("    %d clicks, %d of them with the grid shown, %d of those with the grid painted within the click\n", clicks, shown,
+                paintedShown);
+    return out;
 }
 
 // The process's memory from /proc (kB); the peak is set back to the current size first.
@@ -336,29 +423,24 @@ void timeEveryList(const QString& folder, int rows, std::map<QString, QList<doub
             Screen* screen = EvaluationScreen::openScreen(QString::fromUtf8(s.screen), school.screens(), school.modeTable);
             if (!screen) continue;
             QApplication::processEvents();
-            std::printf("\n%s %s, %d rows in each table\n%-26s %8s %8s %8s\n", school.name, s.screen, rows, "control", "rows", "first",
-                        "median");
-            for (const QString& name : EvaluationScreen::controlNames(screen)) {
-                if (showsNoList(name)) continue;
-                const auto click = EvaluationScreen::control(screen, name);
-                int reads = 0;
-                resultDatabase().setReadObserver([&](const QString&, const QVariantList&) { ++reads; });
-                const double first = elapsedMs([&] {
-                    click();
-                    QApplication::processEvents();
-                });
-                resultDatabase().setReadObserver({});
-                if (reads == 0) continue;  // shows no list
-                const double median = sortedTimesMs([&] {
-                    click();
-                    QApplication::processEvents();
-                }, 7)[3];
-                auto* grid = screen->findChild<ResultGrid*>(QStringLiteral("DBGrid1"));
-                auto* model = grid ? dynamic_cast<ResultGridModel*>(grid->model()) : nullptr;
-                std::printf("%-26s %8d %8.2f %8.2f%s\n", qPrintable(name), model ? model->totalRows() : -1, first, median,
-                            median > 16 ? "  over 16 ms" : "");
+            std::printf("\n%s %s, %d rows in each table\n", school.name, s.screen, rows);
+            QStringList controls = EvaluationScreen::controlNames(screen);
+            controls.removeIf(showsNoList);
+            const std::map<QString, ClickFigures> clicks = clicksInTurn(screen, controls, 7);
+            std::printf("%-26s %8s %8s %8s\n", "control", "rows", "first", "median");
+            int over = 0, firstOver = 0, later = 0;
+            for (const QString& name : controls) {
+                if (!clicks.contains(name)) continue;
+                const ClickFigures& f = clicks.at(name);
+                const double median = f.medianMs();
+                later += int(f.laterMs.size());
+                over += int(std::count_if(f.laterMs.begin(), f.laterMs.end(), [](double ms) { return ms > 16; }));
+                firstOver += f.firstMs > 16;
+                std::printf("%-26s %8d %8.2f %8.2f%s\n", qPrintable(name), f.rows, f.firstMs, median,
+                            median > 16 || f.firstMs > 16 ? "  over 16 ms" : "");
                 medianBySize[QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(school.name), QString::fromUtf8(s.screen), name)] << median;
             }
+            std::printf("over 16 ms: %d of %d first clicks, %d of %d later clicks\n", firstOver, int(clicks.size()), over, later);
             ScreenRegistry::closeAll();
             QApplication::processEvents();
         }
@@ -373,8 +455,9 @@ void timeFarJumps(const QString& folder, int rows)
     if (schoolFile(folder, rows).isEmpty()) return;
     Auswert* a = EvaluationScreen::open();
     ListView& v = *a->view;
-    std::printf("\nfar jumps in %d rows (ms, reads)\n", rows);
-    for (const char* control : {"BtnNormal", "BtnSortDatum", "BtnSortKlasse", "BtnSortName", "MnuAlle120"}) {
+    std::printf("\nfar jumps in %d rows (ms, reads), then the next list clicked there (ms, reads, the top row shown)\n", rows);
+    const char* const controls[] = {"BtnNormal", "BtnSortDatum", "BtnSortKlasse", "BtnSortName", "MnuAlle120"};
+    for (const char* const& control : controls) {
         EvaluationScreen::control(a, QString::fromUtf8(control))();
         QApplication::processEvents();
         QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
@@ -397,7 +480,23 @@ void timeFarJumps(const QString& folder, int rows)
             resultDatabase().setReadObserver({});
             std::printf("  %3.0f%%: %7.2f %2d%s", at * 100, ms, reads, ms > 100 ? " (over 100 ms)" : "");
         }
-        std::printf("\n");
+        // Another list clicked while the grid stands far down, dragged there by the scrollbar alone
+        // (its current row still the first): it shows from its first row.
+        EvaluationScreen::control(a, QString::fromUtf8(control))();
+        QApplication::processEvents();
+        bar->setValue(int(bar->maximum() * 0.6));
+        v.DBGrid1->viewport()->repaint();
+        QApplication::processEvents();
+        const char* next = controls[(&control - controls + 1) % std::size(controls)];
+        int reads = 0;
+        resultDatabase().setReadObserver([&](const QString&, const QVariantList&) { ++reads; });
+        const double ms = elapsedMs([&] {
+            EvaluationScreen::control(a, QString::fromUtf8(next))();
+            QApplication::processEvents();
+        });
+        resultDatabase().setReadObserver({});
+        const int top = v.DBGrid1->rowAt(0);
+        std::printf("  | %s: %7.2f %2d, row %d%s\n", next, ms, reads, top, top != 0 ? " (not the first)" : ms > 16 ? " (over 16 ms)" : "");
     }
     ScreenRegistry::closeAll();
     QApplication::processEvents();
@@ -432,6 +531,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as it is measured
+    ManualTime::start(QDateTime::currentDateTime());  // the screens' timers go as the clicks let them
     setEdition(morlaEdition());
     if (argc == 6 && QByteArray(argv[1]) == "--build")
         return build(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(), schoolNamed(QString::fromUtf8(argv[4])),
@@ -461,40 +561,40 @@ int main(int argc, char** argv)
                     qPrintable(context.name),
                     resultDatabase().countPlayerRows(QStringLiteral("nopp"), context.vorname, context.name).value,
                     qPrintable(context.klasse), statusKb("VmRSS:") / 1024);
-        std::printf("%-20s %8s %8s %8s %8s %7s %6s %8s | %9s %9s %8s %6s\n", "list", "rows", "screen", "data", "batch", "tool", "ratio",
-                    "unlocked", "end:jump", "pages", "peak MB", "held");
-        const auto printReads = [&](const char* name, const QString& rowCount, const QString& screen, const std::function<void()>& read) {
+        QStringList controls;
+        for (const List& l : lists()) controls << QString::fromUtf8(l.control);
+        const std::map<QString, ClickFigures> clicks = clicksInTurn(a, controls, runs);
+        std::printf("%-20s %8s %8s %8s %8s %8s %7s %6s %8s | %9s %9s %8s %6s\n", "list", "rows", "first", "screen", "data", "batch",
+                    "tool", "ratio", "unlocked", "end:jump", "pages", "peak MB", "held");
+        const auto printReads = [&](const char* name, const ClickFigures& click, const std::function<void()>& read) {
             const double data = medianMs(read);
             const double batch = batchMs(read);
             resultDatabase().setShareLockUsed(false);
             const double unlocked = batchMs(read);
             resultDatabase().setShareLockUsed(true);
             const double tool = toolMs(path, read);
-            std::printf("%-20s %8s %8s %8.3f %8.3f %7.3f %6.2f %8.2f", name, qPrintable(rowCount), qPrintable(screen), data, batch, tool,
-                        batch / tool, unlocked / tool);
+            const auto figure = [](double v, int decimals) { return v < 0 ? QString() : QString::number(v, 'f', decimals); };
+            std::printf("%-20s %8s %8s %8s %8.3f %8.3f %7.3f %6.2f %8.2f", name, qPrintable(figure(click.rows, 0)),
+                        qPrintable(figure(click.firstMs, 2)), qPrintable(figure(click.medianMs(), 2)), data, batch, tool, batch / tool,
+                        unlocked / tool);
             return data;
         };
 
         // The league count of the start screen (and of the evaluation screen's entry).
         const auto league = [&] { resultDatabase().countPlayerRows(QStringLiteral("nopp"), context.vorname, context.name); };
-        screenBySize["league count"] << printReads("league count", {}, {}, league);
+        screenBySize["league count"] << printReads("league count", {}, league);
         std::printf("\n");
 
         for (const List& l : lists()) {
             const auto click = EvaluationScreen::control(a, QString::fromUtf8(l.control));
-            if (!click) {
+            const auto figures = clicks.find(QString::fromUtf8(l.control));
+            if (!click || figures == clicks.end()) {
                 std::printf("%-20s not found\n", l.control);
                 continue;
             }
-            const double screen = medianMs([&] {
-                click();
-                QApplication::processEvents();  // what the grid does with the rows before the next click
-                a->btnRangliste->show();
-            });
+            const double screen = figures->second.medianMs();
             const ResultQuery query = buildQuery(l.spec.rows, context);
-            const int listRows = a->view->model->totalRows();
-            printReads(l.control, QString::number(listRows), QString::number(screen, 'f', 2),
-                       [&] { readFirstPage(query, ResultGridModel::pageSize); });
+            printReads(l.control, figures->second, [&] { readFirstPage(query, ResultGridModel::pageSize); });
             const EndFigures end = scrollToEnd(a, click);
             if (end.jumpMs >= 0) std::printf(" | %9.2f %9.1f %8ld %6d", end.jumpMs, end.pagesMs, end.peakMb, end.held);
             std::printf("\n");

@@ -259,6 +259,9 @@ void ResultDatabaseFailuresTest::shareGoneAndItsBareMountPointIsRefused()
     const DbStatus stored = db.append(sieger, anna(80));
     QVERIFY(!stored);
     QVERIFY2(stored.message.contains(QStringLiteral("nicht mehr der Ordner")), qPrintable(stored.message));
+    // It goes on by itself once the share is back: no restart asked for.
+    QVERIFY2(stored.message.contains(QStringLiteral("ohne Neustart")) && !stored.message.contains(QStringLiteral("neu starten")),
+             qPrintable(stored.message));
     QVERIFY(!db.count({sieger}));
     QCOMPARE(world.readWorkFile(QStringLiteral("mnt/alle.mdb")), stale);
     QCOMPARE(QDir(mountPoint).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("alle.mdb")});

@@ -2,12 +2,12 @@
 // on a local disk, appends of six workstations on a share that refuses to delete an open file,
 // a finished game that waits past a dead workstation's lock with the wait shown, and a lock entry
 // that may not be removed named in the message.
-#include "common/rules/busy_notice.h"
 #include "common/rules/paths.h"
 #include "results/store/file_system_kind.h"
 #include "results/store/result_database.h"
 #include "results/store/share_lock.h"
 #include "tests/result_db_fixture.h"
+#include "tests/support/recorded_notice.h"
 #include "tests/support/smb_like_files.h"
 #include "tests/support/stepping_clock.h"
 #include "tests/support/test_support.h"
@@ -39,16 +39,6 @@ void writeDeadEntry(const QString& entry)
     if (f.open(QIODevice::WriteOnly)) f.write("Rechner: pc-07\nProzess: 4711\nSeit: 2026-12-17T09:59:00\nKennung: abc\nErneuert: 3\n");
 }
 
-// What the screens would show while the database waits.
-class RecordedNotice : public BusyNotice {
-public:
-    void begin(const QString& text) override { texts << text; ++open; }
-    void progress(qint64, qint64) override { ++signs; }
-    void end() override { --open; }
-    QStringList texts;
-    int open = 0;
-    int signs = 0;
-};
 }
 
 class ResultDatabaseOnSharesTest : public QObject {
@@ -65,6 +55,7 @@ private slots:
     void finishedGameWaitsPastADeadWorkstationsLock_data();
     void finishedGameWaitsPastADeadWorkstationsLock();
     void lockEntryThatMayNotBeRemovedIsNamed();
+    void holderBehindAnotherProcesssSqliteLockGivesItsEntryBack();
 
 private:
     std::unique_ptr<TestWorld> world_;
@@ -224,7 +215,8 @@ void ResultDatabaseOnSharesTest::finishedGameWaitsPastADeadWorkstationsLock()
     clock.onPause = [&](qint64 now) {
         if (!brokenByAnother) return;
         if (!other.isHeld() && now - start >= staleMs - 500 && now - start < staleMs) {  // wider than a pause
-            QFile::remove(entry);  // the other waiter saw it dead first
+            QFile::remove(entry);  // the other waiter saw it dead first, and its turn had come
+            QFile::remove(entry + QStringLiteral("-wartet"));
             QCOMPARE(other.acquire(entry, WaitBudget(clock, 0)), ShareLock::Outcome::Held);
             lastRenewal = now;
         } else if (other.isHeld() && now - lastRenewal >= other.timing().renewMs) {
@@ -242,9 +234,9 @@ void ResultDatabaseOnSharesTest::finishedGameWaitsPastADeadWorkstationsLock()
     // A dead workstation alone costs the stale limit (about 15 s at most).
     if (!brokenByAnother) QVERIFY2(waited >= staleMs && waited <= 15000, qPrintable(QString::number(waited)));
     // The person saw that the program waits, and the window was kept painting.
-    QCOMPARE(notice_.texts, finishedGame ? QStringList{QStringLiteral("Bitte warten …")} : QStringList());
+    QCOMPARE(notice_.texts, QStringList{QStringLiteral("Bitte warten …")});
     QCOMPARE(notice_.open, 0);
-    if (finishedGame) QVERIFY(notice_.signs > 10);
+    QVERIFY(notice_.signs > 10);
     other.release();
     QCOMPARE(db.count({sieger}).value, stored ? 1 : 0);
 }
@@ -267,6 +259,47 @@ void ResultDatabaseOnSharesTest::lockEntryThatMayNotBeRemovedIsNamed()
         QVERIFY2(s.message.contains(part), qPrintable(s.message));
     QVERIFY(!s.message.contains(QStringLiteral("belegt")));
     QVERIFY(QFileInfo::exists(entry));
+}
+
+void ResultDatabaseOnSharesTest::holderBehindAnotherProcesssSqliteLockGivesItsEntryBack()
+{
+    // A process holds SQLite's own lock on the file without our entry (a frozen workstation whose
+    // entry was broken, another tool): the program waits for it, but gives the entry back every
+    // two seconds, so that the class is not kept waiting behind it.
+    const QString path = world_->workFile(QStringLiteral("alle.mdb"));
+    const QString blocker = QStringLiteral("fremdes-programm");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), blocker);
+        other.setDatabaseName(path);
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+    }
+    SteppingClock clock;
+    ResultDatabase db;
+    db.setWaitClock(clock);
+    db.shareLock().setRenewalThread(false);
+    ShareLock another;  // another workstation, which gets its turns meanwhile
+    another.setRenewalThread(false);
+    int anothersTurns = 0;
+    const qint64 start = clock.nowMs();
+    clock.onPause = [&](qint64 now) {
+        if (another.acquire(path + QStringLiteral("-sperre"), WaitBudget(clock, 0)) == ShareLock::Outcome::Held) {
+            ++anothersTurns;
+            another.release();
+        }
+        if (now - start >= 7000 && QSqlDatabase::database(blocker, false).isOpen()) {
+            QSqlQuery(QSqlDatabase::database(blocker, false)).exec(QStringLiteral("ROLLBACK"));
+            QSqlDatabase::database(blocker, false).close();
+        }
+    };
+    const DbStatus s = db.append(sieger, resultEntry(QStringLiteral("Fertig"), QStringLiteral("Gespielt"), QStringLiteral("3b"), 77),
+                                 ResultDatabase::AppendWait::UntilStored);
+    clock.onPause = nullptr;
+    QSqlDatabase::removeDatabase(blocker);
+    QVERIFY2(s, qPrintable(s.message));
+    QVERIFY(clock.nowMs() - start >= 7000);
+    QVERIFY2(anothersTurns >= 3, qPrintable(QString::number(anothersTurns)));
+    QCOMPARE(db.count({sieger}).value, 1);
 }
 
 QTEST_GUILESS_MAIN(ResultDatabaseOnSharesTest)

@@ -11,6 +11,8 @@
 #include "results/store/result_schema.h"
 #include "results/store/share_lock.h"
 #include "tests/result_db_fixture.h"
+#include "tests/support/shared_file_checks.h"
+#include "tests/support/recorded_notice.h"
 #include "tests/support/smb_like_files.h"
 #include "tests/support/stale_cache_vfs.h"
 #include "tests/support/stepping_clock.h"
@@ -30,7 +32,7 @@ namespace {
 const QString sieger = QStringLiteral("sieger");
 // Worker modes: <mode> <folder> [<rows> <first name>] [options]
 const QString appendWorker = QStringLiteral("--append-worker");  // appends <rows> rows (0: until killed), "<n>" on stdout after each
-const QString holdWorker = QStringLiteral("--hold-worker");      // stops inside its first append
+const QString holdWorker = QStringLiteral("--hold-worker");      // stops inside its first append ("incommit": in its commit)
 // Options: "lockblind" (SQLite through unix-none), "stalecache" (SQLite through a client's stale cache,
 // the connection opened anew for each call as on a share), "keepopen" (the connection kept open
 // between calls whatever the file system), "stale=<ms>", "renew=<ms>" (the share lock's timing).
@@ -59,11 +61,17 @@ int runWorker(const QStringList& args)
     }
     db.shareLock().setTiming(timing);
     if (args[1] == holdWorker) {
-        db.setInsideAppendHook([] {
+        const auto stop = [] {
             std::fputs("mitten\n", stdout);
             std::fflush(stdout);
             QThread::sleep(60);  // killed long before
-        });
+        };
+        if (args.contains(QStringLiteral("incommit"))) {  // with the commit's journal on the disk
+            db.setConnectionRule(ResultDatabase::ConnectionRule::ReopenEachCall);
+            db.setInsideCommitHook(stop);
+        } else {
+            db.setInsideAppendHook(stop);
+        }
         db.append(sieger, resultEntry(QStringLiteral("Halb"), QStringLiteral("Fertig"), QStringLiteral("5a"), 99));
         return 3;
     }
@@ -98,48 +106,6 @@ QString fastFolder(QTemporaryDir& memory, const TestWorld& world)
     return memory.isValid() ? memory.path() : world.workDir();
 }
 
-void expectWholeFile(const QString& path)
-{
-    QCOMPARE(scalar(path, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-    // No half-written row: every stored row has all its columns and its keys.
-    QCOMPARE(scalar(path, QStringLiteral("SELECT COUNT(*) FROM sieger WHERE Vorname IS NULL OR Name IS NULL OR Klasse IS NULL "
-                                         "OR Punkte IS NULL OR length(Datum) <> 17 OR VornameKey IS NULL"))
-                 .toInt(),
-             0);
-    // The per-player table agrees with the rows, both ways.
-    const QString perPlayer = QStringLiteral("SELECT Vorname, Name, Best, Summe, Anzahl, FirstID, LastID FROM sieger_je_spieler");
-    const QString fromRows = QStringLiteral("SELECT Vorname, Name, MAX(Punkte), SUM(Punkte), COUNT(*), MIN(ID), MAX(ID) FROM sieger "
-                                            "GROUP BY Vorname, Name");
-    QCOMPARE(scalar(path, QStringLiteral("SELECT COUNT(*) FROM (%1 EXCEPT %2)").arg(perPlayer, fromRows)).toInt(), 0);
-    QCOMPARE(scalar(path, QStringLiteral("SELECT COUNT(*) FROM (%1 EXCEPT %2)").arg(fromRows, perPlayer)).toInt(), 0);
-}
-
-// Every table the triggers keep beside the rows equals a recount from the rows: the file copied,
-// the tables made anew from its rows there, and the two compared both ways.
-void expectCompanionsAsRecounted(const QString& path)
-{
-    QTemporaryDir dir;
-    const QString copy = dir.filePath(QStringLiteral("neu-gezaehlt.mdb"));
-    QVERIFY(QFile::copy(path, copy));
-    const QStringList tables{ResultSchema::summaryTable(sieger), ResultSchema::classSummaryTable(sieger),
-                             ResultSchema::classRankingTable(sieger), ResultSchema::scoreCountTable(sieger)};
-    QStringList differing;
-    withFile(copy, [&](QSqlDatabase& file) {
-        for (const QString& sql : ResultSchema::rebuildSummary(sieger)) QVERIFY2(QSqlQuery(file).exec(sql), qPrintable(sql));
-        QVERIFY(QSqlQuery(file).exec(QStringLiteral("ATTACH DATABASE '%1' AS kept").arg(path)));
-        for (const QString& t : tables) {
-            const QString q = ResultSchema::quoted(t);
-            for (const auto& [a, b] : {std::pair{QStringLiteral("main"), QStringLiteral("kept")}, std::pair{QStringLiteral("kept"), QStringLiteral("main")}}) {
-                QSqlQuery diff(file);
-                QVERIFY(diff.exec(QStringLiteral("SELECT COUNT(*) FROM (SELECT * FROM %1.%3 EXCEPT SELECT * FROM %2.%3)").arg(a, b, q)));
-                QVERIFY(diff.next());
-                if (diff.value(0).toInt() != 0) differing << QStringLiteral("%1 (%2 rows only in %3)").arg(t).arg(diff.value(0).toInt()).arg(a);
-            }
-        }
-    });
-    QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QStringLiteral(", "))));
-}
-
 // The file made at the start, as the first workstation's start-up makes it.
 void makeFile(const QString& folder)
 {
@@ -155,7 +121,9 @@ private slots:
     void eightProcessesAppendingAtOnceLoseNothing();
     void lockBlindAndNormalWritersKilledAtRandomLoseNoReportedRow();
     void writersThroughAStaleCachingClientKilledAtRandomLoseNothing();
+    void processKilledInsideAnAppendLeavesTheFileWhole_data();
     void processKilledInsideAnAppendLeavesTheFileWhole();
+    void killedLockHolderDelaysTheOthersAtMostTheStaleLimit_data();
     void killedLockHolderDelaysTheOthersAtMostTheStaleLimit();
     void processKilledAtAnyMomentLeavesTheFileWhole();
     void fileSetToWalIsTurnedBackToTheRollbackJournal();
@@ -286,13 +254,21 @@ void ResultDatabaseSharingTest::writersThroughAStaleCachingClientKilledAtRandomL
     expectCompanionsAsRecounted(path);
 }
 
+void ResultDatabaseSharingTest::processKilledInsideAnAppendLeavesTheFileWhole_data()
+{
+    QTest::addColumn<bool>("inCommit");  // killed in its commit, with the journal on the disk (else before the commit)
+    QTest::newRow("before its commit") << false;
+    QTest::newRow("in the middle of its commit") << true;
+}
+
 void ResultDatabaseSharingTest::processKilledInsideAnAppendLeavesTheFileWhole()
 {
+    QFETCH(bool, inCommit);
     TestWorld world;
     ResultDatabase db;
     QVERIFY(db.open());
     QVERIFY(db.append(sieger, resultEntry(QStringLiteral("Vorher"), QStringLiteral("Da"), QStringLiteral("5a"), 60)));
-    QProcess* p = startWorker(this, {holdWorker, world.workDir()});
+    QProcess* p = startWorker(this, QStringList{holdWorker, world.workDir()} + (inCommit ? QStringList{QStringLiteral("incommit")} : QStringList()));
     QVERIFY(p->waitForStarted());
     while (!p->canReadLine()) QVERIFY(p->waitForReadyRead(30000));
     QCOMPARE(p->readLine(), QByteArray("mitten\n"));
@@ -300,11 +276,20 @@ void ResultDatabaseSharingTest::processKilledInsideAnAppendLeavesTheFileWhole()
     QVERIFY(QFile::exists(world.workFile(QStringLiteral("alle.mdb-journal"))));
     p->kill();
     QVERIFY(p->waitForFinished());
-    // The next workstation rolls the hot journal back: the half row is gone, the rest is whole.
-    // (The dead worker's lock entry is waited out on a clock that passes at once.)
+    // The next workstation finds the half row gone, the rest whole. A journal of a commit that had
+    // begun is rolled back, with the wait shown. (The dead worker's lock entry is broken at once:
+    // its process on this computer is gone.)
     SteppingClock clock;
     db.setWaitClock(clock);
+    RecordedNotice notice;
+    setBusyNotice(&notice);
     QCOMPARE(db.count({sieger}).value, 1);
+    setBusyNotice(nullptr);
+    if (inCommit) {
+        QVERIFY2(notice.texts.contains(QStringLiteral("Die Ergebnisdatei wird nach einem Abbruch wiederhergestellt …")),
+                 qPrintable(notice.texts.join(u'|')));
+        QVERIFY(!QFile::exists(world.workFile(QStringLiteral("alle.mdb-journal"))));
+    }
     QVERIFY(db.append(sieger, resultEntry(QStringLiteral("Nachher"), QStringLiteral("Da"), QStringLiteral("5a"), 70)));
     QCOMPARE(db.countPlayerRows(sieger, QStringLiteral("Halb"), QString()).value, 0);
     QCOMPARE(db.count({sieger}).value, 2);
@@ -313,8 +298,18 @@ void ResultDatabaseSharingTest::processKilledInsideAnAppendLeavesTheFileWhole()
     delete p;
 }
 
+void ResultDatabaseSharingTest::killedLockHolderDelaysTheOthersAtMostTheStaleLimit_data()
+{
+    // Whose computer the dead holder's entry names: a process of this one that is gone is seen at
+    // once; another computer's entry is waited out to the stale limit.
+    QTest::addColumn<bool>("thisComputer");
+    QTest::newRow("a process of this computer") << true;
+    QTest::newRow("a workstation elsewhere") << false;
+}
+
 void ResultDatabaseSharingTest::killedLockHolderDelaysTheOthersAtMostTheStaleLimit()
 {
+    QFETCH(bool, thisComputer);
     TestWorld world;
     ResultDatabase first, second;
     QVERIFY(first.open());
@@ -327,6 +322,15 @@ void ResultDatabaseSharingTest::killedLockHolderDelaysTheOthersAtMostTheStaleLim
     p->kill();
     QVERIFY(p->waitForFinished());
     delete p;
+    if (!thisComputer) {  // the same entry as another computer's: another boot
+        QFile f(entry);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray text = f.readAll();
+        const qsizetype at = text.indexOf("Kennzeichen: ");
+        QVERIFY(at >= 0);
+        text.replace(at + 13, text.indexOf(' ', at + 13) - at - 13, "anderer-rechner");
+        QVERIFY(f.resize(0) && f.write(text) == text.size());
+    }
 
     SteppingClock clock;
     first.setWaitClock(clock);
@@ -335,7 +339,8 @@ void ResultDatabaseSharingTest::killedLockHolderDelaysTheOthersAtMostTheStaleLim
     qint64 start = clock.nowMs();
     QVERIFY(first.append(sieger, resultEntry(QStringLiteral("Erster"), QStringLiteral("Danach"), QStringLiteral("5a"), 80)));
     const qint64 waited = clock.nowMs() - start;
-    QVERIFY2(waited >= staleMs - 1000 && waited <= staleMs + 1000, qPrintable(QString::number(waited)));
+    if (thisComputer) QVERIFY2(waited >= ShareLock::sameComputerLookMs && waited <= 2000, qPrintable(QString::number(waited)));
+    else QVERIFY2(waited >= staleMs - 1000 && waited <= staleMs + 1000, qPrintable(QString::number(waited)));
     // The broken lock is gone for everybody: the next workstation does not wait.
     start = clock.nowMs();
     QVERIFY(second.append(sieger, resultEntry(QStringLiteral("Zweiter"), QStringLiteral("Danach"), QStringLiteral("5a"), 90)));

@@ -4,21 +4,41 @@
 // A folder name the system cannot take and a result file that links to nothing are told at once,
 // without waiting for the share.
 #include "common/rules/game_state.h"
+#include "results/store/share_lock.h"
 #include "results/store/result_database.h"
+#include "start_screen/rules/startup_files.h"
 #include "start_screen/rules/teacher_settings.h"
 #include "tests/result_db_fixture.h"
+#include "tests/support/special_files.h"
 #include "tests/support/stepping_clock.h"
 #include "tests/support/test_support.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <fcntl.h>
 
 namespace {
 const QString sieger = QStringLiteral("sieger");
 const QString actionOpen = QStringLiteral("Die Ergebnisdatenbank kann nicht geöffnet werden: ");
 
 ResultEntry anna() { return resultEntry(QStringLiteral("Anna"), QStringLiteral("Berg"), QStringLiteral("5a"), 70); }
+
+// The lock's file operations, counting what is made.
+class CountingFiles : public LockFiles {
+public:
+    int open(const char* path, int flags, mode_t mode) override
+    {
+        if (flags & O_CREAT) ++made;
+        return LockFiles::open(path, flags, mode);
+    }
+    int mkdir(const char* path, mode_t mode) override
+    {
+        ++made;
+        return LockFiles::mkdir(path, mode);
+    }
+    int made = 0;
+};
 
 QStringList entries(const QString& folder)
 {
@@ -39,6 +59,9 @@ class ResultFileAtStartTest : public QObject {
 private slots:
     void startMakesTheFileOnlyInTheWorkingFolder_data();
     void startMakesTheFileOnlyInTheWorkingFolder();
+    void folderThatIsAwayNamesTheNetworkDrive();
+    void unreadableFolderFileStoresNothingUntilItIsRead();
+    void unreadableFolderFileAndTheTeachersConfirmation();
     void fileThatComesBackIsUsedWithoutARestart();
     void teacherConfirmingTheFolderMakesTheFile();
     void unusableNamesAreToldAtOnce_data();
@@ -68,6 +91,8 @@ void ResultFileAtStartTest::startMakesTheFileOnlyInTheWorkingFolder()
     const QStringList before = entries(folder);
 
     ResultDatabase db;
+    CountingFiles lockFiles;
+    db.shareLock().setFiles(lockFiles);
     const DbStatus opened = db.openAtStart();
     const DbStatus stored = db.append(sieger, anna());
     if (!named) {
@@ -88,9 +113,62 @@ void ResultFileAtStartTest::startMakesTheFileOnlyInTheWorkingFolder()
     QCOMPARE(stored.message, QStringLiteral("Das Ergebnis wurde nicht gespeichert: ") + why + whatNow);
     QVERIFY(!db.count({sieger}));
     db.close();
-    QCOMPARE(entries(folder), before);  // nothing made there, no lock entry left behind
+    QCOMPARE(entries(folder), before);  // nothing made there,
+    QCOMPARE(lockFiles.made, 0);        // not even a lock entry for a moment
     QCOMPARE(QFileInfo(path).exists(), emptyFile);
     if (emptyFile) QCOMPARE(QFileInfo(path).size(), 0);
+}
+
+void ResultFileAtStartTest::folderThatIsAwayNamesTheNetworkDrive()
+{
+    TestWorld world;
+    state().Datenbankpfad = world.workFile(QStringLiteral("netz/klasse"));
+    ResultDatabase db;
+    const DbStatus opened = db.openAtStart();
+    QCOMPARE(opened.message, actionOpen + QStringLiteral("Den Ordner „%1“ gibt es nicht. Liegt er auf einem Netzlaufwerk, ist es vielleicht "
+                                                         "gerade nicht verbunden. Bitte das Netzlaufwerk und den Datenbankpfad in den "
+                                                         "Lehrereinstellungen prüfen.")
+                                              .arg(QDir::toNativeSeparators(state().Datenbankpfad)));
+    QVERIFY(!QFileInfo::exists(world.workFile(QStringLiteral("netz"))));
+}
+
+void ResultFileAtStartTest::unreadableFolderFileStoresNothingUntilItIsRead()
+{
+    TestWorld world;
+    QVERIFY(makeResultFileIn(QStringLiteral("netz")));  // the share's file, which pfad.txt named
+    const QString pfad = world.workFile(QStringLiteral("pfad.txt"));
+    SpecialFiles::plant(QStringLiteral("folder"), pfad);
+    const StartupFiles::FolderAndCode opened = StartupFiles::readDatabaseFolderAndCode();
+    QCOMPARE(opened.database.message, actionOpen + StartupFiles::folderFileUnreadable(world.workDir()));
+    const DbStatus stored = resultDatabase().append(sieger, anna());
+    QCOMPARE(stored.message, QStringLiteral("Das Ergebnis wurde nicht gespeichert: ") + StartupFiles::folderFileUnreadable(world.workDir()));
+    QVERIFY(!resultDatabase().count({sieger}));
+    QCOMPARE(entries(world.workDir()), QStringList({QStringLiteral("netz"), QStringLiteral("pfad.txt")}));
+
+    // Readable again: the next call finds the folder it names, without a restart.
+    QVERIFY(QDir().rmdir(pfad));
+    world.writeWorkFile(QStringLiteral("pfad.txt"), "netz");
+    const DbStatus later = resultDatabase().append(sieger, anna());
+    QVERIFY2(later, qPrintable(later.message));
+    QCOMPARE(scalar(world.workFile(QStringLiteral("netz/alle.mdb")), QStringLiteral("SELECT COUNT(*) FROM sieger")).toInt(), 1);
+}
+
+void ResultFileAtStartTest::unreadableFolderFileAndTheTeachersConfirmation()
+{
+    TestWorld world;
+    const QString share = world.workFile(QStringLiteral("netz"));
+    QVERIFY(QDir().mkpath(share));
+    SpecialFiles::plant(QStringLiteral("nowhere"), world.workFile(QStringLiteral("pfad.txt")));
+    QVERIFY(!StartupFiles::readDatabaseFolderAndCode().database);
+    // The teacher confirms a folder: the file is made there and results are stored (pfad.txt,
+    // a link to nowhere, cannot be written: the folder holds for this run).
+    TeacherSettings::View view;
+    view.enter(true);
+    view.changeFolder(share);
+    QVERIFY(QFileInfo::exists(QDir(share).filePath(QStringLiteral("alle.mdb"))));
+    QVERIFY(resultDatabase().append(sieger, anna()));
+    QCOMPARE(resultDatabase().count({sieger}).value, 1);
+    QVERIFY(!QFileInfo::exists(world.workFile(QStringLiteral("alle.mdb"))));
 }
 
 void ResultFileAtStartTest::fileThatComesBackIsUsedWithoutARestart()

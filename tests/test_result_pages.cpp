@@ -1,9 +1,11 @@
 // Long lists a page at a time, on a real file: a window of a list (limit and offset) is exactly
 // that part of the whole list in every order and grouping, the grid model reads the next pages as
-// the grid asks for them, and the evaluation screen shows a long list with its exact number of
-// rows while reading only its first page.
+// the grid asks for them, the evaluation screen shows a long list with its exact number of rows
+// while reading only its first page, and a list shown while the grid stands far down the list
+// before it shows its own first rows.
 #include "results/store/result_database.h"
 #include "results/store/result_grid_model.h"
+#include "results/store/result_schema.h"
 #include "tests/auswert_lists_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -48,6 +50,18 @@ QStringList ids(const ResultList& rows)
     }
     return out;
 }
+
+// The IDs of the first `limit` rows of the whole table in `order`, from a plain statement.
+QStringList firstIds(const QString& order, int limit)
+{
+    QStringList out;
+    withFile(ResultDatabase::filePath(), [&](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SELECT ID FROM nopp ORDER BY %1, ID LIMIT %2").arg(order).arg(limit));
+        while (q.next()) out << q.value(0).toString();
+    });
+    return out;
+}
 }
 
 class ResultPagesTest : public QObject {
@@ -58,6 +72,8 @@ private slots:
     void windowsAreSlicesOfTheWholeList();
     void modelReadsTheNextPagesWhenAsked();
     void screenShowsALongListFromItsFirstPage();
+    void aListShownAfterScrollingStartsAtItsFirstRow_data();
+    void aListShownAfterScrollingStartsAtItsFirstRow();
 };
 
 void ResultPagesTest::initTestCase()
@@ -172,6 +188,56 @@ void ResultPagesTest::screenShowsALongListFromItsFirstPage()
     a->DBGrid1_Click(300);
     QCOMPARE(v.LblNummer->text(), QStringLiteral("Die Nummer 301:"));
     QCOMPARE(state().Vorname, cell(a, 300, ResultColumn::Vorname));
+}
+
+void ResultPagesTest::aListShownAfterScrollingStartsAtItsFirstRow_data()
+{
+    QTest::addColumn<QString>("before");  // the list scrolled down
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("order");  // of the list it shows, as a plain statement gives it
+    QTest::addColumn<int>("gridBackAfterMs");  // the grid hidden meanwhile
+    const QString byDate = ResultSchema::chronologicalKey();
+    QTest::newRow("by date after the whole table") << "BtnNormal" << "BtnSortDatum" << byDate << 0;
+    QTest::newRow("by class after by date") << "BtnSortDatum" << "BtnSortKlasse" << "KlasseKey" << 0;
+    QTest::newRow("by name after by class") << "BtnSortKlasse" << "BtnSortName" << "VornameKey || NameKey" << 0;
+    QTest::newRow("the whole table after by name") << "BtnSortName" << "BtnNormal" << "ID" << 0;
+    QTest::newRow("the same list again") << "BtnSortDatum" << "BtnSortDatum" << byDate << 0;
+    QTest::newRow("a shorter list") << "BtnSortName" << "MnuAlle120" << "Punkte DESC" << 0;
+    QTest::newRow("the winners' board after its blackboard") << "BtnNormal" << "Btn60Punkte" << "Punkte DESC" << 1000;
+}
+
+// The grid scrolled far down by its scrollbar (its current row stays the first), then another
+// list of as many rows: the grid shows that list's first rows, not rows from its middle.
+void ResultPagesTest::aListShownAfterScrollingStartsAtItsFirstRow()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, control);
+    QFETCH(QString, order);
+    QFETCH(int, gridBackAfterMs);
+    TestWorld world(kNow);
+    storeManyRows();
+    Auswert* a = openFor(QStringLiteral("Kind07|Berg|5a"));
+    QVERIFY(a);
+    ListView& v = *a->view;
+    QVERIFY(trigger(a, before));
+    QScrollBar* bar = v.DBGrid1->verticalScrollBar();
+    bar->setValue(bar->maximum() * 2 / 3);
+    v.DBGrid1->viewport()->repaint();
+    QVERIFY(v.DBGrid1->rowAt(0) > kRows / 2);
+    QCOMPARE(v.currentRow(), 0);
+
+    QVERIFY(trigger(a, control));
+    world.advance(gridBackAfterMs);
+    QVERIFY(v.DBGrid1->isVisible());
+    v.DBGrid1->viewport()->repaint();
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(v.DBGrid1->indexAt(QPoint(1, 1)).row(), 0);
+    const int shown = v.DBGrid1->rowAt(v.DBGrid1->viewport()->height() - 1) + 1;
+    QVERIFY(shown > 3);
+    QStringList ids;
+    for (int i = 0; i < shown; ++i) ids << v.DBGrid1->model()->index(i, int(ResultColumn::ID)).data().toString();
+    QCOMPARE(ids, firstIds(order, shown));
+    QCOMPARE(v.lblSiegerVorname->text(), cell(a, 0, ResultColumn::Vorname));
 }
 
 QTEST_MAIN(ResultPagesTest)

@@ -183,7 +183,7 @@ QString storedTrigger(const QString& path, const QString& name)
     return scalar(path, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(name)).toString();
 }
 
-// What the rules tell the person who waits: the texts begun and the last progress.
+// What the rules tell the person who waits: the texts begun and the progress reported.
 class RecordingNotice : public BusyNotice {
 public:
     void begin(const QString& text) override { texts << text; }
@@ -192,11 +192,33 @@ public:
         done = d;
         total = t;
         ++steps;
+        reports << std::pair{d, t};
     }
     void end() override { ++ended; }
+
+    // How the bar fails to move with the work: it does not start empty or end full, goes back,
+    // changes its whole, or leaps by more than a quarter at once (a step that took no share of the
+    // bar for the time it took). Empty when it moves well.
+    QString barFault() const
+    {
+        if (reports.isEmpty()) return QStringLiteral("no progress reported");
+        const qint64 whole = reports.first().second;
+        if (whole <= 0 || reports.first().first != 0) return QStringLiteral("does not start empty");
+        for (qsizetype i = 1; i < reports.size(); ++i) {
+            const auto [d, t] = reports[i];
+            const qint64 before = reports[i - 1].first;
+            const QString at = QStringLiteral(" at report %1: %2 -> %3 of %4").arg(i).arg(before).arg(d).arg(t);
+            if (t != whole) return QStringLiteral("the whole changes") + at;
+            if (d < before) return QStringLiteral("goes back") + at;
+            if ((d - before) * 4 > whole) return QStringLiteral("leaps") + at;
+        }
+        return reports.last().first == whole ? QString() : QStringLiteral("does not end full");
+    }
+
     QStringList texts;
     qint64 done = 0, total = 0;
     int steps = 0, ended = 0;
+    QList<std::pair<qint64, qint64>> reports;  // done, total
 };
 
 // Worker mode: opens the file in `folder` and stops inside the key fill, after the keys are written.
@@ -361,6 +383,7 @@ void SchemaUpgradeTest::keysOfFewAndManyRowsAreFilledInOneGo()
     QCOMPARE(notice.ended, 1);
     QVERIFY(notice.steps >= 2);
     QCOMPARE(notice.done, notice.total);
+    QVERIFY2(notice.barFault().isEmpty(), qPrintable(notice.barFault()));
 
     QCOMPARE(scalar(path, QStringLiteral("SELECT COUNT(*) FROM nopp WHERE %1").arg(ResultSchema::missingKeyCondition())).toInt(), 0);
     withFile(path, [](QSqlDatabase& file) {
@@ -377,7 +400,7 @@ void SchemaUpgradeTest::keysOfFewAndManyRowsAreFilledInOneGo()
 }
 
 // A file another tool made, one table in the six plain columns: on opening it gets its keys,
-// every table beside it and its indexes, all filled.
+// every table beside it and its indexes, all filled; the progress bar moves with that work.
 void SchemaUpgradeTest::aFileOfAnotherToolGetsEverythingOnOpen()
 {
     TestWorld world;
@@ -392,8 +415,12 @@ void SchemaUpgradeTest::aFileOfAnotherToolGetsEverythingOnOpen()
         QSqlQuery q(file);
         QVERIFY(q.exec(QStringLiteral("INSERT INTO nopp (Vorname, Name, Klasse, Punkte, Datum) VALUES ('Ben', 'Berg', NULL, 5, '01.01.99 08:00:00')")));
     });
+    RecordingNotice notice;
+    setBusyNotice(&notice);
     ResultDatabase db;
     QVERIFY(db.open());
+    setBusyNotice(nullptr);
+    QVERIFY2(notice.barFault().isEmpty(), qPrintable(notice.barFault()));
     QVERIFY(everyCompanionRecounts(path, "another tool's file"));
     for (const ResultSchema::SchemaObject& o : ResultSchema::companions(nopp))
         QVERIFY2(scalar(path, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(o.name)).toString() ==

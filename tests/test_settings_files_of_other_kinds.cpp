@@ -145,10 +145,13 @@ void SpecialSettingsFilesTest::countAsMissingAndUnwritable()
     QCOMPARE(seen.feriendatumAfterWrite, QStringLiteral("1.7.2027"));
     QVERIFY(!seen.slotWritten);
 
-    // At start: the folder of a missing file, the result file in the working folder; an access
-    // code file that is there but cannot be read lets no code in, not even the built-in one.
+    // At start: a folder file that is there but cannot be read makes no result file anywhere (the
+    // working folder would split the results from the share); an access code file that is there
+    // but cannot be read lets no code in, not even the built-in one.
     const StartupFiles::FolderAndCode opened = StartupFiles::readDatabaseFolderAndCode();
-    QVERIFY2(opened.database, qPrintable(opened.database.message));
+    QVERIFY(!opened.database);
+    QVERIFY2(opened.database.message.contains(StartupFiles::folderFileUnreadable(world.workDir())), qPrintable(opened.database.message));
+    QVERIFY(!QFileInfo::exists(world.workFile(QStringLiteral("alle.mdb"))));
     QVERIFY(state().Datenbankpfad.isEmpty());
     QVERIFY(opened.codeFileUnreadable);
     QVERIFY(state().Geheimcode.isEmpty());

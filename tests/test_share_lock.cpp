@@ -3,7 +3,9 @@
 // is broken after the stale limit, however the holder died. Time is a stepping clock: the
 // stale limit passes at once, and the locks it drives renew only when the test says so (a
 // renewal thread on real time would make the outcome depend on how busy the machine is).
+#include "results/store/lock_owner.h"
 #include "results/store/share_lock.h"
+#include "results/store/turn_claim.h"
 #include "tests/support/smb_like_files.h"
 #include "tests/support/stepping_clock.h"
 
@@ -54,6 +56,8 @@ private slots:
     void deadEntryIsBrokenAfterTheStaleLimit();
     void shortWaitsAddUpToTheStaleLimit();
     void holderWhoseEntryWasBrokenLeavesTheNewOneAlone();
+    void leaseRunsOutWithoutARenewal();
+    void leaseEndsWhenTheEntryIsFoundAnothers();
     void renewalThreadKeepsTheEntryAlive();
     void readOnlyFolderIsNoLock();
     void liveEntryIsNeitherKeptOpenNorBroken_data();
@@ -64,6 +68,10 @@ private slots:
     void holdersNeverOverlap_data();
     void holdersNeverOverlap();
     void waiterWhoseClientKeepsOldAttributesTakesAReleasedLockSoon();
+    void waiterWhoseClientSeesReleasesLateGetsItsTurn();
+    void claimOfAWaiterThatIsGoneHoldsNobodyLong();
+    void entryOfAGoneProcessOfThisComputerIsToldApart_data();
+    void entryOfAGoneProcessOfThisComputerIsToldApart();
 
 private:
     // While a waiter waits, the holder renews its entry every renewMs of the test's clock.
@@ -124,11 +132,15 @@ void ShareLockTest::everyAcquisitionWritesItsTimeAndAFreshToken()
         QCOMPARE(lock.acquire(entry_, WaitBudget(clock_, 100)), ShareLock::Outcome::Held);
         const QList<QByteArray> lines = ownerText(entry_).split('\n');
         lock.release();
-        QCOMPARE(lines.size(), 6);
-        QVERIFY2(lines[2].startsWith("Seit: ") && lines[3].startsWith("Kennung: "), lines.join('|').constData());
-        const QDateTime since = QDateTime::fromString(QString::fromLatin1(lines[2].mid(6)), Qt::ISODate);
-        QVERIFY2(since >= before && since <= QDateTime::currentDateTime(), lines[2].constData());  // local time
-        tokens.insert(lines[3]);
+        const auto line = [&](const QByteArray& name) {
+            for (const QByteArray& l : lines)
+                if (l.startsWith(name + ": ")) return l.mid(name.size() + 2);
+            return QByteArray();
+        };
+        QVERIFY2(!line("Seit").isEmpty() && !line("Kennung").isEmpty() && line("Erneuert") == "0", lines.join('|').constData());
+        const QDateTime since = QDateTime::fromString(QString::fromLatin1(line("Seit")), Qt::ISODate);
+        QVERIFY2(since >= before && since <= QDateTime::currentDateTime(), line("Seit").constData());  // local time
+        tokens.insert(line("Kennung"));
     }
     QCOMPARE(tokens.size(), 20);
 }
@@ -223,6 +235,47 @@ void ShareLockTest::holderWhoseEntryWasBrokenLeavesTheNewOneAlone()
     QCOMPARE(entriesIn(dir_->path()), QStringList());
 }
 
+void ShareLockTest::leaseRunsOutWithoutARenewal()
+{
+    ShareLock holder;
+    renewedByTheTest(holder);
+    QCOMPARE(holder.acquire(entry_, WaitBudget(clock_, 100)), ShareLock::Outcome::Held);
+    const qint64 lease = ShareLock::leaseMs(holder.timing());
+    // Shorter than the time a waiter needs to see the entry unchanged before it breaks it.
+    QVERIFY(lease < holder.timing().staleMs - 2 * holder.timing().renewMs);
+    clock_.advance(lease - 1);
+    QVERIFY(holder.leaseHolds());
+    holder.renew();  // reached the share: the lease counts from here
+    clock_.advance(lease - 1);
+    QVERIFY(holder.leaseHolds());
+    clock_.advance(1);
+    QVERIFY(!holder.leaseHolds());
+    // Woken up past its lease, the holder's renewal writes nothing, though the entry is still its own.
+    const QByteArray text = ownerText(entry_);
+    holder.renew();
+    QCOMPARE(ownerText(entry_), text);
+    QVERIFY(!holder.leaseHolds());
+    holder.release();
+    QCOMPARE(entriesIn(dir_->path()), QStringList());
+}
+
+void ShareLockTest::leaseEndsWhenTheEntryIsFoundAnothers()
+{
+    ShareLock holder;
+    renewedByTheTest(holder);
+    QCOMPARE(holder.acquire(entry_, WaitBudget(clock_, 100)), ShareLock::Outcome::Held);
+    writeDeadEntry(entry_);  // another workstation's entry in its place
+    const QByteArray others = ownerText(entry_);
+    holder.renew();
+    QVERIFY(!holder.leaseHolds());
+    QCOMPARE(ownerText(entry_), others);
+    holder.renew();  // and stays so
+    QCOMPARE(ownerText(entry_), others);
+    QVERIFY(!holder.stillOurs());
+    holder.release();
+    QCOMPARE(ownerText(entry_), others);
+}
+
 void ShareLockTest::renewalThreadKeepsTheEntryAlive()
 {
     ShareLock holder;
@@ -282,7 +335,11 @@ void ShareLockTest::liveEntryIsNeitherKeptOpenNorBroken()
     renewMeanwhile(holder);
     QCOMPARE(waiter.acquire(entry_, WaitBudget(clock_, 3 * holder.timing().staleMs)), ShareLock::Outcome::Busy);
     QCOMPARE(waiterFiles.renames.load(), 0);
-    if (!oldAttributes) QCOMPARE(waiterFiles.readOpens.load(), 0);
+    // Where the attributes show each renewal, the waiter reads the entry only after it has not
+    // changed for a moment (whether it names a process of this computer that is gone): at most
+    // once between two renewals, never while the holder would release it at once.
+    const int renewals = 3 * holder.timing().staleMs / holder.timing().renewMs;
+    if (!oldAttributes) QVERIFY2(waiterFiles.readOpensOf(entry_) <= renewals + 1, qPrintable(QString::number(waiterFiles.readOpensOf(entry_))));
     QVERIFY(holder.stillOurs());
     holder.release();
     QCOMPARE(entriesIn(dir_->path()), QStringList());
@@ -395,6 +452,83 @@ void ShareLockTest::waiterWhoseClientKeepsOldAttributesTakesAReleasedLockSoon()
     QVERIFY2(after <= ShareLock::textLookMs + 50, qPrintable(QString::number(after)));
     waiter.release();
     QCOMPARE(entriesIn(dir_->path()), QStringList());
+}
+
+void ShareLockTest::waiterWhoseClientSeesReleasesLateGetsItsTurn()
+{
+    // A workstation whose programs store back to back takes the lock again at once after each
+    // release, while the waiter's client (sshfs) shows the entry for long after it went.
+    SmbLikeFiles lateFiles;
+    lateFiles.keepFirstAttributes = true;
+    ShareLock busy, late;
+    renewedByTheTest(busy, late);
+    late.setFiles(lateFiles);
+    QCOMPARE(busy.acquire(entry_, WaitBudget(clock_, 100)), ShareLock::Outcome::Held);
+    int turnsOfTheBusyOne = 0;
+    qint64 heldSince = clock_.nowMs();
+    clock_.onPause = [&](qint64 now) {
+        if (busy.isHeld() && now - heldSince < 30) return;  // an append takes a moment
+        busy.release();
+        // A program of that workstation asks at once, as a program just started does: its wait is 0.
+        if (busy.acquire(entry_, WaitBudget(clock_, 0)) == ShareLock::Outcome::Held) {
+            heldSince = now;
+            ++turnsOfTheBusyOne;
+        }
+    };
+    const qint64 start = clock_.nowMs();
+    QCOMPARE(late.acquire(entry_, WaitBudget(clock_, 60000)), ShareLock::Outcome::Held);
+    const qint64 waited = clock_.nowMs() - start;
+    clock_.onPause = nullptr;
+    // It claimed its turn after half a second; the busy one stored meanwhile and then gave way.
+    QVERIFY2(waited >= TurnClaim::claimAfterMs && waited < 2000, qPrintable(QString::number(waited)));
+    QVERIFY(turnsOfTheBusyOne > 3);
+    QVERIFY(!busy.isHeld());
+    late.release();
+    QCOMPARE(entriesIn(dir_->path()), QStringList());  // no claim is left either
+}
+
+void ShareLockTest::claimOfAWaiterThatIsGoneHoldsNobodyLong()
+{
+    QFile claim(entry_ + QStringLiteral("-wartet"));
+    QVERIFY(claim.open(QIODevice::WriteOnly));
+    claim.write("Kennung: abc\nWartet: 4000\n");
+    claim.close();
+    ShareLock lock;
+    renewedByTheTest(lock);
+    const qint64 start = clock_.nowMs();
+    QCOMPARE(lock.acquire(entry_, WaitBudget(clock_, 10000)), ShareLock::Outcome::Held);
+    const qint64 waited = clock_.nowMs() - start;
+    QVERIFY2(waited >= TurnClaim::staleMs && waited < TurnClaim::staleMs + 500, qPrintable(QString::number(waited)));
+    lock.release();
+    QCOMPARE(entriesIn(dir_->path()), QStringList());
+}
+
+void ShareLockTest::entryOfAGoneProcessOfThisComputerIsToldApart_data()
+{
+    const QByteArray ours = LockOwner::head();
+    auto field = [&](const QByteArray& name) {
+        for (const QByteArray& line : ours.split('\n'))
+            if (line.startsWith(name + ": ")) return line.mid(name.size() + 2);
+        return QByteArray();
+    };
+    const QByteArray computer = "Kennzeichen: " + field("Kennzeichen") + "\n";
+    const QByteArray started = "Prozessstart: " + field("Prozessstart") + "\n";
+    QTest::addColumn<QByteArray>("owner");
+    QTest::addColumn<bool>("gone");
+    QTest::newRow("this process") << ours << false;
+    QTest::newRow("a process number nobody has") << "Rechner: x\nProzess: 999999999\n" + computer + started << true;
+    QTest::newRow("this number, started at another time") << "Rechner: x\nProzess: " + field("Prozess") + "\n" + computer + "Prozessstart: 1\n" << true;
+    QTest::newRow("another computer (another boot)") << "Rechner: x\nProzess: 999999999\nKennzeichen: a b c\n" + started << false;
+    QTest::newRow("an older version's entry") << QByteArray("Rechner: pc-07\nProzess: 4711\nSeit: 2026-12-17T09:59:00\n") << false;
+    QTest::newRow("not an entry at all") << QByteArray("(keine Sperre)") << false;
+}
+
+void ShareLockTest::entryOfAGoneProcessOfThisComputerIsToldApart()
+{
+    QFETCH(QByteArray, owner);
+    QFETCH(bool, gone);
+    if (!LockOwner::head().contains("Kennzeichen: ")) QSKIP("this system tells no boot apart");
+    QCOMPARE(LockOwner::namesAGoneProcessHere(owner), gone);
 }
 
 QTEST_GUILESS_MAIN(ShareLockTest)

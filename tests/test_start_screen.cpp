@@ -223,8 +223,11 @@ void StartScreenTest::settingsFiles()
     else QVERIFY(AccessCode::matches(state().Geheimcode, code));
     QVERIFY(!AccessCode::matches(state().Geheimcode, code + u'x'));
     QVERIFY(code == AccessCode::builtInDefault() || !AccessCode::matches(state().Geheimcode, AccessCode::builtInDefault()));
-    // No message at start, but for a named folder: none of these holds the result file (or exists).
-    QCOMPARE(world.boxes().size(), folder.isEmpty() ? 0 : 1);
+    // No message at start, but for a named folder (none of these holds the result file, or
+    // exists) and for a folder file that cannot be read (where the results lie is not known).
+    const bool told = !folder.isEmpty() || pfad == kUnreadable;
+    QCOMPARE(world.boxes().size(), told ? 1 : 0);
+    if (pfad == kUnreadable) QVERIFY2(world.boxes().first().contains(QStringLiteral("„pfad.txt“")), qPrintable(world.boxes().first()));
 }
 
 void StartScreenTest::hashedAccessCodeIsRead()
@@ -292,7 +295,10 @@ void StartScreenTest::fifosInPlaceOfTheFilesBlockNothing()
     world.advance(2000);
     QVERIFY(state().Datenbankpfad.isEmpty());
     QCOMPARE(state().Kommentare[1], defaultKommentar(1));
-    QVERIFY(world.boxes().isEmpty());
+    // The one message: where the results lie is not known (pfad.txt cannot be read).
+    QCOMPARE(world.boxes().size(), 1);
+    QVERIFY2(world.boxes().first().contains(QStringLiteral("„pfad.txt“")), qPrintable(world.boxes().first()));
+    world.clearRecords();
 
     QTest::keyClick(s->names->txtVorname, Qt::Key_F2);  // the last player: none
     QCOMPARE(s->names->txtVorname->text(), QString());

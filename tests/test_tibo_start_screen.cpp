@@ -311,8 +311,11 @@ void TiboStartScreenTest::settingsFiles()
     QCOMPARE(s->names->Lehrer_erkennen(), !code.isNull());
     s->names->txtFamilienname->setText(code + u'x');
     QVERIFY(!s->names->Lehrer_erkennen());
-    // No message at start, but for a named folder: none of these holds the result file (or exists).
-    QCOMPARE(world.boxes().size(), folder.isEmpty() ? 0 : 1);
+    // No message at start, but for a named folder (none of these holds the result file, or
+    // exists) and for a folder file that cannot be read (where the results lie is not known).
+    const bool told = !folder.isEmpty() || pfad == kUnreadable;
+    QCOMPARE(world.boxes().size(), told ? 1 : 0);
+    if (pfad == kUnreadable) QVERIFY2(world.boxes().first().contains(QStringLiteral("„pfad.txt“")), qPrintable(world.boxes().first()));
 }
 
 void TiboStartScreenTest::holidayFile_data()

@@ -10,7 +10,9 @@
 // Everything runs inside the caller's write transaction: a fill that is cut off (a killed
 // program, a failed statement) leaves the file as it was, and the next read fills again.
 // While it runs, the person sees the wait cursor and, after a moment, a German window with a
-// bar (busy_notice.h).
+// bar (busy_notice.h) that moves with the work: each step takes the share of the bar that it
+// takes of the time (by its kind and the table's rows), and a long statement tells from inside
+// how far it is (the rows keyed, or the engine's steps against those its rows need).
 #include "results/store/wait_clock.h"
 
 #include <QSqlDatabase>

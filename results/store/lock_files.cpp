@@ -1,5 +1,7 @@
 #include "results/store/lock_files.h"
 
+#include <QFile>
+
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,6 +17,33 @@ int LockFiles::rmdir(const char* path) { return ::rmdir(path); }
 int LockFiles::rename(const char* from, const char* to) { return ::rename(from, to); }
 int LockFiles::mkdir(const char* path, mode_t mode) { return ::mkdir(path, mode); }
 FileSystemKind::ClientHabits LockFiles::habits(const QString& folder) { return FileSystemKind::habits(folder); }
+
+std::optional<QByteArray> LockFiles::readText(const QString& path, bool* keepAtime)
+{
+    constexpr qsizetype most = 4096;
+    const QByteArray name = native(path);
+    constexpr int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW;
+    const bool noAtime = keepAtime && *keepAtime;
+    int fd = open(name.constData(), noAtime ? flags | O_NOATIME : flags);
+    if (fd < 0 && noAtime) {
+        fd = open(name.constData(), flags);
+        if (fd >= 0) *keepAtime = false;
+    }
+    if (fd < 0) return std::nullopt;
+    QByteArray text;
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        text.resize(most);
+        const ssize_t n = read(fd, text.data(), size_t(text.size()));
+        text.resize(n > 0 ? qsizetype(n) : 0);
+    } else {
+        text = "(keine Sperre)";
+    }
+    close(fd);
+    return text;
+}
+
+QByteArray LockFiles::native(const QString& path) { return QFile::encodeName(path); }
 
 LockFiles& LockFiles::system()
 {

@@ -2,8 +2,10 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 #include <sqlite3.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ReopeningVfs {
@@ -26,9 +28,39 @@ struct File {
     // it in some hundred pieces, each a round trip to the server on a client that writes through.
     std::vector<char>* gathered;
     sqlite3_int64 gatheredAt;
+    WriteGuard* guard;  // asked before each change; nullptr: none
+    bool written;       // the current write transaction has written the file itself
 };
 
 File* self(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
+
+// The guards by the number their connections name in the URI. Never destroyed: the program's
+// result database forgets its guard when it ends, after other statics have gone.
+std::mutex guardsMutex;
+std::map<sqlite3_int64, WriteGuard*>& guards()
+{
+    static auto* known = new std::map<sqlite3_int64, WriteGuard*>();
+    return *known;
+}
+
+WriteGuard* guardNamed(const char* path)
+{
+    const sqlite3_int64 number = sqlite3_uri_int64(path, "schutz", 0);
+    if (number == 0) return nullptr;
+    std::lock_guard lock(guardsMutex);
+    const auto it = guards().find(number);
+    return it == guards().end() ? nullptr : it->second;
+}
+
+// The open database files, so that the deletion of a journal finds its database's guard.
+std::mutex openMutex;
+std::set<File*>& openDatabases()
+{
+    static auto* files = new std::set<File*>();
+    return *files;
+}
+
+bool mayChange(const File* f) { return !f->guard || f->guard->mayWrite(); }
 
 int ensureOpen(File* f)
 {
@@ -44,6 +76,10 @@ int ensureOpen(File* f)
 int flush(File* f)
 {
     if (!f->gathered || f->gathered->empty()) return SQLITE_OK;
+    if (!mayChange(f)) {
+        f->gathered->clear();
+        return SQLITE_IOERR_WRITE;
+    }
     const int rc = f->real->pMethods->xWrite(f->real, f->gathered->data(), int(f->gathered->size()), f->gatheredAt);
     f->gathered->clear();
     return rc;
@@ -63,6 +99,10 @@ int close(sqlite3_file* file)
     closeReal(f);
     delete f->gathered;
     f->gathered = nullptr;
+    if (f->reopens) {
+        std::lock_guard lock(openMutex);
+        openDatabases().erase(f);
+    }
     return rc;
 }
 
@@ -74,6 +114,14 @@ int onReal(sqlite3_file* file, Call call)
     if (const int rc = ensureOpen(f); rc != SQLITE_OK) return rc;
     if (const int rc = flush(f); rc != SQLITE_OK) return rc;
     return call(f->real);
+}
+
+// A change of the file: only what its guard allows reaches it.
+template <typename Call>
+int changeReal(sqlite3_file* file, int refused, Call call)
+{
+    if (!mayChange(self(file))) return refused;
+    return onReal(file, call);
 }
 
 int read(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset)
@@ -94,15 +142,17 @@ int write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offs
         f->gathered->insert(f->gathered->end(), bytes, bytes + amount);
         return SQLITE_OK;
     }
-    return onReal(file, [&](sqlite3_file* r) { return r->pMethods->xWrite(r, buffer, amount, offset); });
+    const int rc = changeReal(file, SQLITE_IOERR_WRITE, [&](sqlite3_file* r) { return r->pMethods->xWrite(r, buffer, amount, offset); });
+    if (rc == SQLITE_OK && f->reopens && !std::exchange(f->written, true) && f->guard) f->guard->firstPageWritten();
+    return rc;
 }
 int truncate(sqlite3_file* f, sqlite3_int64 size)
 {
-    return onReal(f, [&](sqlite3_file* r) { return r->pMethods->xTruncate(r, size); });
+    return changeReal(f, SQLITE_IOERR_TRUNCATE, [&](sqlite3_file* r) { return r->pMethods->xTruncate(r, size); });
 }
 int sync(sqlite3_file* f, int flags)
 {
-    return onReal(f, [&](sqlite3_file* r) { return r->pMethods->xSync(r, flags); });
+    return changeReal(f, SQLITE_IOERR_FSYNC, [&](sqlite3_file* r) { return r->pMethods->xSync(r, flags); });
 }
 int fileSize(sqlite3_file* f, sqlite3_int64* size)
 {
@@ -132,6 +182,7 @@ int unlock(sqlite3_file* file, int level)
     }
     const int rc = f->real->pMethods->xUnlock(f->real, level);
     if (rc == SQLITE_OK) f->lock = level;
+    if (level <= SQLITE_LOCK_SHARED) f->written = false;
     // Everything written is synced by now: closed, so the next transaction opens it anew.
     if (rc == SQLITE_OK && level == SQLITE_LOCK_NONE && f->reopens) closeReal(f);
     return rc;
@@ -146,6 +197,8 @@ int fileControl(sqlite3_file* file, int op, void* arg)
     }
     // Asked between transactions (whether the file moved, size hints): nothing to tell.
     if (!f->open) return SQLITE_NOTFOUND;
+    // A size hint may make the file longer.
+    if (op == SQLITE_FCNTL_SIZE_HINT && !mayChange(f)) return SQLITE_IOERR_TRUNCATE;
     if (const int rc = flush(f); rc != SQLITE_OK) return rc;
     return f->real->pMethods->xFileControl(f->real, op, arg);
 }
@@ -211,9 +264,52 @@ int open(sqlite3_vfs* vfs, const char* path, sqlite3_file* file, int flags, int*
     f->characteristics = f->real->pMethods->xDeviceCharacteristics(f->real);
     f->gathered = (flags & SQLITE_OPEN_MAIN_JOURNAL) ? new std::vector<char>() : nullptr;
     f->gatheredAt = 0;
+    f->guard = nullptr;
+    f->written = false;
+    if (f->reopens) {
+        f->guard = guardNamed(path);
+        std::lock_guard lock(openMutex);
+        openDatabases().insert(f);
+    } else if (flags & SQLITE_OPEN_MAIN_JOURNAL) {
+        // The journal is under its database's guard.
+        sqlite3_file* database = sqlite3_database_file_object(path);
+        if (database && database->pMethods == &methods) f->guard = self(database)->guard;
+    }
     f->base.pMethods = &methods;
     return SQLITE_OK;
 }
+
+// Deleting a database's journal (the end of a commit, or of a rollback) is a change of that
+// database: SQLite names the journal by the pointer it got with the database's name.
+int remove(sqlite3_vfs* vfs, const char* path, int syncDirectory)
+{
+    WriteGuard* guard = nullptr;
+    {
+        std::lock_guard lock(openMutex);
+        for (File* f : openDatabases())
+            if (sqlite3_filename_journal(f->path) == path) guard = f->guard;
+    }
+    if (guard && !guard->mayWrite()) return SQLITE_IOERR_DELETE;
+    sqlite3_vfs* below = static_cast<sqlite3_vfs*>(vfs->pAppData);
+    return below->xDelete(below, path, syncDirectory);
+}
+}
+
+QString guardParameter(WriteGuard& guard)
+{
+    static sqlite3_int64 numbers = 0;
+    std::lock_guard lock(guardsMutex);
+    for (const auto& [number, known] : guards())
+        if (known == &guard) return QStringLiteral("schutz=%1").arg(number);
+    guards()[++numbers] = &guard;
+    return QStringLiteral("schutz=%1").arg(numbers);
+}
+
+void forget(WriteGuard& guard)
+{
+    std::lock_guard lock(guardsMutex);
+    for (auto it = guards().begin(); it != guards().end();)
+        it = it->second == &guard ? guards().erase(it) : std::next(it);
 }
 
 QString over(const QString& base)
@@ -231,6 +327,7 @@ QString over(const QString& base)
         r.vfs.pNext = nullptr;
         r.vfs.szOsFile = int(sizeof(File)) + under->szOsFile;
         r.vfs.xOpen = open;
+        r.vfs.xDelete = remove;
         r.vfs.pAppData = under;
         sqlite3_vfs_register(&r.vfs, 0);
         it = made().find(below);

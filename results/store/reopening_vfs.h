@@ -10,11 +10,31 @@
 // The rollback journal's writes are gathered until SQLite syncs or reads it, and written in one
 // go: a client that writes through (smbnetfs) takes a round trip for each of the hundreds of
 // small writes of a transaction. Other files pass through unchanged.
+//
+// A connection may name a WriteGuard: then every change of the database file and its journal
+// (write, truncate, sync, delete, and SQLite's own rollback) first asks it, and a change it
+// refuses fails without reaching the file. The result database refuses once its lock on the
+// share may have been broken: a workstation that froze in the middle of a commit and wakes up
+// after another one broke its lock and stored rows writes nothing over them.
 #include <QString>
 
 struct sqlite3;
 
 namespace ReopeningVfs {
+class WriteGuard {
+public:
+    virtual ~WriteGuard() = default;
+    // Asked right before each change of the file or its journal, in the thread that changes it.
+    virtual bool mayWrite() = 0;
+    // A commit has written its first page of the file itself (its journal is on the disk).
+    virtual void firstPageWritten() {}
+};
+
+// The URI parameter ("schutz=<n>") that puts the files a connection opens under `guard`; the
+// guard is known until forget().
+QString guardParameter(WriteGuard& guard);
+void forget(WriteGuard& guard);
+
 // The name of the VFS that reopens the files of `base` (empty: SQLite's default); made at its
 // first use.
 QString over(const QString& base);

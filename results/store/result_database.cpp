@@ -4,6 +4,7 @@
 #include "common/rules/game_state.h"
 #include "common/rules/paths.h"
 #include "results/store/key_fill.h"
+#include "results/store/left_journal.h"
 #include "results/store/prefix_match.h"
 #include "results/store/reopening_vfs.h"
 #include "results/store/result_database_texts.h"
@@ -59,7 +60,11 @@ ResultDatabase::ResultDatabase() : lock_(std::make_unique<ShareLock>())
     QSqlDatabase::contains(connection_);
 }
 
-ResultDatabase::~ResultDatabase() { close(); }
+ResultDatabase::~ResultDatabase()
+{
+    close();
+    ReopeningVfs::forget(*this);
+}
 
 QString ResultDatabase::filePath() { return filePath(state().Datenbankpfad, edition().databaseFile); }
 
@@ -104,34 +109,52 @@ Result ResultDatabase::access(const QString& action, Body body, bool mayCreate, 
         close();
         mayCreate = true;
     }
+    if (folderCheck_) {
+        if (const DbStatus s = folderCheck_(); !s) return Result(failed(action, s.message));
+        folderCheck_ = nullptr;
+    }
     // A finished game waits as long as it takes a dead workstation's lock to be broken (and
-    // more), with the wait shown; every other call waits the busy timeout.
+    // more); every other call waits the busy timeout. Every wait is shown: the wait cursor at
+    // once, the window with its bar a moment later.
     ShownWait shown(*clock_, QStringLiteral("Bitte warten …"));
-    waitUntil_ = wait == AppendWait::UntilStored ? WaitBudget(shown, finishedGameWaitMs) : WaitBudget(*clock_, busyTimeoutMs_);
+    callWait_ = WaitBudget(shown, wait == AppendWait::UntilStored ? finishedGameWaitMs : busyTimeoutMs_);
     corruptTried_ = false;
     for (int pauseMs = 20;; pauseMs = std::min(2 * pauseMs, 1000)) {
         transient_ = false;
+        writesRefused_ = false;
+        waitUntil_ = callWait_;
         const DbStatus begun = beginAccess(mayCreate);
         Result result = begun ? body() : Result(begun);
+        if (writesRefused_ && !result.ok()) {
+            // Our lease on the lock ran out in the middle (the workstation froze): nothing more
+            // reached the file, and the call is made again under a lock taken afresh.
+            transient_ = true;
+            result = Result(DbStatus::failure(ResultDatabaseTexts::lockLost));
+        }
         endAccess();
         if (result.ok()) return result;
-        if (!transient_ || waitUntil_.hasExpired()) return Result(failed(action, result.message));
+        if (!transient_ || callWait_.hasExpired()) return Result(failed(action, result.message));
         // Whatever the engine holds of the failed try goes; the next try opens the file anew,
         // after a pause that grows while the share keeps failing.
         disconnect();
-        waitUntil_.pause(pauseMs);
+        callWait_.pause(pauseMs);
     }
 }
 
 DbStatus ResultDatabase::beginAccess(bool mayCreate)
 {
+    const QString path = filePath();
+    // Where there is no file to open, nothing is made beside it, not even the lock entry (the bare
+    // mount point of a share that is away): the opening tells why.
+    if (const ResultFile::Info info = ResultFile::inspect(path); !mayCreate && (info.kind != ResultFile::Kind::Regular || info.size == 0))
+        return ensureOpen(false);
     if (useShareLock_) {
-        const QString path = filePath();
         switch (lock_->acquire(path + QStringLiteral("-sperre"), waitUntil_)) {
         case ShareLock::Outcome::Held:
             lockHeld_ = true;
             break;
         case ShareLock::Outcome::ReadOnly:  // nobody can write there: reading needs no lock, writing fails anyway
+            folderReadOnly_ = true;
             break;
         case ShareLock::Outcome::Busy:
             return DbStatus::failure(SqliteFailure::busyReason());
@@ -144,20 +167,48 @@ DbStatus ResultDatabase::beginAccess(bool mayCreate)
             return DbStatus::failure(ResultDatabaseTexts::lockUnremovable(path + QStringLiteral("-sperre"), lock_->unremovableOwner()));
         }
     }
+    // While our entry is taken, SQLite's own lock is waited for a short while only (sqliteLockWaitMs).
+    if (lockHeld_) waitUntil_ = WaitBudget(callWait_.clock(), std::min<qint64>(sqliteLockWaitMs, callWait_.remainingMs()));
     // Close-to-open: on a share the file is opened by each transaction, now that the lock is
     // ours, so its client reads the file as it is now, never pages it cached before another
     // workstation wrote (reopening_vfs.h).
-    return ensureOpen(mayCreate);
+    if (const DbStatus s = ensureOpen(mayCreate); !s) return s;
+    rollBackLeftJournal(path);  // behind a connection kept open
+    return DbStatus::success();
+}
+
+void ResultDatabase::rollBackLeftJournal(const QString& path)
+{
+    if (LeftJournal::liesBeside(path))
+        LeftJournal::rollBackShown(ResultFile::sqliteUri(path, sqliteParameters(QStringLiteral("mode=rw"))), sqliteLockWaitMs);
 }
 
 void ResultDatabase::endAccess()
 {
     // Everything is committed (and so synced), and on a share the file closed with the last
     // transaction, before the lock goes, so that the next workstation opens a file that holds all
-    // of it. A statement left running would keep it open: then the connection goes.
-    if (reopensFile() && ReopeningVfs::holdsFileOpen(SqliteReads::handleOf(connection()))) disconnect();
+    // of it. A statement left running would keep it open: then the connection goes. So does a
+    // connection one of whose changes was refused: its engine may hold pages of a file that
+    // another workstation has written since.
+    if (writesRefused_ || (reopensFile() && ReopeningVfs::holdsFileOpen(SqliteReads::handleOf(connection())))) disconnect();
     if (lockHeld_) lock_->release();
     lockHeld_ = false;
+    folderReadOnly_ = false;
+}
+
+bool ResultDatabase::mayWrite()
+{
+    // The benchmark of an append without the lock guards nothing; a folder nobody can write
+    // needs no guard either.
+    if (!useShareLock_ || folderReadOnly_) return true;
+    if (lockHeld_ && lock_->leaseHolds()) return true;
+    writesRefused_ = true;
+    return false;
+}
+
+void ResultDatabase::firstPageWritten()
+{
+    if (insideCommit_) insideCommit_();
 }
 
 bool ResultDatabase::reopensFile() const
@@ -186,11 +237,17 @@ DbStatus ResultDatabase::sqlFailure(const QSqlError& error)
     // may have shown an old length of the file (sshfs keeps it for a moment after another
     // workstation's commit); a damaged file stays so and is reported.
     const bool corruptOnShare = reopensFile() && SqliteFailure::isCorrupt(error) && !std::exchange(corruptTried_, true);
-    transient_ = SqliteFailure::isTransient(error) || corruptOnShare;
+    // SQLite's lock held past sqliteLockWaitMs while ours is taken: ours is given back for a while.
+    const bool busyBehindOurLock = lockHeld_ && SqliteFailure::isBusy(error);
+    transient_ = SqliteFailure::isTransient(error) || corruptOnShare || busyBehindOurLock;
     return DbStatus::failure(SqliteFailure::germanReason(error));
 }
 
-DbStatus ResultDatabase::open() { return open(true); }
+DbStatus ResultDatabase::open()
+{
+    folderCheck_ = nullptr;
+    return open(true);
+}
 
 DbStatus ResultDatabase::openAtStart() { return open(state().Datenbankpfad.isEmpty()); }
 
@@ -221,6 +278,8 @@ DbStatus ResultDatabase::openConnection(const QString& path, bool isNew)
 {
     if (!QSqlDatabase::isDriverAvailable(driverName))
         return DbStatus::failure(QStringLiteral("Der SQLite-Treiber von Qt fehlt auf diesem Rechner."));
+    // What a workstation that died in the middle of a commit left is put back first, with the wait shown.
+    if (!isNew) rollBackLeftJournal(path);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(driverName, connection_);
         // "rw" never creates a file: one that vanishes between the look and the opening stays gone.
@@ -281,8 +340,11 @@ DbStatus ResultDatabase::checkTable(const QString& table, bool forWriting) const
 
 QSqlDatabase ResultDatabase::connection() const { return QSqlDatabase::database(connection_, false); }
 
-// After a commit that failed on an I/O error: whether the row went in after all (the ID it got,
-// with its values), so that trying again stores it once.
+// After a commit that failed on an I/O error, on a new connection under a lock taken afresh (a
+// connection whose commit failed may still show its own pages): whether the row went in after
+// all (the ID it got, with its values), so that trying again stores it once. A try whose commit
+// was refused wrote nothing more, and a half commit is rolled back by whoever opens the file next,
+// so a row found by its ID is there once.
 bool ResultDatabase::rowStored(const QString& table, qint64 id, const QVariantList& binds)
 {
     QSqlQuery q(connection());

@@ -33,12 +33,14 @@
 #include "results/store/result_sql.h"
 #include "results/store/sqlite_reads.h"
 
+#include "results/store/reopening_vfs.h"
 #include "results/store/result_file.h"
 #include "results/store/wait_clock.h"
 
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -52,10 +54,10 @@ struct ResultPage {
     QVariantList firstKey, lastKey;
 };
 
-class ResultDatabase {
+class ResultDatabase : private ReopeningVfs::WriteGuard {
 public:
     ResultDatabase();
-    ~ResultDatabase();
+    ~ResultDatabase() override;
     ResultDatabase(const ResultDatabase&) = delete;
     ResultDatabase& operator=(const ResultDatabase&) = delete;
 
@@ -76,6 +78,11 @@ public:
     DbStatus openAtStart();
     // Closes the file and forgets it: the next open() starts anew.
     void close();
+    // Where the file lies is not known (the settings file that names its folder is there but cannot
+    // be read): every call first asks `check`, and fails with its reason until the check finds the
+    // folder; open() (the teacher sets or confirms a folder) ends it. Nothing is made or stored
+    // meanwhile.
+    void setFolderCheck(std::function<DbStatus()> check) { folderCheck_ = std::move(check); }
 
     // How long an append waits for the other workstations.
     enum class AppendWait {
@@ -108,10 +115,18 @@ public:
     // How long a call waits for other workstations' locks and transactions before it gives up
     // (10 s); a lock whose holder stopped renewing it is waited out to its stale limit.
     void setBusyTimeoutMs(int ms);
+    // How long a holder of the lock on the share waits for SQLite's own lock on the file before it
+    // gives the entry on the share back and waits for its turn again: a process that holds
+    // SQLite's lock without our entry (a frozen workstation whose entry was broken, another tool)
+    // must not keep the whole class waiting behind this one.
+    static constexpr int sqliteLockWaitMs = 2000;
     // The Qt connection name (tests and tools that inspect the open file).
     QString connectionName() const { return connection_; }
     // Tests: runs inside every append's transaction, after the row was written and before the commit.
     void setInsideAppendHook(std::function<void()> hook) { insideAppend_ = std::move(hook); }
+    // Tests: runs in the middle of a commit on a share, when its journal is on the disk and the
+    // first page of the file is written (a workstation that freezes there).
+    void setInsideCommitHook(std::function<void()> hook) { insideCommit_ = std::move(hook); }
     // Tests: the next call opens the file as open() does, creating it (a program world whose
     // start-up open comes with its first call, after the test has set Datenbankpfad).
     void startAtFirstCall() { startAtFirstCall_ = true; }
@@ -137,6 +152,11 @@ private:
     Result access(const QString& action, Body body, bool mayCreate = false, AppendWait wait = AppendWait::Usual);
     DbStatus beginAccess(bool mayCreate);  // the share lock taken, the file open
     void endAccess();
+    // Whether a change of the file and its journal may reach it now (asked by the reopening VFS):
+    // only while our lease on the share's lock holds.
+    bool mayWrite() override;
+    void rollBackLeftJournal(const QString& path);  // a journal a dead workstation left, with the wait shown
+    void firstPageWritten() override;
     DbStatus open(bool mayCreate);
     DbStatus ensureOpen(bool mayCreate);
     // A table of the catalogue and a file name the system can take, looked at before the call
@@ -179,18 +199,23 @@ private:
     ResultFile::Folder runFolder_;
     int busyTimeoutMs_ = 10000;
     WaitClock* clock_ = &WaitClock::real();
-    WaitBudget waitUntil_;  // the end of the current call's wait for other workstations
+    WaitBudget callWait_;   // the end of the current call's wait for other workstations
+    WaitBudget waitUntil_;  // the end of the current step's wait: the lock on the share, then SQLite's
     bool startAtFirstCall_ = false;
     bool transient_ = false;  // the current try failed in a way that another try may not
     bool corruptTried_ = false;  // the current call read the file as damaged once already
     QString vfs_;
     bool useShareLock_ = true;
     bool lockHeld_ = false;
+    bool folderReadOnly_ = false;  // no lock could be made: nobody can write the file either
+    std::atomic<bool> writesRefused_{false};  // a change of the file was refused in the current try
     ConnectionRule connectionRule_ = ConnectionRule::ByFileSystem;
     bool onLocalDisk_ = true;  // the opened file's folder is on a local disk
     std::unique_ptr<ShareLock> lock_;
     SqliteStatements statements_;  // of the open connection
     std::function<void()> insideAppend_;
+    std::function<void()> insideCommit_;
+    std::function<DbStatus()> folderCheck_;
     std::function<void(const QString&, const QVariantList&)> readObserver_;
 };
 

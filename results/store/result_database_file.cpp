@@ -183,6 +183,8 @@ DbStatus ResultDatabase::checkOwner(const QString& path)
 
 QString ResultDatabase::sqliteParameters(const QString& mode) const
 {
-    const QString vfs = reopensFile() ? ReopeningVfs::over(vfs_) : vfs_;
-    return vfs.isEmpty() ? mode : mode + QStringLiteral("&vfs=") + vfs;
+    if (!reopensFile()) return vfs_.isEmpty() ? mode : mode + QStringLiteral("&vfs=") + vfs_;
+    // On a share every change of the file asks whether our lease still holds.
+    return mode + QStringLiteral("&vfs=") + ReopeningVfs::over(vfs_) + u'&' +
+           ReopeningVfs::guardParameter(const_cast<ResultDatabase&>(*this));
 }

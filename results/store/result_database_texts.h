@@ -43,12 +43,15 @@ inline QString lockUnremovable(const QString& entry, const QByteArray& owner)
 
 inline QString folderMissing(const QString& folder)
 {
-    return QStringLiteral("Den Ordner %1 gibt es nicht. Bitte den Datenbankordner in den Einstellungen prüfen.").arg(shownPath(folder));
+    return QStringLiteral("Den Ordner %1 gibt es nicht. Liegt er auf einem Netzlaufwerk, ist es vielleicht gerade nicht verbunden. "
+                          "Bitte das Netzlaufwerk und den Datenbankpfad in den Lehrereinstellungen prüfen.")
+        .arg(shownPath(folder));
 }
 inline QString otherFolder(const QString& folder)
 {
     return QStringLiteral("Der Datenbankordner %1 ist nicht mehr der Ordner, der beim Öffnen da war (ist das Netzlaufwerk getrennt "
-                          "worden?). Dort wird nichts gespeichert. Bitte das Netzlaufwerk prüfen und das Programm neu starten.")
+                          "worden?). Dort wird nichts gespeichert. Bitte das Netzlaufwerk prüfen: Sobald es wieder verbunden ist, "
+                          "geht es ohne Neustart weiter.")
         .arg(shownPath(folder));
 }
 inline QString vanished(const QString& path)

@@ -22,10 +22,9 @@ void ResultGridModel::setRows(ResultList firstRows, int total, PageReader readPa
     if (firstRows.size() > perPage) firstRows.resize(perPage);  // the rest comes as the grid asks
     const int first = int(firstRows.size());
     const int count = readPage ? std::max(total, first) : first;
-    // A list as long as the one shown changes the cells only: a reset would make the grid lay out
-    // every row again.
-    const bool sameLength = count == rowCount_;
-    if (!sameLength) beginResetModel();
+    // A list as long as the one before is a new list too: without the reset the grid keeps its
+    // current first row and its place in the rows, and shows the new order from the middle.
+    beginResetModel();
     pages_.clear();
     recent_.clear();
     readPage_ = std::move(readPage);
@@ -36,8 +35,7 @@ void ResultGridModel::setRows(ResultList firstRows, int total, PageReader readPa
         store(0, std::move(firstRows));
         keepRecent(0);
     }
-    if (!sameLength) endResetModel();
-    else if (count > 0) emit dataChanged(index(0, 0), index(count - 1, resultColumnCount - 1));
+    endResetModel();
 }
 
 void ResultGridModel::store(int page, ResultList rows) const

@@ -23,7 +23,10 @@ class ResultGridModel : public QAbstractTableModel {
 public:
     explicit ResultGridModel(QObject* parent = nullptr);
 
-    // Shows a list (the result of ResultDatabase::list); rowCount() is then its exact size.
+    // Shows a list (the result of ResultDatabase::list); rowCount() is then its exact size. Every
+    // list given is a new one, whatever its length (another order of the same rows, or the same
+    // list read again): the model resets, so the grid lets go of its current row, and setting the
+    // first row current brings the grid to the list's top.
     void setRows(ResultList rows);
     void clear() { setRows({}); }
     // Reads `limit` rows of the list from row `offset` on.

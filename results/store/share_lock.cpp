@@ -1,10 +1,12 @@
 #include "results/store/share_lock.h"
 
+#include "results/store/lock_owner.h"
+#include "results/store/turn_claim.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSysInfo>
 #include <QtDebug>
 
 #include <array>
@@ -16,58 +18,18 @@
 #include <utility>
 
 namespace {
-constexpr qsizetype maxOwnerBytes = 4096;
-
-QByteArray native(const QString& path) { return QFile::encodeName(path); }
-
-// The entry's text; nothing when it cannot be opened. Never blocks on a special file, and closes
-// the entry at once (an SMB server refuses to delete it while it is open).
-// `keepAtime`: leave its access time alone (a write to the disk each time) while the system lets
-// us; only a file's owner may ask so (and a share may not know the flag), so an entry that opens
-// without it but not with it clears it.
-std::optional<QByteArray> readOwnerFile(LockFiles& files, const QString& entry, bool* keepAtime)
-{
-    const QByteArray path = native(entry);
-    constexpr int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW;
-    const bool noAtime = keepAtime && *keepAtime;
-    int fd = files.open(path.constData(), noAtime ? flags | O_NOATIME : flags);
-    if (fd < 0 && noAtime) {
-        fd = files.open(path.constData(), flags);
-        if (fd >= 0) *keepAtime = false;
-    }
-    if (fd < 0) return std::nullopt;
-    QByteArray text;
-    struct stat st {};
-    if (files.fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        text.resize(maxOwnerBytes);
-        const ssize_t n = files.read(fd, text.data(), size_t(text.size()));
-        text.resize(n > 0 ? qsizetype(n) : 0);
-    } else {
-        text = "(keine Sperre)";
-    }
-    files.close(fd);
-    return text;
-}
-
 // Where the owner text of an entry made as a folder lies.
 QString ownerInFolder(const QString& entry) { return entry + QStringLiteral("/besitzer"); }
 
 // Removes a lock entry: a file, or a folder with the owner text in it.
 void removeEntry(LockFiles& files, const QString& entry)
 {
-    const QByteArray path = native(entry);
+    const QByteArray path = LockFiles::native(entry);
     struct stat st {};
     if (files.lstat(path.constData(), &st) != 0) return;
-    if (S_ISDIR(st.st_mode)) files.unlink(native(ownerInFolder(entry)).constData());
+    if (S_ISDIR(st.st_mode)) files.unlink(LockFiles::native(ownerInFolder(entry)).constData());
     if (S_ISDIR(st.st_mode) ? files.rmdir(path.constData()) != 0 : files.unlink(path.constData()) != 0)
         qWarning().noquote() << "Ergebnisdatei: Sperre" << entry << "nicht entfernt:" << qt_error_string(errno);
-}
-
-// What stays the same in every owner text of this run.
-const QByteArray& ownerHead()
-{
-    static const QByteArray head = "Rechner: " + QSysInfo::machineHostName().toUtf8() + "\nProzess: " + QByteArray::number(::getpid()) + "\n";
-    return head;
 }
 
 // A generator of tokens seeded once from the system's: asking the system for each token costs
@@ -84,9 +46,9 @@ QRandomGenerator64 seededTokens()
 std::optional<QByteArray> entryText(LockFiles& files, const QString& entry)
 {
     struct stat st {};
-    const bool folder = files.lstat(native(entry).constData(), &st) == 0 && S_ISDIR(st.st_mode);
-    if (std::optional<QByteArray> owner = readOwnerFile(files, folder ? ownerInFolder(entry) : entry, nullptr)) return owner;
-    if (files.lstat(native(entry).constData(), &st) != 0)
+    const bool folder = files.lstat(LockFiles::native(entry).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (std::optional<QByteArray> owner = files.readText(folder ? ownerInFolder(entry) : entry)) return owner;
+    if (files.lstat(LockFiles::native(entry).constData(), &st) != 0)
         return errno == ENOENT ? std::nullopt : std::optional<QByteArray>("(nicht lesbar)");
     // Something that is no lock file has the entry's name, or a folder whose owner text is not
     // (yet) written: it never changes and so becomes stale.
@@ -152,13 +114,19 @@ ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& bu
     // An entry is alive while it changed within two renewal periods.
     const qint64 aliveMs = qMin<qint64>(2LL * timing.renewMs, timing.staleMs);
     const bool oldAttributes = habitsAt(entry).oldAttributes;
+    const qint64 startMs = clock.nowMs();
+    TurnClaim turn(*files_, entry, lockedToken());
     for (int vanished = 0;;) {
-        switch (create(entry)) {
-        case Created::Made: {
-            std::lock_guard lock(mutex_);
-            clock_ = &clock;
-            return Outcome::Held;
+        // A live claim of another waiter: the lock is its turn when it is free.
+        turn.look(clock.nowMs(), clock.nowMs() - startMs);
+        if (turn.othersGoFirst()) {
+            if (budget.hasExpired()) return Outcome::Busy;
+            budget.pause();
+            continue;
         }
+        switch (create(entry, clock)) {
+        case Created::Made:
+            return Outcome::Held;
         case Created::ReadOnly:
             return Outcome::ReadOnly;
         case Created::NoFolder:
@@ -184,7 +152,7 @@ ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& bu
         const qint64 now = clock.nowMs();
         if (!seen_ || seen_->entry != entry || !(seen_->sign == *sign) || seen_->sinceMs > now) {
             seen_ = Sighting{entry, *sign, std::nullopt, now, now};
-        } else if (oldAttributes && now - seen_->readMs >= textLookMs) {
+        } else if (oldAttributes && now - seen_->readMs >= (turn.isOurs() ? claimantTextLookMs : textLookMs)) {
             // The attributes may be the client's old ones: the text tells whether the entry changed
             // hands, and a read of an entry that is gone makes the client look again.
             seen_->readMs = now;
@@ -195,6 +163,17 @@ ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& bu
         }
         if (seen_->sinceMs < now) {
             const qint64 age = now - seen_->sinceMs;
+            // Unchanged for a moment: if it names a process of this computer that is gone, it is
+            // broken at once.
+            if (age >= sameComputerLookMs && !seen_->lookedHere) {
+                seen_->lookedHere = true;
+                const std::optional<QByteArray> text = ownerText(entry);
+                if (!text) continue;  // gone meanwhile
+                if (LockOwner::namesAGoneProcessHere(*text)) {
+                    if (const std::optional<Outcome> broken = breakDead(entry, *text)) return *broken;
+                    continue;
+                }
+            }
             // It begins to look dead: its text now, to be compared before it is broken.
             if (age >= aliveMs && !seen_->text) seen_->text = ownerText(entry);
             if (age >= timing.staleMs && seen_->text) {
@@ -204,17 +183,10 @@ ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& bu
                     // Renewed after all (the attributes the share shows were old): alive from now.
                     seen_ = Sighting{entry, *sign, text, now, now};
                 } else {
-                    switch (breakStale(entry, *text)) {
-                    case Broken::Yes:
-                        seen_.reset();
-                        continue;
-                    case Broken::Refused:
-                        unremovableOwner_ = *text;
-                        return Outcome::Unremovable;
-                    case Broken::No:  // the share refused for now (another client has it open): tried again a while
-                        if (budget.hasExpired() && now - seen_->sinceMs >= timing.staleMs + breakTriesMs) return Outcome::Busy;
-                        break;
-                    }
+                    if (const std::optional<Outcome> broken = breakDead(entry, *text)) return *broken;
+                    if (!seen_) continue;
+                    // The share refused for now (another client has it open): tried again a while.
+                    if (budget.hasExpired() && now - seen_->sinceMs >= timing.staleMs + breakTriesMs) return Outcome::Busy;
                 }
             }
         }
@@ -229,14 +201,14 @@ ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& bu
 std::optional<ShareLock::Sign> ShareLock::look(const QString& entry) const
 {
     struct stat st {};
-    if (files_->lstat(native(entry).constData(), &st) != 0) {
+    if (files_->lstat(LockFiles::native(entry).constData(), &st) != 0) {
         if (errno == ENOENT) return std::nullopt;
         Sign unreadable;
         unreadable.error = errno;
         return unreadable;
     }
     // An entry made as a folder lives in its owner text, whose attributes change when it is renewed.
-    if (S_ISDIR(st.st_mode)) files_->lstat(native(ownerInFolder(entry)).constData(), &st);
+    if (S_ISDIR(st.st_mode)) files_->lstat(LockFiles::native(ownerInFolder(entry)).constData(), &st);
     Sign s;
     s.device = st.st_dev;
     s.inode = st.st_ino;
@@ -259,12 +231,14 @@ FileSystemKind::ClientHabits ShareLock::habitsAt(const QString& entry)
     return habits_;
 }
 
-ShareLock::Created ShareLock::create(const QString& entry)
+ShareLock::Created ShareLock::create(const QString& entry, WaitClock& clock)
 {
     LockFiles& files = *files_;
+    // The lease counts from before the entry is made: it cannot reach the share earlier.
+    const qint64 before = clock.nowMs();
     // Where an exclusive create does not keep the other workstations out, making a folder does.
     const bool asFolder = !habitsAt(entry).exclusiveCreate;
-    const QByteArray path = native(entry);
+    const QByteArray path = LockFiles::native(entry);
     constexpr int exclusive = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
     const int fd = asFolder ? files.mkdir(path.constData(), 0777) : files.open(path.constData(), exclusive, 0666);
     if (fd < 0) {
@@ -273,7 +247,7 @@ ShareLock::Created ShareLock::create(const QString& entry)
         // A name the system cannot take stays so: no wait makes it usable.
         if (error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG || error == ELOOP) return Created::NoFolder;
         if (error == EROFS) return Created::ReadOnly;
-        const QByteArray folder = native(QFileInfo(entry).absolutePath());
+        const QByteArray folder = LockFiles::native(QFileInfo(entry).absolutePath());
         if ((error == EACCES || error == EPERM) && ::access(folder.constData(), W_OK) != 0) return Created::ReadOnly;
         // Share clients answer an exclusive create of an entry that exists on the server with other
         // errors than EEXIST (sshfs: EPERM for an entry it has not seen yet, smbnetfs: EIO): the
@@ -298,8 +272,15 @@ ShareLock::Created ShareLock::create(const QString& entry)
         }
         renewals_ = 0;
         // The folder is ours alone: its owner text is made in it.
-        written = writeOwner(asFolder ? files.open(native(ownerPath_).constData(), exclusive, 0666) : fd);
+        written = writeOwner(asFolder ? files.open(LockFiles::native(ownerPath_).constData(), exclusive, 0666) : fd);
         held_ = written;
+        if (written) {
+            clock_ = &clock;
+            leaseClock_ = &clock;
+            confirmedMs_ = before;
+            leaseMs_ = leaseMs(timing_);
+            lost_ = false;
+        }
     }
     if (!written) {
         qWarning().noquote() << "Ergebnisdatei: Besitzer der Sperre" << entry << "nicht geschrieben:" << qt_error_string(errno);
@@ -312,8 +293,8 @@ ShareLock::Created ShareLock::create(const QString& entry)
 
 bool ShareLock::writeOwner(int fd)
 {
-    const QByteArray text = ownerHead() + "Seit: " + since_ + tokenLine_ + "Erneuert: " + QByteArray::number(renewals_) + "\n";
-    if (fd < 0) fd = files_->open(native(ownerPath_).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
+    const QByteArray text = LockOwner::head() + "Seit: " + since_ + tokenLine_ + "Erneuert: " + QByteArray::number(renewals_) + "\n";
+    if (fd < 0) fd = files_->open(LockFiles::native(ownerPath_).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return false;
     const bool ok = files_->write(fd, text.constData(), size_t(text.size())) == ssize_t(text.size());
     return files_->close(fd) == 0 && ok;
@@ -321,16 +302,31 @@ bool ShareLock::writeOwner(int fd)
 
 bool ShareLock::ownsEntry() const
 {
-    const std::optional<QByteArray> owner = readOwnerFile(*files_, ownerPath_, &keepAtime_);
+    const std::optional<QByteArray> owner = files_->readText(ownerPath_, &keepAtime_);
     return owner && owner->contains(tokenLine_);
 }
 
 QByteArray ShareLock::newToken() { return QByteArray::number(tokens_.generate64(), 16); }
 
-bool ShareLock::stillOurs() const
+QByteArray ShareLock::lockedToken()
 {
     std::lock_guard lock(mutex_);
-    return held_ && ownsEntry();
+    return newToken();
+}
+
+bool ShareLock::stillOurs()
+{
+    std::lock_guard lock(mutex_);
+    if (!held_) return false;
+    if (!ownsEntry()) lost_ = true;
+    return !lost_;
+}
+
+bool ShareLock::leaseHolds() const
+{
+    const qint64 lease = leaseMs_;
+    if (lease <= 0 || lost_) return false;
+    return leaseClock_.load()->nowMs() - confirmedMs_ < lease;
 }
 
 void ShareLock::release()
@@ -338,8 +334,9 @@ void ShareLock::release()
     std::lock_guard lock(mutex_);
     if (!held_) return;
     held_ = false;
+    leaseMs_ = 0;
     WaitClock& clock = *std::exchange(clock_, &WaitClock::real());
-    const QByteArray owner = native(ownerPath_), folder = native(entry_);
+    const QByteArray owner = LockFiles::native(ownerPath_), folder = LockFiles::native(entry_);
     const bool asFolder = ownerPath_ != entry_;
     // The entry read back holds our token: it goes without looking at it again (a folder: its
     // owner text, then the folder). A share may refuse for a moment (SMB while another client has
@@ -372,29 +369,45 @@ void ShareLock::renew()
 
 void ShareLock::renewHeld()
 {
-    if (!held_ || !ownsEntry()) return;
+    if (!held_ || lost_) return;
+    if (!ownsEntry()) {
+        lost_ = true;
+        return;
+    }
+    // Past the lease the entry may be another's by now, though it read as ours a moment ago: a
+    // holder that was frozen writes nothing over it.
+    const qint64 now = clock_->nowMs();
+    if (now - confirmedMs_ >= leaseMs_) return;
     ++renewals_;
-    writeOwner();
+    if (writeOwner()) confirmedMs_ = now;
 }
 
-std::optional<QByteArray> ShareLock::ownerOf(const QString& entry) { return entryText(LockFiles::system(), entry); }
+std::optional<ShareLock::Outcome> ShareLock::breakDead(const QString& entry, const QByteArray& owner)
+{
+    switch (breakStale(entry, owner)) {
+    case Broken::Yes:
+        seen_.reset();
+        break;
+    case Broken::Refused:
+        unremovableOwner_ = owner;
+        return Outcome::Unremovable;
+    case Broken::No:
+        break;
+    }
+    return std::nullopt;
+}
 
 ShareLock::Broken ShareLock::breakStale(const QString& entry, const QByteArray& owner)
 {
     // Moved aside first: of several waiters breaking at once only one moves it.
-    QByteArray token;
-    {
-        std::lock_guard lock(mutex_);
-        token = newToken();
-    }
-    const QString aside = entry + QStringLiteral("-weg-") + QString::fromLatin1(token);
-    if (files_->rename(native(entry).constData(), native(aside).constData()) != 0) {
+    const QString aside = entry + QStringLiteral("-weg-") + QString::fromLatin1(lockedToken());
+    if (files_->rename(LockFiles::native(entry).constData(), LockFiles::native(aside).constData()) != 0) {
         const int error = errno;
         // Another user's entry in a folder that keeps it (sticky bit, rights): it stays until a
         // person removes it. An entry made as a folder an SMB server refuses to move for a moment
         // while anyone has its owner text open: tried again.
         struct stat st {};
-        const bool folder = files_->lstat(native(entry).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+        const bool folder = files_->lstat(LockFiles::native(entry).constData(), &st) == 0 && S_ISDIR(st.st_mode);
         if ((error == EPERM || error == EACCES) && !folder && look(entry)) return Broken::Refused;
         return Broken::No;
     }

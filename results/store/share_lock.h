@@ -22,7 +22,8 @@
 //
 // A crashed or switched-off workstation must not block the class. While the lock is held, a
 // thread of the holder renews the entry; a waiter that has seen an entry unchanged for the stale
-// limit breaks it. The waiter measures that time on its own clock, so the clocks of the
+// limit breaks it. An entry that names a process of the waiter's own computer that is gone
+// (lock_owner.h) is broken as soon as the waiter has seen it unchanged for a moment. The waiter measures that time on its own clock, so the clocks of the
 // workstations need not agree. A waiter gives up at the end of its wait while the holder keeps
 // its entry alive; an entry that has stopped changing it waits out and breaks, so a dead holder
 // delays it by the stale limit at most.
@@ -35,8 +36,15 @@
 //   attributes say.
 // - renewMs 2 s, staleMs 13 s: a living holder is broken only if none of its renewals reaches
 //   the share for 9 s (13 - 2 x 2), i.e. when a renewal write takes more than 7 s on top of the
-//   2 s between renewals; the holder checks stillOurs() before it commits, so even then nothing
-//   is stored twice or lost, the call tries again.
+//   2 s between renewals.
+// - So a holder's entry is its own for 9 s after a renewal reached the share, whatever happens
+//   to the holder meanwhile: its lease. It writes the result file only while its own clock shows
+//   the last renewal that reached the share (the moment its write began) less than leaseMs ago
+//   (8 s, a margin for the clocks' rates), and while no look found the entry another's
+//   (leaseHolds(), asked before every change of the file and its journal). A holder frozen in the
+//   middle of a commit (a suspended laptop, a stopped process, a stalled network) that wakes up
+//   after a waiter broke its entry writes nothing more, and its renewal does not write its token
+//   over the new holder's entry either. The clock counts the time the computer was suspended.
 // - A dead holder costs a waiter the 13 s from when it first saw the entry unchanged, plus at
 //   most one look (0.1 s) and SQLite rolling back what the dead one left half done.
 // - Where the client shows old attributes (sshfs), a waiter reads the text every textLookMs: the
@@ -47,6 +55,7 @@
 #include <QByteArray>
 #include <QRandomGenerator64>
 #include <QString>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -73,6 +82,11 @@ public:
     static constexpr int breakTriesMs = 2000;
     // How often a waiter reads the entry's text where the client shows old attributes.
     static constexpr int textLookMs = 150;
+    // And a waiter whose turn is next (turn_claim.h), so that it takes the lock soon after its release.
+    static constexpr int claimantTextLookMs = 50;
+    // How long an entry is unchanged before a waiter reads whose it is: one of a process of this
+    // computer that is gone is broken at once.
+    static constexpr int sameComputerLookMs = 500;
 
     ShareLock();
     ~ShareLock();
@@ -92,7 +106,11 @@ public:
     Outcome acquire(const QString& entry, const WaitBudget& budget);
     // Whether the entry still holds our token: false once a waiter broke it because our
     // renewal stalled. Checked before a commit.
-    bool stillOurs() const;
+    bool stillOurs();
+    // Whether this holder may still change the file: its entry reached the share less than
+    // leaseMs() ago on the holder's clock and no look found it another's (any thread may ask).
+    bool leaseHolds() const;
+    static qint64 leaseMs(Timing timing) { return timing.staleMs - 2LL * timing.renewMs - timing.renewMs / 2; }
     // Removes our entry (never another's), trying again for releaseTriesMs while the share refuses.
     void release();
     bool isHeld() const;
@@ -102,9 +120,6 @@ public:
 
     // After Outcome::Unremovable: the owner text of the entry that could not be removed.
     QByteArray unremovableOwner() const { return unremovableOwner_; }
-
-    // The owner text of a lock entry as a waiter sees it; nothing when there is no entry.
-    static std::optional<QByteArray> ownerOf(const QString& entry);
 
 private:
     enum class Created { Made, Exists, ReadOnly, NoFolder, Failed };
@@ -121,12 +136,15 @@ private:
     };
     std::optional<Sign> look(const QString& entry) const;  // nothing: no entry
     std::optional<QByteArray> ownerText(const QString& entry) const;
-    Created create(const QString& entry);
+    Created create(const QString& entry, WaitClock& clock);
     FileSystemKind::ClientHabits habitsAt(const QString& entry);  // of the client that shows the entry's folder
     Broken breakStale(const QString& entry, const QByteArray& owner);
+    // Breaks a dead entry: nothing when broken (seen_ reset) or refused for now, else the outcome to give.
+    std::optional<Outcome> breakDead(const QString& entry, const QByteArray& owner);
     bool writeOwner(int fd = -1);  // mutex_ held; the entry opened for writing, or -1 to open it
     bool ownsEntry() const;  // mutex_ held
     QByteArray newToken();   // mutex_ held
+    QByteArray lockedToken();
     void renewHeld();        // mutex_ held
     void startRenewal();
     void renewalLoop();
@@ -139,6 +157,7 @@ private:
         std::optional<QByteArray> text;
         qint64 sinceMs;
         qint64 readMs;  // when its text was last read
+        bool lookedHere = false;  // whether it was read for a holder of this computer that is gone
     };
     std::optional<Sighting> seen_;
     QByteArray unremovableOwner_;
@@ -160,6 +179,12 @@ private:
     QRandomGenerator64 tokens_;
     mutable bool keepAtime_ = true;  // our entry is read back without touching its access time
     quint64 renewals_ = 0;
+    // The lease: when the last write of our entry that reached the share began (on clock_), and
+    // whether a look found the entry another's since.
+    std::atomic<qint64> confirmedMs_{0};
+    std::atomic<qint64> leaseMs_{0};
+    std::atomic<bool> lost_{false};
+    std::atomic<WaitClock*> leaseClock_{&WaitClock::real()};
 
     std::thread renewal_;
     std::condition_variable wake_;

@@ -1,18 +1,22 @@
 #include "results/store/wait_clock.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <ctime>
+
 namespace {
+// The time since the computer started, the time it was suspended included: a lock's holder that
+// slept in the middle of its work must see that its lease went by meanwhile.
 class RealClock : public WaitClock {
 public:
-    RealClock() { start_.start(); }
-    qint64 nowMs() override { return start_.elapsed(); }
+    qint64 nowMs() override
+    {
+        timespec t{};
+        clock_gettime(CLOCK_BOOTTIME, &t);
+        return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    }
     void sleepMs(int ms) override { QThread::msleep(ms); }
-
-private:
-    QElapsedTimer start_;
 };
 }
 
@@ -26,9 +30,7 @@ void WaitBudget::pause(int maxMs) const { clock().sleepMs(1 + QRandomGenerator::
 
 void ShownWait::sleepMs(int ms)
 {
-    const qint64 now = clock_.nowMs();
-    if (!waitingSince_) waitingSince_ = now;
-    if (!busy_ && now - *waitingSince_ >= showAfterMs_) busy_.emplace(text_);
+    if (!busy_) busy_.emplace(text_);
     clock_.sleepMs(ms);
     if (busy_) busy_->progress(++pauses_, 0);
 }

@@ -25,7 +25,6 @@ public:
 
     bool hasExpired() const { return !clock_ || clock_->nowMs() >= until_; }
     qint64 remainingMs() const { return clock_ ? qMax<qint64>(0, until_ - clock_->nowMs()) : 0; }
-    qint64 untilMs() const { return until_; }
     WaitClock& clock() const { return clock_ ? *clock_ : WaitClock::real(); }
     // A short pause between two tries: a few milliseconds, at random so that waiting
     // workstations do not keep meeting each other.
@@ -36,21 +35,18 @@ private:
     qint64 until_ = 0;
 };
 
-// Another clock's time, with the wait shown to the person: once a wait lasts `showAfterMs`, a
-// BusyScope with `text` (the wait cursor, then a window) until this clock goes, and a sign of
-// life at each pause so the window paints.
+// Another clock's time, with the wait shown to the person: from the first pause on, a BusyScope
+// with `text` (the wait cursor at once, a window a moment later) until this clock goes, and a
+// sign of life at each pause so the window paints.
 class ShownWait : public WaitClock {
 public:
-    ShownWait(WaitClock& clock, const QString& text, int showAfterMs = 250) : clock_(clock), text_(text), showAfterMs_(showAfterMs) {}
+    ShownWait(WaitClock& clock, const QString& text) : clock_(clock), text_(text) {}
     qint64 nowMs() override { return clock_.nowMs(); }
     void sleepMs(int ms) override;
-    bool shown() const { return busy_.has_value(); }
 
 private:
     WaitClock& clock_;
     QString text_;
-    int showAfterMs_;
-    std::optional<qint64> waitingSince_;
     std::optional<BusyScope> busy_;
     qint64 pauses_ = 0;
 };

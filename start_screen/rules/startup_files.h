@@ -21,9 +21,12 @@ struct FolderAndCode {
 };
 
 // Reads "pfad.txt" into Datenbankpfad and "allgem.txt" into Geheimcode, each on its own: a missing
-// "pfad.txt" means the working folder, a missing or empty "allgem.txt" the built-in code.
+// "pfad.txt" means the working folder, a missing or empty "allgem.txt" the built-in code. A
+// "pfad.txt" that is there but cannot be read stores nothing anywhere (folderFileUnreadable says
+// why) until it can be read or the teacher confirms a folder.
 // Sets Liste to the green list and opens the result file (ResultDatabase::openAtStart).
 FolderAndCode readDatabaseFolderAndCode();
+QString folderFileUnreadable(const QString& workingFolder);
 
 // Reads the holiday file into `feriendatum`. When the file cannot be read and the text is still
 // empty it becomes kNoHolidayText; an empty file leaves it as it was.

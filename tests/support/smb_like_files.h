@@ -7,6 +7,7 @@
 #include "results/store/lock_files.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QHash>
 #include <atomic>
 #include <chrono>
@@ -33,7 +34,10 @@ public:
             std::lock_guard lock(mutex_);
             paths_.insert(fd, QByteArray(path));
             ++openCount_[QByteArray(path)];
-            if ((flags & O_ACCMODE) == O_RDONLY) ++readOpens;
+            if ((flags & O_ACCMODE) == O_RDONLY) {
+                ++readOpens;
+                ++readOpensOf_[QByteArray(path)];
+            }
         }
         return fd;
     }
@@ -96,6 +100,11 @@ public:
     }
 
     std::atomic<int> readOpens = 0;       // opens for reading
+    int readOpensOf(const QString& path)  // of one file
+    {
+        std::lock_guard lock(mutex_);
+        return readOpensOf_.value(QFile::encodeName(path));
+    }
     std::atomic<int> refusedDeletes = 0;  // deletes refused
     std::atomic<int> renames = 0;         // renames done (a stale entry broken)
     std::atomic<int> refuseDeletes = 0;   // refuse this many more deletes, open or not
@@ -123,5 +132,6 @@ private:
     std::mutex mutex_;
     QHash<int, QByteArray> paths_;
     QHash<QByteArray, int> openCount_;
+    QHash<QByteArray, int> readOpensOf_;
     QHash<QByteArray, struct stat> kept_;
 };

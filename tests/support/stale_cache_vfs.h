@@ -3,7 +3,8 @@
 // (sshfs and smbnetfs keep what they read for many seconds): each open handle of a database
 // keeps every block it has read and serves it again, never seeing what other handles (other
 // workstations) wrote since, until the file is closed and opened again. Its own writes go
-// through to the file at once. SQLite's "unix" VFS does the rest (locks included).
+// through to the file at once. SQLite's "unix" VFS does the rest (locks included), or its
+// "unix-none" VFS for a client whose byte-range locks no other workstation sees (lockBlindName).
 //
 //     StaleCacheVfs::install();  db.setSqliteVfs(StaleCacheVfs::name);
 #include <sqlite3.h>
@@ -14,7 +15,7 @@
 
 namespace StaleCacheVfs {
 inline const char* const name = "zwischenspeicher";
-inline sqlite3_vfs* unixVfs = nullptr;
+inline const char* const lockBlindName = "zwischenspeicher-ohne-sperren";
 constexpr sqlite3_int64 blockSize = 512;
 
 struct Block {
@@ -104,13 +105,14 @@ inline const sqlite3_io_methods methods = {1,        close, read,       write,  
                                            fileSize, lock,  unlock,     checkReserved, fileControl, sectorSize,
                                            deviceCharacteristics};
 
-inline int open(sqlite3_vfs*, const char* path, sqlite3_file* f, int flags, int* outFlags)
+inline int open(sqlite3_vfs* vfs, const char* path, sqlite3_file* f, int flags, int* outFlags)
 {
     File* file = reinterpret_cast<File*>(f);
     file->real = reinterpret_cast<sqlite3_file*>(file + 1);
     file->blocks = nullptr;
     file->base.pMethods = nullptr;
-    const int rc = unixVfs->xOpen(unixVfs, path, file->real, flags, outFlags);
+    sqlite3_vfs* below = static_cast<sqlite3_vfs*>(vfs->pAppData);
+    const int rc = below->xOpen(below, path, file->real, flags, outFlags);
     if (rc != SQLITE_OK) return rc;
     // Journals are read only by the one that finds them: passed through.
     if (flags & SQLITE_OPEN_MAIN_DB) file->blocks = new std::map<sqlite3_int64, Block>();
@@ -118,16 +120,22 @@ inline int open(sqlite3_vfs*, const char* path, sqlite3_file* f, int flags, int*
     return SQLITE_OK;
 }
 
+// Registers both (once).
 inline void install()
 {
-    static sqlite3_vfs vfs;
-    if (unixVfs) return;
-    unixVfs = sqlite3_vfs_find("unix");
-    vfs = *unixVfs;
-    vfs.zName = name;
-    vfs.pNext = nullptr;
-    vfs.szOsFile = int(sizeof(File)) + unixVfs->szOsFile;
-    vfs.xOpen = open;
-    sqlite3_vfs_register(&vfs, 0);
+    static sqlite3_vfs vfses[2];
+    if (sqlite3_vfs_find(name)) return;
+    const char* const names[2] = {name, lockBlindName};
+    const char* const below[2] = {"unix", "unix-none"};
+    for (int i = 0; i < 2; ++i) {
+        sqlite3_vfs* base = sqlite3_vfs_find(below[i]);
+        vfses[i] = *base;
+        vfses[i].zName = names[i];
+        vfses[i].pNext = nullptr;
+        vfses[i].pAppData = base;
+        vfses[i].szOsFile = int(sizeof(File)) + base->szOsFile;
+        vfses[i].xOpen = open;
+        sqlite3_vfs_register(&vfses[i], 0);
+    }
 }
 }

@@ -1,0 +1,67 @@
+#include "results/store/turn_claim.h"
+
+#include <fcntl.h>
+
+TurnClaim::TurnClaim(LockFiles& files, const QString& entry, const QByteArray& token)
+    : files_(files), path_(entry + QStringLiteral("-wartet")), tokenLine_("Kennung: " + token + "\n")
+{
+}
+
+TurnClaim::~TurnClaim() { withdraw(); }
+
+void TurnClaim::look(qint64 nowMs, qint64 waitedMs)
+{
+    // A claimant looks as often as it renews, so that it sees at once when another takes over.
+    if (lookedMs_ && nowMs - *lookedMs_ < (ours_ ? renewMs : lookMs)) return;
+    lookedMs_ = nowMs;
+    const std::optional<QByteArray> text = files_.readText(path_);
+    ours_ = text && text->contains(tokenLine_);
+    if (!text || text->isEmpty() || ours_ || !waitedIn(*text)) {
+        others_.reset();
+    } else if (!others_ || others_->text != *text) {
+        others_ = Sighting{*text, nowMs};
+    } else if (nowMs - others_->sinceMs >= staleMs) {
+        files_.unlink(LockFiles::native(path_).constData());  // its waiter is gone
+        others_.reset();
+    }
+    if (waitedMs < claimAfterMs) return;
+    // The other one's wait, as it wrote it up to renewMs ago, against ours.
+    const bool longer = others_ && waitedMs > *waitedIn(others_->text) + renewMs;
+    if (others_ && !longer) return;
+    if (ours_ && wroteMs_ && nowMs - *wroteMs_ < renewMs) return;
+    write(waitedMs);
+    wroteMs_ = nowMs;
+    ours_ = true;
+    others_.reset();
+}
+
+std::optional<qint64> TurnClaim::waitedIn(const QByteArray& claim) const
+{
+    for (const QByteArray& line : claim.split('\n'))
+        if (line.startsWith("Wartet: ")) {
+            bool number = false;
+            const qint64 ms = line.mid(8).trimmed().toLongLong(&number);
+            if (number) return ms;
+        }
+    return std::nullopt;
+}
+
+void TurnClaim::write(qint64 waitedMs)
+{
+    const QByteArray text = tokenLine_ + "Wartet: " + QByteArray::number(waitedMs) + "\n";
+    const int fd = files_.open(LockFiles::native(path_).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    if (fd < 0) return;  // a folder nobody may write: no turns, and no writes either
+    files_.write(fd, text.constData(), size_t(text.size()));
+    files_.close(fd);
+}
+
+void TurnClaim::withdraw()
+{
+    if (!ours_) return;
+    ours_ = false;
+    const std::optional<QByteArray> text = files_.readText(path_);
+    if (!text || !text->contains(tokenLine_)) return;  // another took it over meanwhile
+    if (files_.unlink(LockFiles::native(path_).constData()) == 0) return;
+    const int fd = files_.open(LockFiles::native(path_).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd >= 0) files_.close(fd);
+}
