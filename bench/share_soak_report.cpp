@@ -256,11 +256,15 @@ void reportFreezes(Run& run)
         const Append* frozen = run.frozenAppend(f);
         const std::optional<qint64> next = run.nextStoreByOthers(f.name, f.stopped);
         int othersStored = 0, othersLost = 0;
-        for (const Append& a : run.logs.appends)
-            if (a.name != f.name && a.state == Append::Ok && a.end >= f.stopped && a.end <= f.continued + freezeAftermathMs) {
+        qint64 othersLongest = 0;  // an append of another writer that waited through the freeze
+        for (const Append& a : run.logs.appends) {
+            if (a.name == f.name) continue;
+            if (a.end >= f.stopped && a.start <= f.continued) othersLongest = std::max(othersLongest, a.end - a.start);
+            if (a.state == Append::Ok && a.end >= f.stopped && a.end <= f.continued + freezeAftermathMs) {
                 ++othersStored;
                 othersLost += run.rowsOf(a) == 0;
             }
+        }
         const int rows = frozen ? run.rowsOf(*frozen) : -1;
         const bool frozenSound = frozen && ((frozen->state == Append::Ok && rows == 1) || (frozen->state == Append::Fail && rows == 0));
         QString ending = QStringLiteral("no append of it in flight");
@@ -275,9 +279,9 @@ void reportFreezes(Run& run)
         sound += frozenSound && othersLost == 0;
         out(QStringLiteral("freeze %1: %2 stopped at %3 for %4 in its commit (journal %5 bytes, entry a %6, %7 near misses)")
                 .arg(i + 1).arg(f.name, clock(f.stopped), seconds(f.continued - f.stopped)).arg(f.journalBytes).arg(f.entryKind).arg(f.nearMisses));
-        out(QStringLiteral("    others blocked %1 (to the first store by another writer); frozen append: %2; "
-                           "others told stored up to %3 after it: %4, lost %5")
-                .arg(next ? seconds(*next - f.stopped) : QStringLiteral("until the end"), ending, seconds(freezeAftermathMs))
+        out(QStringLiteral("    others blocked %1 (to the first store by another writer), their longest append in it %2; frozen append: %3; "
+                           "others told stored up to %4 after it: %5, lost %6")
+                .arg(next ? seconds(*next - f.stopped) : QStringLiteral("until the end"), seconds(othersLongest), ending, seconds(freezeAftermathMs))
                 .arg(othersStored).arg(othersLost));
     }
     if (!run.is("freeze")) return;

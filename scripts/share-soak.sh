@@ -399,7 +399,7 @@ run_client() {
 
     local s w start
     slot_pid=(); slot_life=(); slot_folder=(); writer_slots=()
-    for w in $(seq 1 "$writers"); do slot_folder[A$w]="$a"; slot_folder[B$w]="$b"; writer_slots+=(A$w B$w); done
+    for w in $(seq 1 "$writers"); do slot_folder[A$w]="$a"; slot_folder[B$w]="$b"; writer_slots+=("A$w" "B$w"); done
     slot_folder[AL]="$a"; slot_folder[BL]="$b"
     : >"$logs/kills.log"
     note "LOAD start $(cat /proc/loadavg)"
