@@ -32,7 +32,8 @@
 #   scripts/share-soak.sh [--seconds N] [--client sshfs|smb|both] [--build DIR] [--writers N]
 #                         [--kill-every MIN-MAX] [--no-kills | --freeze] [--logs DIR]
 #
-# --logs DIR keeps each client's worker logs and the server's file (DIR/<client>/) for a closer look.
+# --logs DIR keeps each client's worker logs and the server's file (DIR/<client>/), and the logs of
+# the server and the client mounts (DIR/<client>/mounts/), for a closer look.
 #
 # Missing Debian packages (openssh-server, sshfs, samba, smbnetfs, fuse3) are installed with
 # apt-get; no service of theirs is started and no system configuration is changed.
@@ -456,6 +457,7 @@ run_client() {
         rm -rf "${keep_logs:?}/$kind"
         cp -r "$logs" "$keep_logs/$kind"
         cp "$server_dir"/alle.mdb* "$keep_logs/$kind/" 2>/dev/null
+        mkdir -p "$keep_logs/$kind/mounts" && cp -r "$cdir"/ws?.log "$cdir/server/"*.log "$cdir/server/log" "$keep_logs/$kind/mounts/" 2>/dev/null
     fi
     return $rc
 }
