@@ -1,157 +1,349 @@
 // The figures of one share soak run (scripts/share-soak.sh): what the writers were told, what
-// the file on the server holds, and how long they waited.
+// the file on the server holds, and how long they waited; then each goal with its figure.
 //
-//   share_soak_report <result file on the server> <seconds run> <log folder>
+//   share_soak_report <result file on the server> <seconds run> <log folder> plain|kills|freeze
 //
-// The log folder holds one "*.log" per writer or lister life (share_soak_worker's lines) and
-// "kills.log" with the script's lines "KILL <name> <ms> <held>" (held: 1 when the killed writer's
-// process was still named in the lock entry after the kill, so it died holding the lock).
-// Exit code 0 when every goal is met: nothing lost or damaged, at least one append per second
-// per writer on the mean (the slowest writer's figure is told beside it), and a dead holder
-// costing the others at most 15 s.
-#include "results/store/result_schema.h"
+// The log folder is described in share_soak_logs.h. The goals:
+// - always: no game reported not stored (but the frozen writer's), no row told stored is missing,
+//   none is there twice, none is stored after a reported failure, every row in the file was begun
+//   by a writer, integrity_check says ok, the companion tables equal a recount of the rows, the
+//   key columns equal the names' keys, no worker ended by itself or hung at the stop;
+// - plain (writers back to back, no kills): no finished game waited more than 15 s, the slowest
+//   writer stored at least half the mean rate of games, no program start and no list read failed;
+// - kills: a writer that died holding the lock cost the others at most 15 s, and at most 2 s as
+//   one of this computer (every worker of the soak runs on one computer);
+// - freeze: every freeze was made; the frozen writer's append ended stored once or reported not
+//   stored, and nothing another writer was told stored during the freeze went missing.
+// Exit code 0 when every goal of the run's kind is met.
+#include "bench/share_soak_logs.h"
+#include "bench/share_soak_recount.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QHash>
-#include <QMap>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
 
 namespace {
+using namespace SoakLogs;
 const QStringList tables{QStringLiteral("nopp"), QStringLiteral("sieger")};
-constexpr double goalAppendsPerSecond = 1.0;
-constexpr double goalDeadHolderSeconds = 15.0;
-
-struct Append {
-    QString table, name;
-    int seq = 0;
-    qint64 start = 0, end = -1;
-    enum { Open, Ok, Fail } state = Open;
-    QString reason;
-};
-QString key(const QString& table, const QString& name, int seq) { return table + u'|' + name + u'|' + QString::number(seq); }
-QString slotOf(const QString& name) { return name.section(u'-', 0, 0); }  // "A2-3": writer 2 of workstation A, its 4th life
-
-struct ListRead {
-    QString lister;
-    qint64 start = 0, end = 0;
-    bool ok = false;
-    qint64 rows = 0;
-    QString reason;
-};
-
-struct Kill {
-    QString name;
-    qint64 at = 0;
-    bool held = false;
-};
-
-struct Logs {
-    QHash<QString, Append> appends;
-    QList<ListRead> reads;
-    QList<Kill> kills;
-    QList<qint64> openWaits;
-    QStringList openFailures;
-    QStringList writers;  // every writer life that started
-};
-
-void readLog(const QString& path, Logs& logs)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return;
-    const QString lister = QFileInfo(path).baseName();
-    while (!f.atEnd()) {
-        const QString line = QString::fromUtf8(f.readLine()).trimmed();
-        const QStringList w = line.split(u' ');
-        if (w.value(0) == QLatin1String("KILL") && w.size() >= 4) {
-            logs.kills.append({w[1], w[2].toLongLong(), w[3] == QLatin1String("1")});
-        } else if (w.value(0) == QLatin1String("LIST") && w.size() >= 5) {
-            ListRead r{lister, w[2].toLongLong(), w[3].toLongLong(), w[1] == QLatin1String("OK"), w[4].toLongLong(), {}};
-            if (!r.ok) r.reason = w.mid(4).join(u' ');
-            logs.reads.append(r);
-        } else if (w.value(0) == QLatin1String("OPEN") && w.size() >= 4) {
-            logs.openWaits << w[3].toLongLong() - w[2].toLongLong();
-            if (w[1] != QLatin1String("OK")) logs.openFailures << w.mid(4).join(u' ');
-        } else if (w.value(0) == QLatin1String("WRITER") && w.size() >= 2) {
-            logs.writers << w[1];
-        } else if (w.size() >= 5 && (w[0] == QLatin1String("BEGIN") || w[0] == QLatin1String("OK") || w[0] == QLatin1String("FAIL"))) {
-            Append& a = logs.appends[key(w[1], w[2], w[3].toInt())];
-            a.table = w[1];
-            a.name = w[2];
-            a.seq = w[3].toInt();
-            a.start = w[4].toLongLong();
-            if (w[0] == QLatin1String("BEGIN") || w.size() < 6) continue;
-            a.end = w[5].toLongLong();
-            a.state = w[0] == QLatin1String("OK") ? Append::Ok : Append::Fail;
-            a.reason = w.mid(6).join(u' ');
-        }
-    }
-}
-
-// Runs `sql`; its rows through `row`. An error goes into `error`.
-bool run(QSqlDatabase& db, const QString& sql, QString& error, const std::function<void(QSqlQuery&)>& row = {})
-{
-    QSqlQuery q(db);
-    if (!q.exec(sql)) {
-        error = q.lastError().text();
-        return false;
-    }
-    while (row && q.next()) row(q);
-    return true;
-}
-
-// How many rows of each companion table differ from the same table made anew from the rows
-// (both ways); done in a transaction that is rolled back, so the file stays as it was.
-QMap<QString, qint64> companionDifferences(QSqlDatabase& db, const QString& table, QString& error)
-{
-    const QStringList companions{ResultSchema::summaryTable(table), ResultSchema::classSummaryTable(table),
-                                 ResultSchema::classRankingTable(table), ResultSchema::scoreCountTable(table)};
-    QMap<QString, qint64> differences;
-    if (!run(db, QStringLiteral("BEGIN"), error)) return differences;
-    bool ok = true;
-    for (const QString& c : companions)
-        ok = ok && run(db, QStringLiteral("CREATE TEMP TABLE %1 AS SELECT * FROM %2").arg(ResultSchema::quoted(QStringLiteral("kept_") + c), ResultSchema::quoted(c)), error);
-    for (const QString& sql : ResultSchema::rebuildSummary(table)) ok = ok && run(db, sql, error);
-    for (const QString& c : companions) {
-        const QString kept = ResultSchema::quoted(QStringLiteral("kept_") + c), current = ResultSchema::quoted(c);
-        ok = ok && run(db, QStringLiteral("SELECT (SELECT COUNT(*) FROM (SELECT * FROM %1 EXCEPT SELECT * FROM %2)) + "
-                                          "(SELECT COUNT(*) FROM (SELECT * FROM %2 EXCEPT SELECT * FROM %1))").arg(kept, current),
-                       error, [&](QSqlQuery& q) { differences[c] = q.value(0).toLongLong(); });
-    }
-    QString ignored;
-    run(db, QStringLiteral("ROLLBACK"), ignored);
-    for (const QString& c : companions) run(db, QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(ResultSchema::quoted(QStringLiteral("kept_") + c)), ignored);
-    if (!ok) differences.clear();
-    return differences;
-}
-
-QString seconds(qint64 ms) { return QString::number(ms / 1000.0, 'f', 1) + QStringLiteral(" s"); }
+constexpr qint64 goalGameWaitMs = 15000;
+constexpr double goalSlowestShare = 0.5;  // of the mean rate
+constexpr qint64 goalDeadHolderMs = 15000;
+constexpr qint64 goalDeadHolderHereMs = 2000;
+constexpr qint64 freezeAftermathMs = 30000;  // how long after a freeze others' rows count as stored in it
 
 void out(const QString& text) { std::printf("%s\n", text.toUtf8().constData()); }
+QString seconds(qint64 ms) { return QString::number(ms / 1000.0, 'f', 1) + QStringLiteral(" s"); }
+QString clock(qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("HH:mm:ss.zzz")); }
+QString gameId(const QString& name, int seq) { return QStringLiteral("%1 game %2").arg(name).arg(seq); }
 
-// A figure with its goal: "ok" or "MISSED".
-QString goal(bool met) { return met ? QStringLiteral("ok") : QStringLiteral("MISSED"); }
+// Median, 99th percentile and longest of some durations, in ms.
+QString spread(QList<qint64> ms)
+{
+    if (ms.isEmpty()) return QStringLiteral("none");
+    std::sort(ms.begin(), ms.end());
+    return QStringLiteral("median %1 ms, p99 %2 ms, longest %3")
+        .arg(ms[ms.size() / 2]).arg(ms[std::min<qsizetype>(ms.size() - 1, ms.size() * 99 / 100)]).arg(seconds(ms.last()));
+}
+
+void outCounts(const QMap<QString, int>& counts, const QString& prefix = {})
+{
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) out(QStringLiteral("    %1x %2%3").arg(it.value(), 5).arg(prefix, it.key()));
+}
+
+struct Goal {
+    QString text, figure;
+    bool met;
+};
+
+// One run: its logs, the rows the file holds, and the goals its figures met or missed.
+struct Run {
+    Logs logs;
+    QString kind;  // plain, kills or freeze
+    double seconds = 1;
+    QHash<QString, int> stored;  // rowKey -> rows in the file
+    QList<Goal> goals;
+
+    bool is(const char* k) const { return kind == QLatin1String(k); }
+    int rowsOf(const Append& a) const { return stored.value(rowKey(a.table, a.name, a.seq)); }
+    void goal(const QString& text, const QString& figure, bool met) { goals << Goal{text, figure, met}; }
+    // The first append another writer than `name` finished as stored after `from`.
+    std::optional<qint64> nextStoreByOthers(const QString& name, qint64 from) const
+    {
+        std::optional<qint64> next;
+        for (const Append& a : logs.appends)
+            if (a.state == Append::Ok && a.name != name && a.end > from && (!next || a.end < *next)) next = a.end;
+        return next;
+    }
+    // The append the writer of a freeze was in when it was stopped.
+    const Append* frozenAppend(const Freeze& f) const
+    {
+        for (const Append& a : logs.appends)
+            if (a.name == f.name && a.start <= f.stopped && (a.end < 0 || a.end >= f.stopped)) return &a;
+        return nullptr;
+    }
+};
+
+// What the writers were told against what the file holds, row by row.
+void reportRows(Run& run)
+{
+    int ok = 0, failed = 0, lost = 0, failStored = 0, cutStored = 0, cutMissing = 0, duplicates = 0, unknown = 0, orphanGreen = 0;
+    QMap<QString, int> reasons, rowsIn;
+    QMap<qint64, QString> lostRows;  // by the time the writer was told "stored"
+    QList<qint64> appendMs;
+    for (const Append& a : run.logs.appends) {
+        const int rows = run.rowsOf(a);
+        if (a.state == Append::Ok) {
+            ++ok;
+            if (rows == 0) {
+                ++lost;
+                lostRows.insert(a.end, QStringLiteral("%1 %2").arg(a.table, gameId(a.name, a.seq)));
+            }
+        } else if (a.state == Append::Fail) {
+            ++failed;
+            reasons[a.reason] += 1;
+            if (rows > 0) ++failStored;
+        } else {
+            (rows > 0 ? cutStored : cutMissing) += 1;
+        }
+        if (a.end >= 0) appendMs << a.end - a.start;
+    }
+    for (auto it = run.stored.cbegin(); it != run.stored.cend(); ++it) {
+        const QStringList k = it.key().split(u'|');
+        rowsIn[k[0]] += it.value();
+        if (it.value() > 1) duplicates += it.value() - 1;
+        if (!run.logs.appends.contains(it.key())) ++unknown;
+        if (k[0] == QLatin1String("sieger") && !run.stored.contains(rowKey(QStringLiteral("nopp"), k[1], k[2].toInt()))) ++orphanGreen;
+    }
+    out(QStringLiteral("appends:                    %1 OK, %2 FAIL, %3 cut off by a kill (stored %4, not stored %5); each %6")
+            .arg(ok).arg(failed).arg(cutStored + cutMissing).arg(cutStored).arg(cutMissing).arg(spread(appendMs)));
+    outCounts(reasons);
+    out(QStringLiteral("rows in the file:           nopp %1, sieger %2; green-list rows without their mode row %3")
+            .arg(rowsIn.value(QStringLiteral("nopp"))).arg(rowsIn.value(QStringLiteral("sieger"))).arg(orphanGreen));
+    for (auto it = lostRows.cbegin(); it != lostRows.cend() && std::distance(lostRows.cbegin(), it) < 8; ++it)
+        out(QStringLiteral("    lost: %1, told stored at %2").arg(it.value(), clock(it.key())));
+    run.goal(QStringLiteral("no row told stored is missing"), QString::number(lost), lost == 0);
+    run.goal(QStringLiteral("no row stored twice"), QString::number(duplicates), duplicates == 0);
+    run.goal(QStringLiteral("nothing stored after a reported failure"), QString::number(failStored), failStored == 0);
+    run.goal(QStringLiteral("every row in the file begun by a writer, with its mode row"),
+             QStringLiteral("%1 unknown, %2 without mode row").arg(unknown).arg(orphanGreen), unknown == 0 && orphanGreen == 0);
+}
+
+// Games: how they ended, the rate per writer, how long a child waited for its game to be stored.
+void reportGames(Run& run)
+{
+    const QList<Game> games = run.logs.games();
+    QStringList frozen;
+    for (const Freeze& f : run.logs.freezes)
+        if (const Append* a = run.frozenAppend(f)) frozen << gameId(a->name, a->seq);
+    QMap<Game::Outcome, int> outcomes;
+    QMap<QString, int> storedPerSlot;  // every writer, also one that never stored a game
+    for (const QString& name : run.logs.writers) storedPerSlot[slotOf(name)] += 0;
+    QList<qint64> waits;
+    const Game* longest = nullptr;
+    int othersFailed = 0;  // reported not stored, whole or its green-list row (a frozen writer's aside)
+    for (const Game& g : games) {
+        outcomes[g.outcome] += 1;
+        if (g.outcome == Game::Stored) storedPerSlot[slotOf(g.name)] += 1;
+        if ((g.outcome == Game::NotStored || g.outcome == Game::ModeRowOnly) && !frozen.contains(gameId(g.name, g.seq))) ++othersFailed;
+        if (g.outcome == Game::CutOff) continue;
+        waits << g.end() - g.start();
+        if (!longest || g.end() - g.start() > longest->end() - longest->start()) longest = &g;
+    }
+    QString slowest;
+    double sum = 0;
+    for (auto it = storedPerSlot.cbegin(); it != storedPerSlot.cend(); ++it) {
+        sum += it.value();
+        if (slowest.isEmpty() || it.value() < storedPerSlot[slowest]) slowest = it.key();
+    }
+    const double meanRate = storedPerSlot.isEmpty() ? 0 : sum / storedPerSlot.size() / run.seconds;
+    const double slowestRate = storedPerSlot.value(slowest) / run.seconds;
+    const qint64 longestMs = longest ? longest->end() - longest->start() : 0;
+
+    out(QStringLiteral("games stored:               %1 of %2 begun; per writer %3 games/s on the mean, slowest %4 %5/s (%6 writers, %7 s)")
+            .arg(outcomes[Game::Stored]).arg(games.size()).arg(meanRate, 0, 'f', 2).arg(slowest).arg(slowestRate, 0, 'f', 2)
+            .arg(storedPerSlot.size()).arg(run.seconds, 0, 'f', 0));
+    out(QStringLiteral("games reported not stored:  %1, mode row stored but green-list row not: %2, cut off by a kill: %3")
+            .arg(outcomes[Game::NotStored]).arg(outcomes[Game::ModeRowOnly]).arg(outcomes[Game::CutOff]));
+    out(QStringLiteral("game wait (mode row begun to green-list row ended): %1%2")
+            .arg(spread(waits), longest ? QStringLiteral(" (%1 from %2)").arg(gameId(longest->name, longest->seq), clock(longest->start())) : QString()));
+    run.goal(QStringLiteral("no game reported not stored") + (run.is("freeze") ? QStringLiteral(" (but a frozen one)") : QString()),
+             QString::number(othersFailed), othersFailed == 0);
+    if (!run.is("plain")) return;
+    run.goal(QStringLiteral("no finished game waits more than 15 s"), QStringLiteral("longest %1").arg(seconds(longestMs)),
+             longest && longestMs <= goalGameWaitMs);
+    run.goal(QStringLiteral("the slowest writer stores at least half the mean rate"),
+             QStringLiteral("%1 %2 vs mean %3 games/s").arg(slowest).arg(slowestRate, 0, 'f', 2).arg(meanRate, 0, 'f', 2),
+             meanRate > 0 && slowestRate >= goalSlowestShare * meanRate);
+}
+
+// The file itself: integrity, the companion tables against a recount, the key columns.
+void reportFile(Run& run, QSqlDatabase& db)
+{
+    QString error;
+    QStringList integrity;
+    SoakRecount::run(db, QStringLiteral("PRAGMA integrity_check"), error, [&](QSqlQuery& q) { integrity << q.value(0).toString(); });
+    int equal = 0, compared = 0;
+    qint64 keysWrong = 0, keysUnchecked = 0;
+    QStringList keyErrors;
+    for (const QString& t : tables) {
+        QStringList parts;
+        for (const SoakRecount::Difference& d : SoakRecount::compare(db, t)) {
+            ++compared;
+            equal += d.equal();
+            parts << (d.error.isEmpty() ? QStringLiteral("%1 %2 extra/%3 missing").arg(d.table).arg(d.extra).arg(d.missing)
+                                        : QStringLiteral("%1 not comparable (%2)").arg(d.table, d.error));
+        }
+        out(QStringLiteral("companions vs recount:      ") + parts.join(QStringLiteral(", ")));
+        const SoakRecount::KeyCheck k = SoakRecount::checkKeys(db, t);
+        if (!k.error.isEmpty()) keyErrors << k.error;
+        keysWrong += std::max<qint64>(k.wrong, 0);
+        keysUnchecked += std::max<qint64>(k.unchecked, 0);
+        out(QStringLiteral("key columns of %1:%2%3 rows differ from the names' keys, %4 rows not ASCII (unchecked)")
+                .arg(t, QString(12 - t.size(), u' ')).arg(k.wrong).arg(k.unchecked));
+    }
+    out(QStringLiteral("integrity_check:            %1%2").arg(integrity.mid(0, 3).join(QStringLiteral(" | ")).simplified(),
+            integrity.size() > 3 ? QStringLiteral(" (%1 findings)").arg(integrity.size()) : QString()));
+    run.goal(QStringLiteral("integrity_check ok"), integrity.value(0, error), integrity == QStringList{QStringLiteral("ok")});
+    run.goal(QStringLiteral("companion tables equal the recount"), QStringLiteral("%1 of %2 equal").arg(equal).arg(compared),
+             compared == 4 * tables.size() && equal == compared);
+    run.goal(QStringLiteral("key columns equal the names' keys"),
+             QStringLiteral("%1 rows differ, %2 unchecked%3").arg(keysWrong).arg(keysUnchecked).arg(keyErrors.isEmpty() ? QString() : u' ' + keyErrors.first()),
+             keysWrong == 0 && keysUnchecked == 0 && keyErrors.isEmpty());
+}
+
+// Workers that ended by themselves, or did not end after the stop.
+void reportWorkers(Run& run)
+{
+    const Logs& logs = run.logs;
+    out(QStringLiteral("workers ended by themselves: %1, hung at the stop: %2").arg(logs.exits.size()).arg(logs.hung.size()));
+    for (const Event& e : logs.exits) out(QStringLiteral("    EXIT %1 at %2, status %3").arg(e.name, clock(e.at), e.detail));
+    for (const Event& e : logs.hung) out(QStringLiteral("    HUNG %1 at %2").arg(e.name, clock(e.at)));
+    run.goal(QStringLiteral("no worker ended by itself or hung"), QStringLiteral("%1 EXIT, %2 hung").arg(logs.exits.size()).arg(logs.hung.size()),
+             logs.exits.isEmpty() && logs.hung.isEmpty());
+}
+
+// What a writer that died holding the lock cost the others: from the kill to the next append
+// another writer finished.
+void reportKills(Run& run)
+{
+    QStringList costs;
+    std::optional<qint64> worst = 0;  // nothing: one was never followed by a store
+    for (const Event& k : run.logs.kills) {
+        if (k.detail != QLatin1String("1")) continue;
+        const std::optional<qint64> next = run.nextStoreByOthers(k.name, k.at);
+        costs << (next ? seconds(*next - k.at) : QStringLiteral("never"));
+        worst = next && worst ? std::max(*worst, *next - k.at) : std::optional<qint64>();
+    }
+    out(QStringLiteral("writers killed:             %1, %2 holding the lock; each holder cost: %3")
+            .arg(run.logs.kills.size()).arg(costs.size()).arg(costs.isEmpty() ? QStringLiteral("-") : costs.join(QStringLiteral(", "))));
+    if (!run.is("kills")) return;
+    const QString figure = costs.isEmpty() ? QStringLiteral("no holder killed")
+                                           : QStringLiteral("worst %1 of %2 holders killed").arg(worst ? seconds(*worst) : QStringLiteral("never")).arg(costs.size());
+    const bool measured = !costs.isEmpty() && worst;
+    run.goal(QStringLiteral("a dead holder costs at most 15 s"), figure, measured && *worst <= goalDeadHolderMs);
+    run.goal(QStringLiteral("a dead holder of this computer (every worker here) costs at most 2 s"), figure, measured && *worst <= goalDeadHolderHereMs);
+}
+
+// Per freeze: how long the others were blocked, how the frozen append ended, and whether what
+// the others were told stored meanwhile is in the file.
+void reportFreezes(Run& run)
+{
+    int sound = 0;
+    for (qsizetype i = 0; i < run.logs.freezes.size(); ++i) {
+        const Freeze& f = run.logs.freezes[i];
+        const Append* frozen = run.frozenAppend(f);
+        const std::optional<qint64> next = run.nextStoreByOthers(f.name, f.stopped);
+        int othersStored = 0, othersLost = 0;
+        qint64 othersLongest = 0;  // an append of another writer that waited through the freeze
+        for (const Append& a : run.logs.appends) {
+            if (a.name == f.name) continue;
+            if (a.end >= f.stopped && a.start <= f.continued) othersLongest = std::max(othersLongest, a.end - a.start);
+            if (a.state == Append::Ok && a.end >= f.stopped && a.end <= f.continued + freezeAftermathMs) {
+                ++othersStored;
+                othersLost += run.rowsOf(a) == 0;
+            }
+        }
+        const int rows = frozen ? run.rowsOf(*frozen) : -1;
+        const bool frozenSound = frozen && ((frozen->state == Append::Ok && rows == 1) || (frozen->state == Append::Fail && rows == 0));
+        QString ending = QStringLiteral("no append of it in flight");
+        if (frozen) {
+            const QString what = QStringLiteral("%1 (%2)").arg(gameId(frozen->name, frozen->seq), frozen->table);
+            ending = frozen->state == Append::Open ? QStringLiteral("%1 never ended, %2 rows").arg(what).arg(rows)
+                     : QStringLiteral("%1 %2 after %3, %4 rows in the file%5")
+                           .arg(what, frozen->state == Append::Ok ? QStringLiteral("told stored") : QStringLiteral("told not stored"),
+                                seconds(frozen->end - frozen->start)).arg(rows)
+                           .arg(frozen->reason.isEmpty() ? QString() : QStringLiteral(" (") + frozen->reason + u')');
+        }
+        sound += frozenSound && othersLost == 0;
+        out(QStringLiteral("freeze %1: %2 stopped at %3 for %4 in its commit (journal %5 bytes, entry a %6, %7 near misses)")
+                .arg(i + 1).arg(f.name, clock(f.stopped), seconds(f.continued - f.stopped)).arg(f.journalBytes).arg(f.entryKind).arg(f.nearMisses));
+        out(QStringLiteral("    others blocked %1 (to the first store by another writer), their longest append in it %2; frozen append: %3; "
+                           "others told stored up to %4 after it: %5, lost %6")
+                .arg(next ? seconds(*next - f.stopped) : QStringLiteral("until the end"), seconds(othersLongest), ending, seconds(freezeAftermathMs))
+                .arg(othersStored).arg(othersLost));
+    }
+    if (!run.is("freeze")) return;
+    run.goal(QStringLiteral("every freeze made"), QStringLiteral("%1 made, %2 missed").arg(run.logs.freezes.size()).arg(run.logs.missedFreezes),
+             !run.logs.freezes.isEmpty() && run.logs.missedFreezes == 0);
+    run.goal(QStringLiteral("frozen append stored once or told not stored, others' rows kept"),
+             QStringLiteral("%1 of %2 trials").arg(sound).arg(run.logs.freezes.size()), sound == run.logs.freezes.size());
+}
+
+// List reads and program starts: failures, durations, and reads that saw fewer rows of the mode
+// table than had been reported stored before the read began and are in the file (a stale read of
+// the share; a lost row is counted as lost, not again in every later read).
+void reportReads(Run& run)
+{
+    const Logs& logs = run.logs;
+    QList<qint64> storedEnds;
+    for (const Append& a : logs.appends)
+        if (a.state == Append::Ok && a.table == QLatin1String("nopp") && run.rowsOf(a) > 0) storedEnds << a.end;
+    std::sort(storedEnds.begin(), storedEnds.end());
+    int failed = 0, stale = 0;
+    qint64 worstMissing = 0;
+    QList<qint64> readMs;
+    QMap<QString, int> reasons, openReasons;
+    for (const ListRead& r : logs.reads) {
+        readMs << r.end - r.start;
+        if (!r.ok) {
+            ++failed;
+            reasons[r.reason] += 1;
+            continue;
+        }
+        const qint64 before = std::lower_bound(storedEnds.begin(), storedEnds.end(), r.start) - storedEnds.begin();
+        if (r.rows < before) {
+            ++stale;
+            worstMissing = std::max(worstMissing, before - r.rows);
+        }
+    }
+    for (const QString& reason : logs.openFailures) openReasons[reason] += 1;
+    out(QStringLiteral("list reads:                 %1, %2 LIST FAIL; each %3; stale reads %4 (up to %5 rows short)")
+            .arg(logs.reads.size()).arg(failed).arg(spread(readMs)).arg(stale).arg(worstMissing));
+    outCounts(reasons);
+    out(QStringLiteral("program starts:             %1, %2 OPEN FAIL; each %3").arg(logs.openWaits.size()).arg(logs.openFailures.size()).arg(spread(logs.openWaits)));
+    outCounts(openReasons, QStringLiteral("OPEN FAIL "));
+    if (!run.is("plain")) return;
+    run.goal(QStringLiteral("no program start fails"), QStringLiteral("%1 OPEN FAIL of %2").arg(logs.openFailures.size()).arg(logs.openWaits.size()),
+             logs.openFailures.isEmpty());
+    run.goal(QStringLiteral("no list read fails"), QStringLiteral("%1 LIST FAIL of %2").arg(failed).arg(logs.reads.size()), failed == 0);
+}
 }
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() < 4) {
-        std::fprintf(stderr, "usage: share_soak_report <result file> <seconds> <log folder>\n");
+    Run run;
+    run.kind = args.value(4);
+    if (args.size() < 5 || !QStringList{QStringLiteral("plain"), QStringLiteral("kills"), QStringLiteral("freeze")}.contains(run.kind)) {
+        std::fprintf(stderr, "usage: share_soak_report <result file> <seconds> <log folder> plain|kills|freeze\n");
         return 2;
     }
     const QString file = args[1];
-    const double runSeconds = std::max(1.0, args[2].toDouble());
-    Logs logs;
-    for (const QFileInfo& log : QDir(args[3]).entryInfoList({QStringLiteral("*.log")}, QDir::Files)) readLog(log.filePath(), logs);
+    run.seconds = std::max(1.0, args[2].toDouble());
+    run.logs = SoakLogs::read(args[3]);
 
     // The file as the next workstation sees it (a hot journal left by a killed writer rolled back).
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("report"));
@@ -161,154 +353,27 @@ int main(int argc, char** argv)
         return 1;
     }
     QString error;
-    QHash<QString, int> stored;  // key -> rows in the file
     for (const QString& t : tables)
-        run(db, QStringLiteral("SELECT Vorname, Punkte, COUNT(*) FROM %1 GROUP BY 1, 2").arg(ResultSchema::quoted(t)), error,
-            [&](QSqlQuery& q) { stored[key(t, q.value(0).toString(), q.value(1).toInt())] = q.value(2).toInt(); });
+        SoakRecount::run(db, QStringLiteral("SELECT Vorname, Punkte, COUNT(*) FROM \"%1\" GROUP BY 1, 2").arg(t), error,
+                         [&](QSqlQuery& q) { run.stored[rowKey(t, q.value(0).toString(), q.value(1).toInt())] = q.value(2).toInt(); });
 
-    int ok = 0, failed = 0, lost = 0, failStored = 0, openStored = 0, openMissing = 0, duplicates = 0, unknown = 0, orphanGreen = 0;
-    QMap<QString, int> reasons;
-    QMap<qint64, QString> lostRows;  // by the time the writer was told "stored"
-    QMap<QString, int> okPerSlot;  // every writer, also one that never stored a row
-    for (const QString& name : std::as_const(logs.writers)) okPerSlot[slotOf(name)] += 0;
-    QList<qint64> waits;
-    for (const Append& a : std::as_const(logs.appends)) {
-        const int rows = stored.value(key(a.table, a.name, a.seq));
-        if (a.state == Append::Ok) {
-            ++ok;
-            okPerSlot[slotOf(a.name)] += 1;
-            if (rows == 0) {
-                ++lost;
-                lostRows.insert(a.end, QStringLiteral("%1 %2 %3").arg(a.table, a.name).arg(a.seq));
-            }
-        } else if (a.state == Append::Fail) {
-            ++failed;
-            reasons[a.reason] += 1;
-            if (rows > 0) ++failStored;
-        } else {
-            (rows > 0 ? openStored : openMissing) += 1;
-        }
-        if (a.end >= 0) waits << a.end - a.start;
-    }
-    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
-        if (it.value() > 1) duplicates += it.value() - 1;
-        if (!logs.appends.contains(it.key())) ++unknown;
-        const QStringList k = it.key().split(u'|');
-        if (k[0] == QLatin1String("sieger") && !stored.contains(key(QStringLiteral("nopp"), k[1], k[2].toInt()))) ++orphanGreen;
-    }
-    QStringList integrity;
-    run(db, QStringLiteral("PRAGMA integrity_check"), error, [&](QSqlQuery& q) { integrity << q.value(0).toString(); });
-    const bool sound = integrity == QStringList{QStringLiteral("ok")};
-    qint64 companionDiffs = 0;
-    int notComparable = 0;  // tables whose companions could not be made anew (a damaged file)
-    QStringList companionLines;
-    for (const QString& t : tables) {
-        QString e;
-        const QMap<QString, qint64> d = companionDifferences(db, t, e);
-        if (d.isEmpty()) companionLines << QStringLiteral("%1: not comparable (%2)").arg(t, e);
-        for (auto it = d.cbegin(); it != d.cend(); ++it) {
-            companionDiffs += it.value();
-            if (it.value()) companionLines << QStringLiteral("%1: %2 rows differ").arg(it.key()).arg(it.value());
-        }
-        if (d.isEmpty()) ++notComparable;
-    }
+    out(QStringLiteral("load at the start:          %1").arg(run.logs.loadStart));
+    reportGames(run);
+    reportRows(run);
+    reportFile(run, db);
     db.close();
+    reportWorkers(run);
+    reportKills(run);
+    reportFreezes(run);
+    reportReads(run);
+    out(QStringLiteral("load at the end:            %1").arg(run.logs.loadEnd));
 
-    // Waits: the longest append, and what a writer that died holding the lock cost the others
-    // (from the kill to the next append another writer finished).
-    std::sort(waits.begin(), waits.end());
-    const qint64 longest = waits.isEmpty() ? 0 : waits.last();
-    const qint64 median = waits.isEmpty() ? 0 : waits[waits.size() / 2];
-    const qint64 p99 = waits.isEmpty() ? 0 : waits[std::min<qsizetype>(waits.size() - 1, waits.size() * 99 / 100)];
-    qint64 runEnd = 0;
-    for (const Append& a : std::as_const(logs.appends)) runEnd = std::max(runEnd, std::max(a.start, a.end));
-    int heldKills = 0;
-    qint64 worstHolder = 0;
-    bool holderUnresolved = false;
-    for (const Kill& k : std::as_const(logs.kills)) {
-        if (!k.held) continue;
-        ++heldKills;
-        std::optional<qint64> next;
-        for (const Append& a : std::as_const(logs.appends))
-            if (a.state == Append::Ok && a.name != k.name && a.end > k.at && (!next || a.end < *next)) next = a.end;
-        if (!next) holderUnresolved = true;
-        worstHolder = std::max(worstHolder, (next ? *next : runEnd) - k.at);
+    bool allMet = true;
+    out(QStringLiteral("goals (%1):").arg(run.kind));
+    for (const Goal& g : run.goals) {
+        out(QStringLiteral("  %1  %2: %3").arg(g.met ? QStringLiteral("PASS") : QStringLiteral("FAIL"), g.text, g.figure));
+        allMet = allMet && g.met;
     }
-
-    // Listers: failures, the longest read, and reads that saw fewer rows of the mode table than
-    // had been reported stored before the read began and are in the file (a stale read of the
-    // share; a lost row is counted as lost, not again in every later read).
-    QList<qint64> okEnds;
-    for (const Append& a : std::as_const(logs.appends))
-        if (a.state == Append::Ok && a.table == QLatin1String("nopp") && stored.value(key(a.table, a.name, a.seq)) > 0) okEnds << a.end;
-    std::sort(okEnds.begin(), okEnds.end());
-    int readsOk = 0, readsFailed = 0, staleReads = 0;
-    qint64 longestRead = 0, worstMissing = 0;
-    QMap<QString, int> readReasons;
-    for (const ListRead& r : std::as_const(logs.reads)) {
-        longestRead = std::max(longestRead, r.end - r.start);
-        if (!r.ok) {
-            ++readsFailed;
-            readReasons[r.reason] += 1;
-            continue;
-        }
-        ++readsOk;
-        const qint64 before = std::lower_bound(okEnds.begin(), okEnds.end(), r.start) - okEnds.begin();
-        if (r.rows < before) {
-            ++staleReads;
-            worstMissing = std::max(worstMissing, before - r.rows);
-        }
-    }
-
-    double minRate = 1e9, sumRate = 0;
-    for (auto it = okPerSlot.cbegin(); it != okPerSlot.cend(); ++it) {
-        minRate = std::min(minRate, it.value() / runSeconds);
-        sumRate += it.value() / runSeconds;
-    }
-    const int writerCount = std::max<int>(1, int(okPerSlot.size()));
-    if (okPerSlot.isEmpty()) minRate = 0;
-
-    const bool noneLost = lost == 0 && failStored == 0 && duplicates == 0 && orphanGreen == 0;
-    const bool undamaged = sound && companionDiffs == 0 && notComparable == 0;
-    const bool fastEnough = sumRate / writerCount >= goalAppendsPerSecond && okPerSlot.size() >= 1;
-    const bool holderCheap = !holderUnresolved && worstHolder <= goalDeadHolderSeconds * 1000;
-
-    out(QStringLiteral("appends reported OK:        %1").arg(ok));
-    out(QStringLiteral("appends reported FAIL:      %1").arg(failed));
-    for (auto it = reasons.cbegin(); it != reasons.cend(); ++it) out(QStringLiteral("    %1x %2").arg(it.value(), 5).arg(it.key()));
-    out(QStringLiteral("killed inside an append:    %1 (stored %2, not stored %3)").arg(openStored + openMissing).arg(openStored).arg(openMissing));
-    out(QStringLiteral("rows lost (OK but missing): %1   %2").arg(lost).arg(goal(lost == 0)));
-    for (auto it = lostRows.cbegin(); it != lostRows.cend() && std::distance(lostRows.cbegin(), it) < 8; ++it)
-        out(QStringLiteral("    %1, told stored at %2").arg(it.value(), QDateTime::fromMSecsSinceEpoch(it.key()).toString(QStringLiteral("HH:mm:ss.zzz"))));
-    out(QStringLiteral("duplicate rows:             %1   %2").arg(duplicates).arg(goal(duplicates == 0)));
-    out(QStringLiteral("FAIL but stored:            %1   %2").arg(failStored).arg(goal(failStored == 0)));
-    out(QStringLiteral("green-list rows w/o mode row: %1   %2").arg(orphanGreen).arg(goal(orphanGreen == 0)));
-    out(QStringLiteral("rows no writer began:       %1").arg(unknown));
-    out(QStringLiteral("integrity_check:            %1%2   %3")
-            .arg(integrity.mid(0, 3).join(QStringLiteral(" | ")).simplified())
-            .arg(integrity.size() > 3 ? QStringLiteral(" (%1 findings)").arg(integrity.size()) : QString())
-            .arg(goal(sound)));
-    out(QStringLiteral("companions vs recount:      %1 rows differ%2   %3")
-            .arg(companionDiffs)
-            .arg(notComparable ? QStringLiteral(", %1 tables not comparable").arg(notComparable) : QString())
-            .arg(goal(companionDiffs == 0 && notComparable == 0)));
-    for (const QString& l : std::as_const(companionLines)) out(QStringLiteral("    ") + l);
-    out(QStringLiteral("appends/s per writer:       min %1, mean %2 over %3 writers in %4 s   %5")
-            .arg(minRate, 0, 'f', 2).arg(sumRate / writerCount, 0, 'f', 2).arg(okPerSlot.size()).arg(runSeconds, 0, 'f', 0).arg(goal(fastEnough)));
-    out(QStringLiteral("append duration:            median %1 ms, p99 %2 ms, longest %3").arg(median).arg(p99).arg(seconds(longest)));
-    out(QStringLiteral("writers killed:             %1 (%2 holding the lock)").arg(logs.kills.size()).arg(heldKills));
-    out(QStringLiteral("dead holder cost:           %1%2   %3")
-            .arg(heldKills ? seconds(worstHolder) : QStringLiteral("- (no holder killed)"))
-            .arg(holderUnresolved ? QStringLiteral(" (no append finished after it until the end)") : QString())
-            .arg(heldKills ? goal(holderCheap) : QStringLiteral("not measured")));
-    out(QStringLiteral("lister reads:               %1 OK, %2 FAIL, longest %3, stale reads %4 (up to %5 rows short)")
-            .arg(readsOk).arg(readsFailed).arg(seconds(longestRead)).arg(staleReads).arg(worstMissing));
-    for (auto it = readReasons.cbegin(); it != readReasons.cend(); ++it) out(QStringLiteral("    %1x %2").arg(it.value(), 5).arg(it.key()));
-    out(QStringLiteral("start-up opens:             %1, %2 failed, longest %3%4")
-            .arg(logs.openWaits.size()).arg(logs.openFailures.size())
-            .arg(seconds(logs.openWaits.isEmpty() ? 0 : *std::max_element(logs.openWaits.begin(), logs.openWaits.end())))
-            .arg(logs.openFailures.isEmpty() ? QString() : QStringLiteral(" (") + logs.openFailures.first() + u')'));
-    const bool allMet = noneLost && undamaged && fastEnough && (heldKills == 0 || holderCheap);
-    out(QStringLiteral("goals:                      %1").arg(allMet ? QStringLiteral("all met") : QStringLiteral("MISSED")));
+    out(QStringLiteral("goals: %1").arg(allMet ? QStringLiteral("all met") : QStringLiteral("MISSED")));
     return allMet ? 0 : 1;
 }

@@ -12,11 +12,14 @@
 // without an end:
 //   BEGIN <table> <name> <seq> <start ms>
 //   OK    <table> <name> <seq> <start ms> <end ms>
-//   FAIL  <table> <name> <seq> <start ms> <end ms> <German reason>
+//   FAIL  <table> <name> <seq> <start ms> <end ms> <German reason> [stat: <error>]
+// (the error a look at the file gives just after the failure, when it gives one). After a failure
+// the writer waits a second, as a child reads the message before the next game.
 // A row is known by its table, Vorname (= <name>) and Punkte (= <seq>). Every process first writes
 //   OPEN OK|FAIL <start ms> <end ms> [<reason>]      (the program's open at its start)
 // and a writer then "WRITER <name>". A lister writes
 //   LIST OK <start ms> <end ms> <rows of nopp> <rows of the list>   or   LIST FAIL <start ms> <end ms> <reason>
+// and after a failure waits a second too.
 // Times are the wall clock in milliseconds, the same clock the script's kill log uses.
 #include "programs/editions/editions.h"
 #include "common/rules/game_state.h"
@@ -25,7 +28,11 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QThread>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace {
 const QString modeTable = QStringLiteral("nopp");
@@ -35,6 +42,14 @@ qint64 now() { return QDateTime::currentMSecsSinceEpoch(); }
 
 // The reason on one line: the log is read line by line.
 QByteArray oneLine(const QString& message) { return message.simplified().toUtf8(); }
+
+// What the system says of the file now, when a look at it fails (a share client's error).
+QByteArray statError()
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(ResultDatabase::filePath()).constData(), &st) == 0) return {};
+    return " [stat: " + QByteArray(std::strerror(errno)) + ']';
+}
 
 void say(const QByteArray& line)
 {
@@ -53,8 +68,13 @@ bool append(ResultDatabase& db, const QString& table, const QString& name, int s
                           QDateTime::currentDateTime()};
     const DbStatus status = db.append(table, row, ResultDatabase::AppendWait::UntilStored);  // as a finished game is stored
     const QByteArray times = QByteArray::number(start) + ' ' + QByteArray::number(now());
-    say(status ? "OK " + id + ' ' + times : "FAIL " + id + ' ' + times + ' ' + oneLine(status.message));
-    return status.ok();
+    if (status) {
+        say("OK " + id + ' ' + times);
+        return true;
+    }
+    say("FAIL " + id + ' ' + times + ' ' + oneLine(status.message) + statError());
+    QThread::sleep(1);
+    return false;
 }
 
 int write(ResultDatabase& db, const QString& name, const QString& stopFile)
@@ -74,8 +94,12 @@ int list(ResultDatabase& db, const QString& name, const QString& stopFile)
         const DbResult<ResultList> mine = rows ? db.list({greenList, ResultFilter::player(player, QString()), Grouping::None, {}, ListOrder::Datum})
                                                : DbResult<ResultList>(rows);
         const QByteArray times = QByteArray::number(start) + ' ' + QByteArray::number(now());
-        if (!rows || !mine) say("LIST FAIL " + times + ' ' + oneLine(rows ? mine.message : rows.message));
-        else say("LIST OK " + times + ' ' + QByteArray::number(rows.value) + ' ' + QByteArray::number(mine.value.size()));
+        if (rows && mine) {
+            say("LIST OK " + times + ' ' + QByteArray::number(rows.value) + ' ' + QByteArray::number(mine.value.size()));
+            continue;
+        }
+        say("LIST FAIL " + times + ' ' + oneLine(rows ? mine.message : rows.message) + statError());
+        QThread::sleep(1);
     }
     return 0;
 }
@@ -93,15 +117,14 @@ int main(int argc, char** argv)
     setEdition(morlaEdition());
     state().Datenbankpfad = args[2];
     ResultDatabase db;
-    // As at the program's start; a file that is missing here is not made (only `create` makes it).
-    if (mode == QLatin1String("create") || QFile::exists(ResultDatabase::filePath())) {
-        const qint64 start = now();
-        const DbStatus opened = db.open();
-        const QByteArray times = QByteArray::number(start) + ' ' + QByteArray::number(now());
-        say(opened ? "OPEN OK " + times : "OPEN FAIL " + times + ' ' + oneLine(opened.message));
-        if (!opened && mode == QLatin1String("create")) return 1;
-    }
-    if (mode == QLatin1String("create")) return 0;
+    // The teacher's confirmation of the folder makes the file; the program's start never does
+    // in a named folder, and one that does not find the file there is a failed start.
+    const bool create = mode == QLatin1String("create");
+    const qint64 start = now();
+    const DbStatus opened = create ? db.open() : db.openAtStart();
+    const QByteArray times = QByteArray::number(start) + ' ' + QByteArray::number(now());
+    say(opened ? "OPEN OK " + times : "OPEN FAIL " + times + ' ' + oneLine(opened.message) + statError());
+    if (create) return opened ? 0 : 1;
     if (mode == QLatin1String("write")) {
         say("WRITER " + args[3].toUtf8());
         return write(db, args[3], args[4]);

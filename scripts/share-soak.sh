@@ -5,17 +5,35 @@
 # configuration in a temporary folder (an sshd for sshfs, a Samba smbd for the FUSE client
 # smbnetfs), mounts the server's folder twice (two workstations, each its own client process
 # with its own cache), and for --seconds runs on each workstation --writers writers (they store
-# games: the mode-table row, then the green-list row) and one lister (counts and a list in a
-# loop). Every --kill-every seconds (4-12 at random) a writer is killed with SIGKILL and started
+# games back to back: the mode-table row, then the green-list row) and one lister (counts and a
+# list in a loop). A worker that ends by itself is noted (EXIT) and started again.
+# Every --kill-every seconds (4-12 at random) a writer is killed with SIGKILL and started
 # again: every other time the one that holds the lock on the share, if one does, else one at
-# random. At the end share_soak_report prints what the writers were told against what the file
-# on the server holds.
+# random. With --freeze there are no kills; instead, three times per client, a writer that
+# holds the lock while its commit writes the server's file is stopped (SIGSTOP) for 40 s and
+# then let go on (SIGCONT); the run lasts until the third has settled. Run it in the foreground
+# or with setsid: when the shell that started it in the background ends, the system hangs up on a
+# stopped writer (SIGHUP to a process group left without its parent, with a stopped member).
+# At the end share_soak_report prints what the writers were told against what the file on the
+# server holds, each goal with its figure and PASS or FAIL, and the machine's load at the start
+# and the end; the exit code is 0 only when every goal of every client is met. The goals:
+#   always:          no game reported not stored, no row told stored missing or stored twice,
+#                    nothing stored after a reported failure, integrity_check ok, the companion
+#                    tables equal a recount of the rows, the key columns equal the names' keys,
+#                    no worker ended by itself;
+#   with --no-kills: no finished game waits more than 15 s, the slowest writer stores at least
+#                    half the mean rate of games, no program start and no list read fails;
+#   with kills:      a writer that died holding the lock costs the others at most 2 s (all
+#                    workers run on this one computer; from another computer it would be 15 s);
+#   with --freeze:   the frozen writer's game stored once or reported not stored, nothing the
+#                    others were told stored lost.
 # Everything it started, mounted or made is stopped, unmounted and removed on exit (Ctrl-C too).
 #
 #   scripts/share-soak.sh [--seconds N] [--client sshfs|smb|both] [--build DIR] [--writers N]
-#                         [--kill-every MIN-MAX] [--no-kills] [--logs DIR]
+#                         [--kill-every MIN-MAX] [--no-kills | --freeze] [--logs DIR]
 #
-# --logs DIR keeps each client's worker logs and the server's file (DIR/<client>/) for a closer look.
+# --logs DIR keeps each client's worker logs and the server's file (DIR/<client>/), and the logs of
+# the server and the client mounts (DIR/<client>/mounts/), for a closer look.
 #
 # Missing Debian packages (openssh-server, sshfs, samba, smbnetfs, fuse3) are installed with
 # apt-get; no service of theirs is started and no system configuration is changed.
@@ -29,6 +47,11 @@ writers=3
 kill_min=4
 kill_max=12
 kills=1
+freeze=0
+freeze_trials=3
+freeze_seconds=40  # how long a frozen writer stays stopped
+freeze_look=30     # how long a trial looks for a writer in its commit
+freeze_settle=20   # the time after a freeze before the next one, or the stop
 keep_logs=""
 stop_grace=120  # how long writers get to finish their append once told to stop
 
@@ -46,6 +69,7 @@ while [ $# -gt 0 ]; do
         --writers) writers="${2:?}"; shift 2 ;;
         --kill-every) kill_min="${2%-*}"; kill_max="${2#*-}"; shift 2 ;;
         --no-kills) kills=0; shift ;;
+        --freeze) freeze=1; kills=0; shift ;;
         --logs) keep_logs="${2:?}"; mkdir -p "$keep_logs" || exit 2; shift 2 ;;
         -h|--help) usage 0 ;;
         *) echo "unknown option $1" >&2; usage 2 ;;
@@ -88,9 +112,10 @@ install_missing || { echo "share-soak: could not install the packages" >&2; exit
 
 worker="$build/share_soak_worker"
 report="$build/share_soak_report"
-if [ ! -x "$worker" ] || [ ! -x "$report" ]; then
-    say "building share_soak_worker and share_soak_report in $build"
-    BUILD_DIR="$build" BUILD_JOBS="${BUILD_JOBS:-3}" "$root/scripts/build.sh" share_soak_worker share_soak_report >/dev/null \
+freezer="$build/share_soak_freeze"
+if [ ! -x "$worker" ] || [ ! -x "$report" ] || [ ! -x "$freezer" ]; then
+    say "building share_soak_worker, share_soak_report and share_soak_freeze in $build"
+    BUILD_DIR="$build" BUILD_JOBS="${BUILD_JOBS:-3}" "$root/scripts/build.sh" share_soak_worker share_soak_report share_soak_freeze >/dev/null \
         || { echo "share-soak: build failed" >&2; exit 1; }
 fi
 
@@ -102,6 +127,7 @@ groups=()         # pids whose process group is ours to stop
 mounts=()
 made_run_sshd=0
 worker_pids=()
+freezer_pid=""    # a freeze under way: told to end, it lets its writer go on
 
 unmount() {
     local m="$1"
@@ -117,6 +143,7 @@ stop_pid() {  # TERM, then KILL after a few seconds
 cleanup() {
     local rc=$? pid m child
     trap - EXIT INT TERM
+    [ -n "$freezer_pid" ] && { kill -TERM "$freezer_pid" && wait "$freezer_pid"; } 2>/dev/null
     for pid in "${worker_pids[@]}"; do { kill -KILL "$pid" && wait "$pid"; } 2>/dev/null; done
     for m in "${mounts[@]}"; do unmount "$m"; done
     for pid in "${started[@]}"; do
@@ -267,14 +294,18 @@ EOF
 }
 
 # --- One client's run ---------------------------------------------------------------------
+# Worker slots: A1..An and B1..Bn write, AL and BL list; each life of a slot is "<slot>-<life>".
 declare -A slot_pid slot_life slot_folder
-start_writer() {  # slot life
-    local slot="$1" life="$2" name="$1-$2"
-    (cd "$work" && exec "$worker" write "${slot_folder[$slot]}" "$name" "$stop") >"$logs/$name.log" 2>"$logs/$name.err" &
+writer_slots=()
+start_worker() {  # slot life
+    local slot="$1" life="$2" name="$1-$2" mode=write
+    [[ "$slot" == ?L ]] && mode=list
+    (cd "$work" && exec "$worker" "$mode" "${slot_folder[$slot]}" "$name" "$stop") >"$logs/$name.log" 2>"$logs/$name.err" &
     slot_pid[$slot]=$!
     slot_life[$slot]=$life
     worker_pids+=($!)
 }
+note() { echo "$*" >>"$logs/kills.log"; }  # the script's lines for the report
 # Whether the writer `pid` still holds the lock: its process named in the lock entry on the server
 # (a file, or the owner file in a folder where the client's exclusive create does not hold).
 holds_lock() {
@@ -285,12 +316,68 @@ holds_lock() {
 # The writer slot whose process holds the lock now, if any.
 holder_slot() {
     local s
-    for s in "${!slot_pid[@]}"; do holds_lock "${slot_pid[$s]}" && { echo "$s"; return 0; }; done
+    for s in "${writer_slots[@]}"; do holds_lock "${slot_pid[$s]}" && { echo "$s"; return 0; }; done
     return 1
+}
+# A worker that ended by itself is a failure of the run: noted with its status, and started again.
+restart_ended() {
+    local s status
+    for s in "${!slot_pid[@]}"; do
+        kill -0 "${slot_pid[$s]}" 2>/dev/null && continue
+        wait "${slot_pid[$s]}" 2>/dev/null
+        status=$?
+        note "EXIT $s-${slot_life[$s]} $(now_ms) $status"
+        say "$kind: worker $s-${slot_life[$s]} ended by itself (status $status)"
+        exited=$((exited + 1))
+        start_worker "$s" $((slot_life[$s] + 1))
+    done
+}
+kill_step() {
+    [ "$(now_ms)" -ge "$next_kill" ] || return 0
+    local s="${writer_slots[RANDOM % ${#writer_slots[@]}]}" until
+    if [ $((killed % 2)) -eq 1 ]; then  # the lock's holder: looked for up to 3 s (it changes hands often)
+        until=$(($(now_ms) + 3000))
+        until s="$(holder_slot)" || [ "$(now_ms)" -ge "$until" ]; do sleep 0.02; done
+        [ -n "$s" ] || s="${writer_slots[RANDOM % ${#writer_slots[@]}]}"
+    fi
+    local victim="${slot_pid[$s]}" at held=0
+    kill -KILL "$victim" 2>/dev/null
+    at=$(now_ms)
+    wait "$victim" 2>/dev/null
+    holds_lock "$victim" && held=1
+    note "KILL $s-${slot_life[$s]} $at $held"
+    killed=$((killed + 1)); held_kills=$((held_kills + held))
+    start_worker "$s" $((slot_life[$s] + 1))
+    next_kill=$(($(now_ms) + (kill_min + RANDOM % (kill_max - kill_min + 1)) * 1000))
+}
+# One freeze at a time: share_soak_freeze looks for a writer in its commit, stops it and lets it
+# go on; the next one starts freeze_settle seconds after it.
+freeze_step() {
+    if [ -n "$freezer_pid" ]; then
+        kill -0 "$freezer_pid" 2>/dev/null && return 0
+        if wait "$freezer_pid"; then say "$kind: $(grep '^FREEZE ' "$logs/kills.log" | tail -1)"
+        else note "FREEZE-MISSED $(now_ms)"; say "$kind: freeze $freezes missed: $(tail -1 "$logs/freeze.err")"; fi
+        freezer_pid=""
+        next_freeze=$(($(now_ms) + freeze_settle * 1000))
+        return 0
+    fi
+    [ "$freezes" -lt "$freeze_trials" ] && [ "$(now_ms)" -ge "$next_freeze" ] || return 0
+    local s targets=()
+    for s in "${writer_slots[@]}"; do targets+=("$s-${slot_life[$s]}=${slot_pid[$s]}"); done
+    "$freezer" "$server_dir" "$freeze_look" "$freeze_seconds" "${targets[@]}" >>"$logs/kills.log" 2>>"$logs/freeze.err" &
+    freezer_pid=$!
+    freezes=$((freezes + 1))
+    say "$kind: freeze $freezes of $freeze_trials: a writer in its commit stopped for $freeze_seconds s"
+}
+# The run goes on for --seconds, and with --freeze until the last freeze has settled.
+run_going() {
+    [ "$(now_ms)" -lt "$end" ] && return 0
+    [ "$freeze" -eq 1 ] && { [ -n "$freezer_pid" ] || [ "$freezes" -lt "$freeze_trials" ] || [ "$(now_ms)" -lt "$next_freeze" ]; }
 }
 
 run_client() {
-    local kind="$1" cdir="$tmp/$1"
+    kind="$1"
+    local cdir="$tmp/$1"
     server_dir="$cdir/export"; logs="$cdir/logs"; work="$cdir/work"; stop="$cdir/stop"
     mkdir -p "$server_dir" "$logs" "$work"
     local a b
@@ -311,44 +398,28 @@ run_client() {
     if ! (cd "$work" && timeout 120 "$worker" create "$a" >"$logs/create.out"); then say "$kind: the result file could not be made on the share"; return 1; fi
     timeout 20 ls -l "$b/alle.mdb" >/dev/null || { say "$kind: workstation B does not see the new file"; return 1; }
 
-    local s w start end
-    slot_pid=(); slot_life=(); slot_folder=()
-    for w in $(seq 1 "$writers"); do slot_folder[A$w]="$a"; slot_folder[B$w]="$b"; done
+    local s w start
+    slot_pid=(); slot_life=(); slot_folder=(); writer_slots=()
+    for w in $(seq 1 "$writers"); do slot_folder[A$w]="$a"; slot_folder[B$w]="$b"; writer_slots+=("A$w" "B$w"); done
+    slot_folder[AL]="$a"; slot_folder[BL]="$b"
+    : >"$logs/kills.log"
+    note "LOAD start $(cat /proc/loadavg)"
     start=$(now_ms)
-    for s in "${!slot_folder[@]}"; do start_writer "$s" 0; done
-    local listers=()
-    (cd "$work" && exec "$worker" list "$a" A-list "$stop") >"$logs/A-list.log" 2>"$logs/A-list.err" &
-    listers+=($!); worker_pids+=($!)
-    (cd "$work" && exec "$worker" list "$b" B-list "$stop") >"$logs/B-list.log" 2>"$logs/B-list.err" &
-    listers+=($!); worker_pids+=($!)
-    say "$kind: $((2 * writers)) writers and 2 listers for $seconds s$([ "$kills" -eq 1 ] && echo ", a writer killed every $kill_min-$kill_max s (every other time the lock's holder)")"
+    for s in "${!slot_folder[@]}"; do start_worker "$s" 0; done
+    local what="a writer killed every $kill_min-$kill_max s (every other time the lock's holder)"
+    [ "$kills" -eq 0 ] && what="no kills"
+    [ "$freeze" -eq 1 ] && what="$freeze_trials freezes of $freeze_seconds s, then until they settled"
+    say "$kind: $((2 * writers)) writers and 2 listers for $seconds s, $what; load $(cut -d' ' -f1-3 /proc/loadavg)"
 
     end=$((start + seconds * 1000))
-    local next_kill=$((start + (kill_min + RANDOM % (kill_max - kill_min + 1)) * 1000))
-    local slots=("${!slot_folder[@]}") killed=0 held_kills=0 exited=0
-    while [ "$(now_ms)" -lt "$end" ]; do
+    next_kill=$((start + (kill_min + RANDOM % (kill_max - kill_min + 1)) * 1000))
+    next_freeze=$((start + 5000)); freezes=0; freezer_pid=""
+    killed=0; held_kills=0; exited=0
+    while run_going; do
         sleep 0.2
-        for s in "${slots[@]}"; do  # a writer that ended by itself is noted and started again
-            if ! kill -0 "${slot_pid[$s]}" 2>/dev/null; then
-                wait "${slot_pid[$s]}" 2>/dev/null
-                echo "EXIT $s-${slot_life[$s]} $(now_ms)" >>"$logs/kills.log"
-                exited=$((exited + 1))
-                start_writer "$s" $((slot_life[$s] + 1))
-            fi
-        done
-        [ "$kills" -eq 1 ] && [ "$(now_ms)" -ge "$next_kill" ] || continue
-        s="${slots[RANDOM % ${#slots[@]}]}"
-        if [ $((killed % 2)) -eq 1 ]; then s="$(holder_slot)" || s="${slots[RANDOM % ${#slots[@]}]}"; fi
-        local victim="${slot_pid[$s]}"
-        kill -KILL "$victim" 2>/dev/null
-        local at; at=$(now_ms)
-        wait "$victim" 2>/dev/null
-        local held=0
-        holds_lock "$victim" && held=1
-        echo "KILL $s-${slot_life[$s]} $at $held" >>"$logs/kills.log"
-        killed=$((killed + 1)); held_kills=$((held_kills + held))
-        start_writer "$s" $((slot_life[$s] + 1))
-        next_kill=$(($(now_ms) + (kill_min + RANDOM % (kill_max - kill_min + 1)) * 1000))
+        restart_ended
+        [ "$kills" -eq 1 ] && kill_step
+        [ "$freeze" -eq 1 ] && freeze_step
     done
 
     say "$kind: stopping (writers finish their append; at most $stop_grace s)"
@@ -356,37 +427,45 @@ run_client() {
     local deadline=$(($(now_ms) + stop_grace * 1000)) left=1 pid
     while [ "$left" -eq 1 ] && [ "$(now_ms)" -lt "$deadline" ]; do
         left=0
-        for pid in "${slot_pid[@]}" "${listers[@]}"; do kill -0 "$pid" 2>/dev/null && left=1; done
+        for pid in "${slot_pid[@]}"; do kill -0 "$pid" 2>/dev/null && left=1; done
         sleep 0.2
     done
     local hung=0
-    for pid in "${slot_pid[@]}" "${listers[@]}"; do
-        if kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; hung=$((hung + 1)); fi
+    for s in "${!slot_pid[@]}"; do
+        pid="${slot_pid[$s]}"
+        if kill -0 "$pid" 2>/dev/null; then
+            kill -KILL "$pid"
+            note "HUNG $s-${slot_life[$s]} $(now_ms)"
+            hung=$((hung + 1))
+        fi
         wait "$pid" 2>/dev/null
     done
     local elapsed=$((($(now_ms) - start) / 1000))
+    note "LOAD end $(cat /proc/loadavg)"
     worker_pids=()
-    say "$kind: $killed writers killed ($held_kills holding the lock), $exited ended by themselves, $hung still running at the stop (killed)"
-    [ -s "$logs/kills.log" ] || : >"$logs/kills.log"
+    say "$kind: $killed writers killed ($held_kills holding the lock), $freezes frozen, $exited ended by themselves, $hung still running at the stop (killed)"
     cat "$logs"/*.err 2>/dev/null | sort | uniq -c | sort -rn | head -5 | sed 's/^/    stderr: /'
 
     for m in "$cdir/wsA" "$cdir/wsB"; do unmount "$m"; done
+    local report_kind=plain
+    [ "$kills" -eq 1 ] && report_kind=kills
+    [ "$freeze" -eq 1 ] && report_kind=freeze
     say "=== $kind: figures (the file as the server holds it; ${elapsed} s from start to the last writer's end)"
-    "$report" "$server_dir/alle.mdb" "$elapsed" "$logs"
+    "$report" "$server_dir/alle.mdb" "$elapsed" "$logs" "$report_kind"
     local rc=$?
     if [ -n "$keep_logs" ]; then
         rm -rf "${keep_logs:?}/$kind"
         cp -r "$logs" "$keep_logs/$kind"
         cp "$server_dir"/alle.mdb* "$keep_logs/$kind/" 2>/dev/null
+        mkdir -p "$keep_logs/$kind/mounts" && cp -r "$cdir"/ws?.log "$cdir/server/"*.log "$cdir/server/log" "$keep_logs/$kind/mounts/" 2>/dev/null
     fi
-    echo "load: $(uptime)"
     return $rc
 }
 
-say "machine load before: $(uptime)"
+say "machine load before: $(cat /proc/loadavg)"
 overall=0
 for client in "${clients[@]}"; do
     run_client "$client" || overall=1
 done
-say "machine load after: $(uptime)"
+say "machine load after: $(cat /proc/loadavg)"
 exit $overall

@@ -5,6 +5,7 @@
 #include "common/rules/edition.h"
 #include "common/rules/game_state.h"
 #include "results/store/result_database.h"
+#include "results/store/result_file.h"
 #include "tests/result_db_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QtTest>
+#include <cerrno>
 
 #include <chrono>
 #include <future>
@@ -60,6 +62,8 @@ private slots:
     void specialFileIsRefusedWithoutOpeningIt();
     void engineTextsGoToTheLogOnly_data();
     void engineTextsGoToTheLogOnly();
+    void fileAShareCannotShowForAMomentIsWaitedFor_data();
+    void fileAShareCannotShowForAMomentIsWaitedFor();
 };
 
 void ResultFileRefusalsTest::foreignSqliteFileIsNeverWritten_data()
@@ -218,6 +222,31 @@ void ResultFileRefusalsTest::engineTextsGoToTheLogOnly()
     QVERIFY(!stored);
     QCOMPARE(stored.message, QStringLiteral("Das Ergebnis wurde nicht gespeichert: ") + reason);
     QVERIFY2(LogCapture::lines().join(u'\n').contains(logged), qPrintable(LogCapture::lines().join(u'\n')));
+}
+
+void ResultFileRefusalsTest::fileAShareCannotShowForAMomentIsWaitedFor_data()
+{
+    // A share client's passing error is waited out within the call's wait (a finished game is not
+    // refused at once); missing rights and names the system cannot take stay so.
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("waited");
+    QTest::newRow("an I/O error of the client") << EIO << true;
+    QTest::newRow("a connection that went away") << ENOTCONN << true;
+    QTest::newRow("a stale handle") << ESTALE << true;
+    QTest::newRow("no rights") << EACCES << false;
+    QTest::newRow("not permitted") << EPERM << false;
+    QTest::newRow("links in a circle") << ELOOP << false;
+}
+
+void ResultFileRefusalsTest::fileAShareCannotShowForAMomentIsWaitedFor()
+{
+    QFETCH(int, error);
+    QFETCH(bool, waited);
+    ResultFile::Info info;
+    info.kind = ResultFile::Kind::Unreachable;
+    info.error = error;
+    QCOMPARE(ResultFile::mayComeBack(info), waited);
+    QVERIFY(!ResultFile::mayComeBack(ResultFile::Info{}));  // a missing file is told at once
 }
 
 QTEST_MAIN(ResultFileRefusalsTest)

@@ -70,6 +70,7 @@ private slots:
     void waiterWhoseClientKeepsOldAttributesTakesAReleasedLockSoon();
     void waiterWhoseClientSeesReleasesLateGetsItsTurn();
     void claimOfAWaiterThatIsGoneHoldsNobodyLong();
+    void claimTheShareCannotAlwaysReadStillHolds();
     void entryOfAGoneProcessOfThisComputerIsToldApart_data();
     void entryOfAGoneProcessOfThisComputerIsToldApart();
 
@@ -501,6 +502,35 @@ void ShareLockTest::claimOfAWaiterThatIsGoneHoldsNobodyLong()
     QVERIFY2(waited >= TurnClaim::staleMs && waited < TurnClaim::staleMs + 500, qPrintable(QString::number(waited)));
     lock.release();
     QCOMPARE(entriesIn(dir_->path()), QStringList());
+}
+
+void ShareLockTest::claimTheShareCannotAlwaysReadStillHolds()
+{
+    // Another waiter's live claim, which this client fails to read every other time: the lock is
+    // left to it all the while, and nothing is written over its claim.
+    const QString claimPath = entry_ + QStringLiteral("-wartet");
+    const auto writeClaim = [&](qint64 waited) {
+        QFile claim(claimPath);
+        QVERIFY(claim.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        claim.write("Kennung: abc\nWartet: " + QByteArray::number(waited) + "\n");
+    };
+    writeClaim(4000);
+    SmbLikeFiles flaky;
+    flaky.flakyReadsOf = "-wartet";
+    ShareLock lock;
+    renewedByTheTest(lock);
+    lock.setFiles(flaky);
+    const qint64 start = clock_.nowMs();
+    clock_.onPause = [&, last = start](qint64 now) mutable {
+        if (now - last < TurnClaim::renewMs) return;
+        last = now;
+        writeClaim(4000 + now - start);
+    };
+    QCOMPARE(lock.acquire(entry_, WaitBudget(clock_, 3000)), ShareLock::Outcome::Busy);
+    clock_.onPause = nullptr;
+    QFile claim(claimPath);
+    QVERIFY(claim.open(QIODevice::ReadOnly));
+    QVERIFY(claim.readAll().startsWith("Kennung: abc\n"));
 }
 
 void ShareLockTest::entryOfAGoneProcessOfThisComputerIsToldApart_data()

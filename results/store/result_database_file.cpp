@@ -93,7 +93,10 @@ DbStatus ResultDatabase::ensureOpen(bool mayCreate)
     // without checking it anew.
     if (opened && sameFile) return openConnection(path, false);
     bool isNew = false;
-    if (const DbStatus s = refusal(path, info, mayCreate, isNew); !s) return s;
+    if (const DbStatus s = refusal(path, info, mayCreate, isNew); !s) {
+        transient_ = ResultFile::mayComeBack(info);  // tried again within the call's wait
+        return s;
+    }
     onLocalDisk_ = FileSystemKind::isLocal(folderPath);
     if (!isNew)
         if (const DbStatus s = checkOwner(path); !s) return s;

@@ -15,12 +15,22 @@ namespace {
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
 }
 
+bool mayComeBack(const Info& info)
+{
+    return info.kind == Kind::Unreachable && info.error != EACCES && info.error != EPERM && info.error != ELOOP &&
+           info.error != ENAMETOOLONG;
+}
+
 Info inspect(const QString& path)
 {
     struct stat st {};
     const QByteArray name = native(path);
     if (::stat(name.constData(), &st) != 0) {
-        if (errno != ENOENT && errno != ENOTDIR) return {Kind::Unreachable};
+        if (errno != ENOENT && errno != ENOTDIR) {
+            Info unreachable{Kind::Unreachable};
+            unreachable.error = errno;
+            return unreachable;
+        }
         return {::lstat(name.constData(), &st) == 0 ? Kind::BrokenLink : Kind::Missing};
     }
     Info info;

@@ -18,8 +18,13 @@ struct Info {
     qint64 size = 0;
     quint64 device = 0;
     quint64 inode = 0;
+    int error = 0;  // Unreachable: the system's answer
 };
 Info inspect(const QString& path);
+// Whether an Unreachable file may be there again in a moment: a share client's passing error
+// (smbnetfs answers with an I/O error for a while after one of its programs was killed), not
+// missing rights.
+bool mayComeBack(const Info& info);
 
 // Whether the system can take the name at all: the folder's name too long (as a whole or one of
 // its parts), its symbolic links leading round in a circle, or `longestName` (the longest name

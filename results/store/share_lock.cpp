@@ -136,7 +136,7 @@ ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& bu
                 qWarning().noquote() << "Ergebnisdatei: Sperre" << entry << "nicht angelegt:" << qt_error_string(createError_);
                 return Outcome::Failed;
             }
-            budget.pause();
+            budget.pause(refusedCreatePauseMs);
             continue;
         case Created::Exists:
             break;

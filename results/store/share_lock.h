@@ -87,6 +87,10 @@ public:
     // How long an entry is unchanged before a waiter reads whose it is: one of a process of this
     // computer that is gone is broken at once.
     static constexpr int sameComputerLookMs = 500;
+    // How long at most a waiter pauses when the share refuses to make the entry without showing it
+    // (smbnetfs: an I/O error for seconds after another client made it): asked again at once, the
+    // refusals keep that client too busy to answer the other waiters of its workstation.
+    static constexpr int refusedCreatePauseMs = 50;
 
     ShareLock();
     ~ShareLock();

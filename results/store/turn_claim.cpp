@@ -1,5 +1,8 @@
+#include <QDateTime>
+#include <cstdio>
 #include "results/store/turn_claim.h"
 
+#include <cerrno>
 #include <fcntl.h>
 
 TurnClaim::TurnClaim(LockFiles& files, const QString& entry, const QByteArray& token)
@@ -15,6 +18,34 @@ void TurnClaim::look(qint64 nowMs, qint64 waitedMs)
     if (lookedMs_ && nowMs - *lookedMs_ < (ours_ ? renewMs : lookMs)) return;
     lookedMs_ = nowMs;
     const std::optional<QByteArray> text = files_.readText(path_);
+    if (!text && errno != ENOENT) {
+        // The share did not answer (smbnetfs: an I/O error while another client writes the
+        // claim): what was seen last stands, nobody takes the lock or claims over a claim that may
+        // lie there, and it is read again at the next look. A share that keeps failing for
+        // staleMs is taken as showing no claim.
+        if (!unansweredSinceMs_) unansweredSinceMs_ = nowMs;
+        if (others_ && nowMs - others_->sinceMs >= staleMs) others_.reset();
+        doubtful_ = !ours_ && nowMs - *unansweredSinceMs_ < staleMs;
+        if (!ours_) return;
+    } else {
+        unansweredSinceMs_.reset();
+        doubtful_ = false;
+        see(text, nowMs);
+    }
+    if (waitedMs < claimAfterMs) return;
+    // The other one's wait, as it wrote it up to renewMs ago, against ours.
+    const bool longer = others_ && waitedMs > *waitedIn(others_->text) + renewMs;
+    if (others_ && !longer) return;
+    if (ours_ && wroteMs_ && nowMs - *wroteMs_ < renewMs) return;
+    if (!ours_) fprintf(stderr, "TRACE %lld claim waited %lld over %lld\n", (long long)QDateTime::currentMSecsSinceEpoch(), (long long)waitedMs, others_ ? (long long)*waitedIn(others_->text) : -1LL);
+    write(waitedMs);
+    wroteMs_ = nowMs;
+    ours_ = true;
+    others_.reset();
+}
+
+void TurnClaim::see(const std::optional<QByteArray>& text, qint64 nowMs)
+{
     ours_ = text && text->contains(tokenLine_);
     if (!text || text->isEmpty() || ours_ || !waitedIn(*text)) {
         others_.reset();
@@ -24,15 +55,6 @@ void TurnClaim::look(qint64 nowMs, qint64 waitedMs)
         files_.unlink(LockFiles::native(path_).constData());  // its waiter is gone
         others_.reset();
     }
-    if (waitedMs < claimAfterMs) return;
-    // The other one's wait, as it wrote it up to renewMs ago, against ours.
-    const bool longer = others_ && waitedMs > *waitedIn(others_->text) + renewMs;
-    if (others_ && !longer) return;
-    if (ours_ && wroteMs_ && nowMs - *wroteMs_ < renewMs) return;
-    write(waitedMs);
-    wroteMs_ = nowMs;
-    ours_ = true;
-    others_.reset();
 }
 
 std::optional<qint64> TurnClaim::waitedIn(const QByteArray& claim) const

@@ -31,14 +31,16 @@ public:
     // (claimAfterMs at least), claims the turn, renews its claim or takes over the claim of one
     // that has waited less.
     void look(qint64 nowMs, qint64 waitedMs);
-    // Whether a live claim of another waiter lies there: then this one leaves a free lock to it.
-    bool othersGoFirst() const { return others_.has_value(); }
+    // Whether a live claim of another waiter lies there, or may lie there (the share did not
+    // answer the last read): then this one leaves a free lock to it.
+    bool othersGoFirst() const { return others_.has_value() || doubtful_; }
     bool isOurs() const { return ours_; }
     // Removes our claim (the lock is ours, or the wait is over). Where the share refuses to delete
     // it (someone reads it that moment), it is emptied, which counts as no claim.
     void withdraw();
 
 private:
+    void see(const std::optional<QByteArray>& text, qint64 nowMs);
     std::optional<qint64> waitedIn(const QByteArray& claim) const;
     void write(qint64 waitedMs);
 
@@ -52,4 +54,6 @@ private:
     };
     std::optional<Sighting> others_;
     std::optional<qint64> lookedMs_, wroteMs_;
+    std::optional<qint64> unansweredSinceMs_;  // since when the share fails to read the claim
+    bool doubtful_ = false;
 };

@@ -3,7 +3,8 @@
 // cannot be deleted or renamed (EBUSY). Counts what was asked, and can play a few more of a
 // share's habits: a client that makes a file asked for exclusively even when it is there
 // (smbnetfs), attributes a client keeps from its first look (sshfs: an exclusive create of an
-// entry it still shows fails, until an open finds the entry gone), and a rename the folder refuses.
+// entry it still shows fails, until an open finds the entry gone), a rename the folder refuses, and
+// reads that fail now and then (smbnetfs: an I/O error while another client writes the file).
 #include "results/store/lock_files.h"
 
 #include <QByteArray>
@@ -22,6 +23,11 @@ public:
     {
         if ((flags & O_EXCL) && keepFirstAttributes && kept(path)) {
             errno = EEXIST;
+            return -1;
+        }
+        if ((flags & O_ACCMODE) == O_RDONLY && !flakyReadsOf.isEmpty() && QByteArray(path).endsWith(flakyReadsOf) &&
+            (flakyToggle_ = !flakyToggle_)) {
+            errno = EIO;
             return -1;
         }
         if ((flags & O_EXCL) && !exclusiveCreates) flags = (flags & ~O_EXCL) | O_TRUNC;
@@ -112,6 +118,7 @@ public:
     bool exclusiveCreates = true;         // false: an exclusive create makes the file whether it is there or not
     bool keepFirstAttributes = false;     // lstat shows what it showed first (a client's cache)
     int readLatencyUs = 0;                // how long a read takes
+    QByteArray flakyReadsOf;              // every other read of a file whose name ends so fails (EIO)
 
 private:
     bool kept(const char* path)
@@ -130,6 +137,7 @@ private:
         return openCount_.value(QByteArray(path)) > 0;
     }
     std::mutex mutex_;
+    bool flakyToggle_ = false;
     QHash<int, QByteArray> paths_;
     QHash<QByteArray, int> openCount_;
     QHash<QByteArray, int> readOpensOf_;
