@@ -1,5 +1,3 @@
-#include <QDateTime>
-#include <cstdio>
 #include "results/store/turn_claim.h"
 
 #include <cerrno>
@@ -37,7 +35,6 @@ void TurnClaim::look(qint64 nowMs, qint64 waitedMs)
     const bool longer = others_ && waitedMs > *waitedIn(others_->text) + renewMs;
     if (others_ && !longer) return;
     if (ours_ && wroteMs_ && nowMs - *wroteMs_ < renewMs) return;
-    if (!ours_) fprintf(stderr, "TRACE %lld claim waited %lld over %lld\n", (long long)QDateTime::currentMSecsSinceEpoch(), (long long)waitedMs, others_ ? (long long)*waitedIn(others_->text) : -1LL);
     write(waitedMs);
     wroteMs_ = nowMs;
     ours_ = true;
