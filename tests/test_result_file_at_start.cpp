@@ -9,7 +9,7 @@
 #include "start_screen/rules/startup_files.h"
 #include "start_screen/rules/teacher_settings.h"
 #include "tests/result_db_fixture.h"
-#include "tests/support/special_files.h"
+#include "tests/support/not_plain_files.h"
 #include "tests/support/stepping_clock.h"
 #include "tests/support/test_support.h"
 
@@ -137,7 +137,7 @@ void ResultFileAtStartTest::unreadableFolderFileStoresNothingUntilItIsRead()
     TestWorld world;
     QVERIFY(makeResultFileIn(QStringLiteral("netz")));  // the share's file, which pfad.txt named
     const QString pfad = world.workFile(QStringLiteral("pfad.txt"));
-    SpecialFiles::plant(QStringLiteral("folder"), pfad);
+    NotPlainFiles::plant(QStringLiteral("folder"), pfad);
     const StartupFiles::FolderAndCode opened = StartupFiles::readDatabaseFolderAndCode();
     QCOMPARE(opened.database.message, actionOpen + StartupFiles::folderFileUnreadable(world.workDir()));
     const DbStatus stored = resultDatabase().append(sieger, anna());
@@ -158,7 +158,7 @@ void ResultFileAtStartTest::unreadableFolderFileAndTheTeachersConfirmation()
     TestWorld world;
     const QString share = world.workFile(QStringLiteral("netz"));
     QVERIFY(QDir().mkpath(share));
-    SpecialFiles::plant(QStringLiteral("nowhere"), world.workFile(QStringLiteral("pfad.txt")));
+    NotPlainFiles::plant(QStringLiteral("nowhere"), world.workFile(QStringLiteral("pfad.txt")));
     QVERIFY(!StartupFiles::readDatabaseFolderAndCode().database);
     // The teacher confirms a folder: the file is made there and results are stored (pfad.txt,
     // a link to nowhere, cannot be written: the folder holds for this run).

@@ -17,7 +17,7 @@
 #include "start_screen/rules/shortcut_table.h"
 #include "start_screen/rules/startup_files.h"
 #include "start_screen/rules/teacher_settings.h"
-#include "tests/support/special_files.h"
+#include "tests/support/not_plain_files.h"
 #include "tests/support/test_support.h"
 
 #include <QDir>
@@ -40,9 +40,9 @@ QStringList workingFiles()
             e.information.creditsFile, QString::fromLatin1(SchoolData::kContactFile)};
 }
 
-using SpecialFiles::native;
-using SpecialFiles::nowhere;
-using SpecialFiles::plant;
+using NotPlainFiles::native;
+using NotPlainFiles::nowhere;
+using NotPlainFiles::plant;
 
 // Whether the name still is what was planted there.
 bool stillPlanted(const QString& kind, const QString& path)

@@ -11,7 +11,7 @@
 #include "results/store/result_database.h"
 #include "start_screen/screens/begruessung.h"
 #include "tests/result_db_fixture.h"
-#include "tests/support/special_files.h"
+#include "tests/support/not_plain_files.h"
 #include "tests/support/test_support.h"
 
 #include <QAction>
@@ -588,7 +588,7 @@ void TeacherScreenTest::unreadableCodeFileRefusesTheLogin()
         world.writeWorkFile(QStringLiteral("allgem.txt"), "Altcode\r\n");
         QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
     } else {
-        SpecialFiles::plant(kind, file);
+        NotPlainFiles::plant(kind, file);
     }
     Begrüßung* s = start(world);
     QVERIFY(s);

@@ -23,10 +23,10 @@
 // A crashed or switched-off workstation must not block the class. While the lock is held, a
 // thread of the holder renews the entry; a waiter that has seen an entry unchanged for the stale
 // limit breaks it. An entry that names a process of the waiter's own computer that is gone
-// (lock_owner.h) is broken as soon as the waiter has seen it unchanged for a moment. The waiter measures that time on its own clock, so the clocks of the
-// workstations need not agree. A waiter gives up at the end of its wait while the holder keeps
-// its entry alive; an entry that has stopped changing it waits out and breaks, so a dead holder
-// delays it by the stale limit at most.
+// (lock_owner.h) is broken as soon as the waiter has seen it unchanged for a moment. The waiter
+// measures that time on its own clock, so the clocks of the workstations need not agree. A waiter
+// gives up at the end of its wait while the holder keeps its entry alive; an entry that has
+// stopped changing it waits out and breaks, so a dead holder delays it by the stale limit at most.
 //
 // The timing (a dead holder costs the others at most about 15 s; a live one is never broken):
 // - A waiter breaks an entry only when its text read at two moments, the first at least

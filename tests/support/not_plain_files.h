@@ -8,7 +8,7 @@
 
 #include <sys/stat.h>
 
-namespace SpecialFiles {
+namespace NotPlainFiles {
 inline QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
 // Where a link to nowhere points: a free name beside it, which a write through the link would create.
