@@ -8,6 +8,7 @@
 #include "results/store/result_database.h"
 #include "results/store/share_lock.h"
 #include "tests/result_db_fixture.h"
+#include "tests/support/share_workstation.h"
 #include "tests/support/shared_file_checks.h"
 #include "tests/support/stale_cache_vfs.h"
 #include "tests/support/stepping_clock.h"
@@ -17,20 +18,6 @@
 
 namespace {
 const QString sieger = QStringLiteral("sieger");
-
-// A workstation on the share: the file opened anew by each transaction through `vfs`, its own
-// clock, and no renewal thread (a frozen workstation renews nothing; the test moves its time).
-struct Workstation {
-    explicit Workstation(const QString& vfs)
-    {
-        db.setSqliteVfs(vfs);
-        db.setConnectionRule(ResultDatabase::ConnectionRule::ReopenEachCall);
-        db.setWaitClock(clock);
-        db.shareLock().setRenewalThread(false);
-    }
-    SteppingClock clock;
-    ResultDatabase db;
-};
 
 int rowsOf(const QString& path, const QString& vorname)
 {

@@ -54,6 +54,8 @@ private slots:
     void sixWritersOnAShareThatRefusesToDeleteOpenFilesNeverWaitOutTheStaleLimit();
     void finishedGameWaitsPastADeadWorkstationsLock_data();
     void finishedGameWaitsPastADeadWorkstationsLock();
+    void listReadTakesItsTurnPastTheBusyTimeout_data();
+    void listReadTakesItsTurnPastTheBusyTimeout();
     void lockEntryThatMayNotBeRemovedIsNamed();
     void holderBehindAnotherProcesssSqliteLockGivesItsEntryBack();
 
@@ -239,6 +241,51 @@ void ResultDatabaseOnSharesTest::finishedGameWaitsPastADeadWorkstationsLock()
     QVERIFY(notice_.signs > 10);
     other.release();
     QCOMPARE(db.count({sieger}).value, stored ? 1 : 0);
+}
+
+void ResultDatabaseOnSharesTest::listReadTakesItsTurnPastTheBusyTimeout_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<bool>("done");
+    // Another workstation holds the lock longer than the busy timeout (many storing before this
+    // one, a long fill of keys): a list waits its turn as a finished game does, other calls their
+    // busy timeout.
+    QTest::newRow("a list") << QStringLiteral("list") << true;
+    QTest::newRow("a count") << QStringLiteral("count") << true;
+    QTest::newRow("an append that is no finished game") << QStringLiteral("append") << false;
+}
+
+void ResultDatabaseOnSharesTest::listReadTakesItsTurnPastTheBusyTimeout()
+{
+    QFETCH(QString, call);
+    QFETCH(bool, done);
+    SteppingClock clock;
+    ResultDatabase db;
+    db.setWaitClock(clock);
+    db.shareLock().setRenewalThread(false);
+    QVERIFY(db.append(sieger, resultEntry(QStringLiteral("Schon"), QStringLiteral("Da"), QStringLiteral("3b"), 1)));
+    const QString entry = world_->workFile(QStringLiteral("alle.mdb-sperre"));
+    ShareLock others;
+    others.setRenewalThread(false);
+    QCOMPARE(others.acquire(entry, WaitBudget(clock, 0)), ShareLock::Outcome::Held);
+    constexpr qint64 lineMs = 15000;  // longer than the busy timeout
+    const qint64 start = clock.nowMs();
+    clock.onPause = [&, last = start](qint64 now) mutable {
+        if (!others.isHeld() || now - last < others.timing().renewMs) return;
+        last = now;
+        others.renew();
+        if (now - start >= lineMs) others.release();
+    };
+    DbStatus s = DbStatus::success();
+    if (call == QLatin1String("list")) s = db.list({sieger});
+    if (call == QLatin1String("count")) s = db.count({sieger});
+    if (call == QLatin1String("append")) s = db.append(sieger, resultEntry(QStringLiteral("Noch"), QStringLiteral("Einer"), QStringLiteral("3b"), 2));
+    const qint64 waited = clock.nowMs() - start;
+    clock.onPause = nullptr;
+    others.release();
+    QVERIFY2(s.ok() == done, qPrintable(s.message));
+    if (done) QVERIFY2(waited >= lineMs, qPrintable(QString::number(waited)));
+    else QVERIFY2(s.message.contains(QStringLiteral("belegt")), qPrintable(s.message));
 }
 
 void ResultDatabaseOnSharesTest::lockEntryThatMayNotBeRemovedIsNamed()

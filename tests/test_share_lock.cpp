@@ -20,6 +20,7 @@
 #include <QtTest>
 #include <atomic>
 #include <thread>
+#include <utility>
 
 namespace {
 QByteArray ownerText(const QString& entry)
@@ -52,11 +53,15 @@ private slots:
     void everyAcquisitionWritesItsTimeAndAFreshToken();
     void missingFolderIsNotMade();
     void renewedEntryIsNeverBroken();
+    void waiterThatStallsNeverBreaksALiveHolder_data();
+    void waiterThatStallsNeverBreaksALiveHolder();
     void deadEntryIsBrokenAfterTheStaleLimit_data();
     void deadEntryIsBrokenAfterTheStaleLimit();
     void shortWaitsAddUpToTheStaleLimit();
     void holderWhoseEntryWasBrokenLeavesTheNewOneAlone();
     void leaseRunsOutWithoutARenewal();
+    void holderFrozenInItsReleaseLeavesTheNewEntry();
+    void leaseKeepsTimeWhenTheCallsWaitIsGone();
     void leaseEndsWhenTheEntryIsFoundAnothers();
     void renewalThreadKeepsTheEntryAlive();
     void readOnlyFolderIsNoLock();
@@ -73,8 +78,19 @@ private slots:
     void claimTheShareCannotAlwaysReadStillHolds();
     void entryOfAGoneProcessOfThisComputerIsToldApart_data();
     void entryOfAGoneProcessOfThisComputerIsToldApart();
+    void processThisComputerWillNotShowIsNotGone_data();
+    void processThisComputerWillNotShowIsNotGone();
 
 private:
+    // The holder takes the lock; the waiter's client shows the attributes as they are, or as it
+    // saw them first (sshfs).
+    void holdWithAWaiter(ShareLock& holder, ShareLock& waiter, SmbLikeFiles& waiterFiles, bool oldAttributes)
+    {
+        waiterFiles.keepFirstAttributes = oldAttributes;
+        renewedByTheTest(holder, waiter);
+        waiter.setFiles(waiterFiles);
+        QCOMPARE(holder.acquire(entry_, WaitBudget(clock_, 100)), ShareLock::Outcome::Held);
+    }
     // While a waiter waits, the holder renews its entry every renewMs of the test's clock.
     void renewMeanwhile(ShareLock& holder)
     {
@@ -169,6 +185,44 @@ void ShareLockTest::renewedEntryIsNeverBroken()
     holder.release();
 }
 
+void ShareLockTest::waiterThatStallsNeverBreaksALiveHolder_data()
+{
+    QTest::addColumn<bool>("oldAttributes");
+    QTest::addColumn<int>("stallMs");
+    QTest::newRow("attributes as they are, stall of 14 s") << false << 14000;
+    QTest::newRow("attributes the client kept, stall of 3 s") << true << 3000;
+    QTest::newRow("attributes the client kept, stall of 14 s") << true << 14000;
+}
+
+void ShareLockTest::waiterThatStallsNeverBreaksALiveHolder()
+{
+    // The waiter sees the entry, then stops (a suspended laptop) while the holder goes on
+    // renewing every renewMs on its own clock.
+    QFETCH(bool, oldAttributes);
+    QFETCH(int, stallMs);
+    SmbLikeFiles waiterFiles;
+    ShareLock holder, waiter;
+    holdWithAWaiter(holder, waiter, waiterFiles, oldAttributes);
+    const int renewMs = holder.timing().renewMs;
+    clock_.onPause = [&, stalled = false, last = clock_.nowMs()](qint64) mutable {
+        if (!std::exchange(stalled, true))
+            for (int passed = 0; passed < stallMs; passed += renewMs) {
+                clock_.advance(renewMs);
+                holder.renew();
+                last = clock_.nowMs();
+            }
+        if (clock_.nowMs() - last < renewMs) return;
+        holder.renew();
+        last = clock_.nowMs();
+    };
+    const ShareLock::Outcome outcome = waiter.acquire(entry_, WaitBudget(clock_, 30000));
+    clock_.onPause = nullptr;
+    QVERIFY(holder.leaseHolds());
+    QCOMPARE(outcome, ShareLock::Outcome::Busy);
+    QVERIFY(holder.stillOurs());
+    holder.release();
+}
+
 void ShareLockTest::deadEntryIsBrokenAfterTheStaleLimit_data()
 {
     QTest::addColumn<QString>("leftover");
@@ -256,8 +310,80 @@ void ShareLockTest::leaseRunsOutWithoutARenewal()
     holder.renew();
     QCOMPARE(ownerText(entry_), text);
     QVERIFY(!holder.leaseHolds());
+    // Nor does its release delete it (it may be another's by now): it is left to be broken as stale.
     holder.release();
+    QVERIFY(!holder.isHeld());
+    QCOMPARE(ownerText(entry_), text);
+    ShareLock waiter;
+    renewedByTheTest(waiter);
+    QCOMPARE(waiter.acquire(entry_, WaitBudget(clock_, 30000)), ShareLock::Outcome::Held);
+    waiter.release();
     QCOMPARE(entriesIn(dir_->path()), QStringList());
+}
+
+namespace {
+// A holder that freezes in its release, right after it read its entry back: meanwhile a waiter
+// breaks the entry and takes the lock.
+class FrozenAfterTheReadBack : public LockFiles {
+public:
+    FrozenAfterTheReadBack(SteppingClock& clock, const QString& entry) : clock_(clock), entry_(LockFiles::native(entry)) {}
+    int open(const char* path, int flags, mode_t mode = 0) override
+    {
+        const int fd = LockFiles::open(path, flags, mode);
+        if (fd >= 0 && armed && (flags & O_ACCMODE) == O_RDONLY && entry_ == path) readBack_ = fd;
+        return fd;
+    }
+    int close(int fd) override
+    {
+        const int rc = LockFiles::close(fd);
+        if (fd == readBack_ && std::exchange(armed, false)) {
+            clock_.advance(20000);
+            writeDeadEntry(QFile::decodeName(entry_));  // the new holder's entry
+        }
+        return rc;
+    }
+    bool armed = false;
+
+private:
+    SteppingClock& clock_;
+    QByteArray entry_;
+    int readBack_ = -1;
+};
+}
+
+void ShareLockTest::holderFrozenInItsReleaseLeavesTheNewEntry()
+{
+    FrozenAfterTheReadBack files(clock_, entry_);
+    ShareLock holder;
+    renewedByTheTest(holder);
+    holder.setFiles(files);
+    QCOMPARE(holder.acquire(entry_, WaitBudget(clock_, 100)), ShareLock::Outcome::Held);
+    files.armed = true;
+    holder.release();
+    QVERIFY(!files.armed);
+    QVERIFY(!holder.isHeld());
+    QVERIFY(ownerText(entry_).contains("Rechner: pc-07"));
+}
+
+void ShareLockTest::leaseKeepsTimeWhenTheCallsWaitIsGone()
+{
+    // The lock is taken through a call's own wait (the wait shown to the person), which goes
+    // with the call, and its place is used by something else afterwards.
+    struct StoppedClock : WaitClock {
+        qint64 nowMs() override { return 0; }
+        void sleepMs(int) override {}
+    };
+    alignas(ShownWait) alignas(StoppedClock) unsigned char place[std::max(sizeof(ShownWait), sizeof(StoppedClock))];
+    auto* shown = new (place) ShownWait(clock_, QStringLiteral("Bitte warten …"));
+    ShareLock holder;
+    renewedByTheTest(holder);
+    QCOMPARE(holder.acquire(entry_, WaitBudget(*shown, 100)), ShareLock::Outcome::Held);
+    shown->~ShownWait();
+    auto* other = new (place) StoppedClock;
+    clock_.advance(ShareLock::leaseMs(holder.timing()));
+    QVERIFY(!holder.leaseHolds());  // by the clock the wait told the time of
+    holder.release();
+    other->~StoppedClock();
 }
 
 void ShareLockTest::leaseEndsWhenTheEntryIsFoundAnothers()
@@ -328,11 +454,8 @@ void ShareLockTest::liveEntryIsNeitherKeptOpenNorBroken()
 {
     QFETCH(bool, oldAttributes);
     SmbLikeFiles waiterFiles;
-    waiterFiles.keepFirstAttributes = oldAttributes;
     ShareLock holder, waiter;
-    renewedByTheTest(holder, waiter);
-    waiter.setFiles(waiterFiles);
-    QCOMPARE(holder.acquire(entry_, WaitBudget(clock_, 100)), ShareLock::Outcome::Held);
+    holdWithAWaiter(holder, waiter, waiterFiles, oldAttributes);
     renewMeanwhile(holder);
     QCOMPARE(waiter.acquire(entry_, WaitBudget(clock_, 3 * holder.timing().staleMs)), ShareLock::Outcome::Busy);
     QCOMPARE(waiterFiles.renames.load(), 0);
@@ -439,11 +562,8 @@ void ShareLockTest::waiterWhoseClientKeepsOldAttributesTakesAReleasedLockSoon()
     // sshfs shows an entry that another workstation removed for up to 20 s, and its exclusive
     // create fails meanwhile; an open that finds the entry gone makes it look again.
     SmbLikeFiles waiterFiles;
-    waiterFiles.keepFirstAttributes = true;
     ShareLock holder, waiter;
-    renewedByTheTest(holder, waiter);
-    waiter.setFiles(waiterFiles);
-    QCOMPARE(holder.acquire(entry_, WaitBudget(clock_, 100)), ShareLock::Outcome::Held);
+    holdWithAWaiter(holder, waiter, waiterFiles, true);
     const qint64 releasedAt = clock_.nowMs() + 50;
     clock_.onPause = [&](qint64 now) {
         if (now >= releasedAt && holder.isHeld()) holder.release();
@@ -559,6 +679,56 @@ void ShareLockTest::entryOfAGoneProcessOfThisComputerIsToldApart()
     QFETCH(bool, gone);
     if (!LockOwner::head().contains("Kennzeichen: ")) QSKIP("this system tells no boot apart");
     QCOMPARE(LockOwner::namesAGoneProcessHere(owner), gone);
+}
+
+namespace {
+// A computer's answers about one process: kill(pid, 0)'s error and its /proc line, if it shows it.
+class ShownProcess : public LockOwner::ProcessView {
+public:
+    ShownProcess(int signalError, std::optional<QByteArray> stat) : signalError_(signalError), stat_(std::move(stat)) {}
+    int signalError(qint64) override { return signalError_; }
+    std::optional<QByteArray> stat(qint64) override { return stat_; }
+
+private:
+    int signalError_;
+    std::optional<QByteArray> stat_;
+};
+
+QByteArray statLine(const QByteArray& state, const QByteArray& started)
+{
+    QByteArray line = "4711 (mor la99) " + state;
+    for (int field = 4; field <= 21; ++field) line += " 0";
+    return line + " " + started + " 0 0\n";
+}
+}
+
+void ShareLockTest::processThisComputerWillNotShowIsNotGone_data()
+{
+    QTest::addColumn<int>("signalError");
+    QTest::addColumn<QByteArray>("stat");  // empty: not shown (/proc mounted with hidepid hides other users' processes)
+    QTest::addColumn<bool>("gone");
+    // clang-format off
+    QTest::newRow("no such process")                    << ESRCH << QByteArray()            << true;
+    QTest::newRow("another user's, hidden")             << EPERM << QByteArray()            << false;
+    QTest::newRow("there, its line unreadable")         << 0     << QByteArray()            << false;
+    QTest::newRow("another user's, shown, same start")  << EPERM << statLine("S", "777")    << false;
+    QTest::newRow("another user's, shown, other start") << EPERM << statLine("S", "778")    << true;
+    QTest::newRow("ended, not yet reaped")              << 0     << statLine("Z", "777")    << true;
+    // clang-format on
+}
+
+void ShareLockTest::processThisComputerWillNotShowIsNotGone()
+{
+    QFETCH(int, signalError);
+    QFETCH(QByteArray, stat);
+    QFETCH(bool, gone);
+    const QByteArray ours = LockOwner::head();
+    if (!ours.contains("Kennzeichen: ")) QSKIP("this system tells no boot apart");
+    QByteArray owner;
+    for (const QByteArray& line : ours.split('\n'))
+        if (line.startsWith("Kennzeichen: ")) owner = "Rechner: x\nProzess: 4711\n" + line + "\nProzessstart: 777\n";
+    ShownProcess process(signalError, stat.isEmpty() ? std::nullopt : std::optional(stat));
+    QCOMPARE(LockOwner::namesAGoneProcessHere(owner, process), gone);
 }
 
 QTEST_GUILESS_MAIN(ShareLockTest)

@@ -4,9 +4,27 @@
 #include <QList>
 #include <QSysInfo>
 
+#include <cerrno>
+#include <csignal>
+#include <limits>
 #include <unistd.h>
 
 namespace LockOwner {
+int ProcessView::signalError(qint64 pid) { return ::kill(pid_t(pid), 0) == 0 ? 0 : errno; }
+
+std::optional<QByteArray> ProcessView::stat(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    return f.readAll();
+}
+
+ProcessView& ProcessView::system()
+{
+    static ProcessView view;
+    return view;
+}
+
 namespace {
 QByteArray firstLine(const QString& path)
 {
@@ -14,16 +32,17 @@ QByteArray firstLine(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readLine(256).trimmed() : QByteArray();
 }
 
-// When the process `pid` started, in clock ticks after the boot (/proc/<pid>/stat, field 22);
-// empty when there is no such process. The command name in parentheses may hold blanks.
-QByteArray startOf(const QByteArray& pid)
+// When the process `pid` started, in clock ticks after the boot (/proc/<pid>/stat, field 22):
+// empty for a process that has ended (a zombie), nothing when its line cannot be read. The
+// command name in parentheses may hold blanks.
+std::optional<QByteArray> startOf(ProcessView& processes, qint64 pid)
 {
-    QFile f(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid)));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray stat = f.readAll();
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    // After the name: state (field 3) ... starttime (field 22). A zombie has ended.
-    if (fields.size() < 20 || fields[0] == "Z" || fields[0] == "X") return {};
+    const std::optional<QByteArray> stat = processes.stat(pid);
+    if (!stat) return std::nullopt;
+    const QList<QByteArray> fields = stat->mid(stat->lastIndexOf(')') + 2).split(' ');
+    // After the name: state (field 3) ... starttime (field 22).
+    if (fields.size() < 20) return std::nullopt;
+    if (fields[0] == "Z" || fields[0] == "X") return QByteArray();
     return fields[19];
 }
 
@@ -56,18 +75,23 @@ const QByteArray& head()
     static const QByteArray text = [] {
         const QByteArray pid = QByteArray::number(::getpid());
         QByteArray h = "Rechner: " + QSysInfo::machineHostName().toUtf8() + "\nProzess: " + pid + "\n";
-        if (!computer().isEmpty()) h += "Kennzeichen: " + computer() + "\nProzessstart: " + startOf(pid) + "\n";
+        if (!computer().isEmpty())
+            h += "Kennzeichen: " + computer() + "\nProzessstart: " + startOf(ProcessView::system(), ::getpid()).value_or(QByteArray()) + "\n";
         return h;
     }();
     return text;
 }
 
-bool namesAGoneProcessHere(const QByteArray& ownerText)
+bool namesAGoneProcessHere(const QByteArray& ownerText, ProcessView& processes)
 {
-    const QByteArray pid = field(ownerText, "Prozess"), started = field(ownerText, "Prozessstart");
-    if (computer().isEmpty() || field(ownerText, "Kennzeichen") != computer() || pid.isEmpty() || started.isEmpty()) return false;
+    const QByteArray pidText = field(ownerText, "Prozess"), started = field(ownerText, "Prozessstart");
+    if (computer().isEmpty() || field(ownerText, "Kennzeichen") != computer() || pidText.isEmpty() || started.isEmpty()) return false;
     bool number = false;
-    if (pid.toLongLong(&number) <= 0 || !number) return false;
-    return startOf(pid) != started;
+    const qint64 pid = pidText.toLongLong(&number);
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max() || !number) return false;
+    if (processes.signalError(pid) == ESRCH) return true;
+    // It is there, or the system will not say: only a start time that can be read tells.
+    const std::optional<QByteArray> start = startOf(processes, pid);
+    return start && *start != started;
 }
 }

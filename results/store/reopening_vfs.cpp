@@ -30,6 +30,7 @@ struct File {
     sqlite3_int64 gatheredAt;
     WriteGuard* guard;  // asked before each change; nullptr: none
     bool written;       // the current write transaction has written the file itself
+    bool writesThrough; // each write synced at once (a share whose client would hold it back)
 };
 
 File* self(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
@@ -73,6 +74,16 @@ int ensureOpen(File* f)
     return SQLITE_OK;
 }
 
+// A write that has reached the file below: where the file writes through, it is on the server
+// before the call returns. A network client (the kernel's NFS and SMB clients) may otherwise hold
+// written pages for half a minute and hand them over later, after another workstation's commit,
+// when a workstation frozen meanwhile wakes up.
+int written(File* f, int rc)
+{
+    if (rc != SQLITE_OK || !f->writesThrough) return rc;
+    return f->real->pMethods->xSync(f->real, SQLITE_SYNC_NORMAL);
+}
+
 int flush(File* f)
 {
     if (!f->gathered || f->gathered->empty()) return SQLITE_OK;
@@ -82,7 +93,7 @@ int flush(File* f)
     }
     const int rc = f->real->pMethods->xWrite(f->real, f->gathered->data(), int(f->gathered->size()), f->gatheredAt);
     f->gathered->clear();
-    return rc;
+    return written(f, rc);
 }
 
 void closeReal(File* f)
@@ -142,13 +153,13 @@ int write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offs
         f->gathered->insert(f->gathered->end(), bytes, bytes + amount);
         return SQLITE_OK;
     }
-    const int rc = changeReal(file, SQLITE_IOERR_WRITE, [&](sqlite3_file* r) { return r->pMethods->xWrite(r, buffer, amount, offset); });
+    const int rc = changeReal(file, SQLITE_IOERR_WRITE, [&](sqlite3_file* r) { return written(f, r->pMethods->xWrite(r, buffer, amount, offset)); });
     if (rc == SQLITE_OK && f->reopens && !std::exchange(f->written, true) && f->guard) f->guard->firstPageWritten();
     return rc;
 }
 int truncate(sqlite3_file* f, sqlite3_int64 size)
 {
-    return changeReal(f, SQLITE_IOERR_TRUNCATE, [&](sqlite3_file* r) { return r->pMethods->xTruncate(r, size); });
+    return changeReal(f, SQLITE_IOERR_TRUNCATE, [&](sqlite3_file* r) { return written(self(f), r->pMethods->xTruncate(r, size)); });
 }
 int sync(sqlite3_file* f, int flags)
 {
@@ -266,14 +277,19 @@ int open(sqlite3_vfs* vfs, const char* path, sqlite3_file* file, int flags, int*
     f->gatheredAt = 0;
     f->guard = nullptr;
     f->written = false;
+    f->writesThrough = false;
     if (f->reopens) {
         f->guard = guardNamed(path);
+        f->writesThrough = sqlite3_uri_boolean(path, "durchschreiben", 0) != 0;
         std::lock_guard lock(openMutex);
         openDatabases().insert(f);
     } else if (flags & SQLITE_OPEN_MAIN_JOURNAL) {
-        // The journal is under its database's guard.
+        // The journal is under its database's guard, and written as its database is.
         sqlite3_file* database = sqlite3_database_file_object(path);
-        if (database && database->pMethods == &methods) f->guard = self(database)->guard;
+        if (database && database->pMethods == &methods) {
+            f->guard = self(database)->guard;
+            f->writesThrough = self(database)->writesThrough;
+        }
     }
     f->base.pMethods = &methods;
     return SQLITE_OK;

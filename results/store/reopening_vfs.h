@@ -11,6 +11,9 @@
 // go: a client that writes through (smbnetfs) takes a round trip for each of the hundreds of
 // small writes of a transaction. Other files pass through unchanged.
 //
+// A connection that names "durchschreiben=1" has each write of its database file and journal
+// synced at once, so it is on the server before the write returns (see reopening_vfs.cpp).
+//
 // A connection may name a WriteGuard: then every change of the database file and its journal
 // (write, truncate, sync, delete, and SQLite's own rollback) first asks it, and a change it
 // refuses fails without reaching the file. The result database refuses once its lock on the

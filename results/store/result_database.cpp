@@ -103,7 +103,7 @@ void ResultDatabase::setBusyTimeoutMs(int ms) { busyTimeoutMs_ = ms; }
 // One call's access to the file: the share lock and the open file around `body`, tried again
 // while the share fails for a moment and the wait lasts.
 template <typename Result, typename Body>
-Result ResultDatabase::access(const QString& action, Body body, bool mayCreate, AppendWait wait)
+Result ResultDatabase::access(const QString& action, Body body, bool mayCreate, AppendWait wait, TurnWait turnWait)
 {
     if (std::exchange(startAtFirstCall_, false)) {
         close();
@@ -118,6 +118,7 @@ Result ResultDatabase::access(const QString& action, Body body, bool mayCreate, 
     // once, the window with its bar a moment later.
     ShownWait shown(*clock_, QStringLiteral("Bitte warten …"));
     callWait_ = WaitBudget(shown, wait == AppendWait::UntilStored ? finishedGameWaitMs : busyTimeoutMs_);
+    turnWait_ = turnWait == TurnWait::AsAFinishedGame ? WaitBudget(shown, std::max(finishedGameWaitMs, busyTimeoutMs_)) : callWait_;
     corruptTried_ = false;
     for (int pauseMs = 20;; pauseMs = std::min(2 * pauseMs, 1000)) {
         transient_ = false;
@@ -149,7 +150,7 @@ DbStatus ResultDatabase::beginAccess(bool mayCreate)
     if (const ResultFile::Info info = ResultFile::inspect(path); !mayCreate && (info.kind != ResultFile::Kind::Regular || info.size == 0))
         return ensureOpen(false);
     if (useShareLock_) {
-        switch (lock_->acquire(path + QStringLiteral("-sperre"), waitUntil_)) {
+        switch (lock_->acquire(path + QStringLiteral("-sperre"), turnWait_)) {
         case ShareLock::Outcome::Held:
             lockHeld_ = true;
             break;
@@ -172,15 +173,22 @@ DbStatus ResultDatabase::beginAccess(bool mayCreate)
     // Close-to-open: on a share the file is opened by each transaction, now that the lock is
     // ours, so its client reads the file as it is now, never pages it cached before another
     // workstation wrote (reopening_vfs.h).
+    journalLookedFor_ = false;
     if (const DbStatus s = ensureOpen(mayCreate); !s) return s;
-    rollBackLeftJournal(path);  // behind a connection kept open
+    // Behind a connection kept open; a connection opened just now has looked already.
+    if (!journalLookedFor_)
+        if (const DbStatus s = rollBackLeftJournal(path); !s) return s;
     return DbStatus::success();
 }
 
-void ResultDatabase::rollBackLeftJournal(const QString& path)
+DbStatus ResultDatabase::rollBackLeftJournal(const QString& path)
 {
-    if (LeftJournal::liesBeside(path))
-        LeftJournal::rollBackShown(ResultFile::sqliteUri(path, sqliteParameters(QStringLiteral("mode=rw"))), sqliteLockWaitMs);
+    journalLookedFor_ = true;
+    if (!LeftJournal::liesBeside(path)) return DbStatus::success();
+    // Putting back what a dead workstation left changes the file: only under our own entry.
+    if (const DbStatus s = lockStillOurs(); !s) return s;
+    LeftJournal::rollBackShown(ResultFile::sqliteUri(path, sqliteParameters(QStringLiteral("mode=rw"))), sqliteLockWaitMs);
+    return DbStatus::success();
 }
 
 void ResultDatabase::endAccess()
@@ -263,11 +271,12 @@ DbStatus ResultDatabase::open(bool mayCreate)
 DbStatus ResultDatabase::openFile(const QString& path, bool isNew)
 {
     if (const DbStatus s = openConnection(path, isNew); !s) return s;
-    bool readable = false;
-    const DbStatus schema = prepareSchema(readable);
+    bool readable = false, lockLost = false;
+    const DbStatus schema = prepareSchema(readable, lockLost);
     // A file that cannot be written (read-only) still serves its lists; a file that cannot even
-    // be read (locked, damaged), or a new file without its tables, is not open.
-    if (!schema && (isNew || !readable)) {
+    // be read (locked, damaged), a new file without its tables, or one whose lock was lost before
+    // its upgrade was committed, is not open.
+    if (!schema && (isNew || !readable || lockLost)) {
         disconnect();
         return schema;
     }
@@ -279,7 +288,8 @@ DbStatus ResultDatabase::openConnection(const QString& path, bool isNew)
     if (!QSqlDatabase::isDriverAvailable(driverName))
         return DbStatus::failure(QStringLiteral("Der SQLite-Treiber von Qt fehlt auf diesem Rechner."));
     // What a workstation that died in the middle of a commit left is put back first, with the wait shown.
-    if (!isNew) rollBackLeftJournal(path);
+    if (!isNew)
+        if (const DbStatus s = rollBackLeftJournal(path); !s) return s;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(driverName, connection_);
         // "rw" never creates a file: one that vanishes between the look and the opening stays gone.
@@ -315,11 +325,17 @@ void ResultDatabase::closeBeforeQtLetsGo()
 }
 
 // Gives every catalogue table its key columns and companions (schema_upgrade.h).
-DbStatus ResultDatabase::prepareSchema(bool& readable)
+DbStatus ResultDatabase::prepareSchema(bool& readable, bool& lockLost)
 {
     QSqlDatabase db = connection();
-    const SchemaUpgrade::Outcome upgrade = SchemaUpgrade::prepare(db, edition().tables, waitUntil_);
+    DbStatus lock = DbStatus::success();
+    const SchemaUpgrade::Outcome upgrade = SchemaUpgrade::prepare(db, edition().tables, waitUntil_, [&] {
+        lock = lockStillOurs();
+        return lock.ok();
+    });
     readable = upgrade.readable;
+    lockLost = !lock.ok();
+    if (lockLost) return lock;
     return upgrade.ok ? DbStatus::success() : sqlFailure(upgrade.error);
 }
 
@@ -410,12 +426,12 @@ DbResult<Value> ResultDatabase::readQuery(const ResultQuery& query, Body body)
     if (const DbStatus s = checkCall(query.table, false); !s) return failed(actionRead, s.message);
     return access<DbResult<Value>>(actionRead, [&]() -> DbResult<Value> {
         DbResult<Value> result;
-        readWithKeys(query.table, [&] {
+        const DbStatus keys = readWithKeys(query.table, [&] {
             const DbResult<ResultQuery> q = withClassKey(query);
             result = q ? body(q.value) : DbResult<Value>(DbStatus(q));
         });
-        return result;
-    });
+        return keys ? result : DbResult<Value>(keys);
+    }, false, AppendWait::Usual, TurnWait::AsAFinishedGame);
 }
 
 DbResult<int> ResultDatabase::count(const ResultQuery& query)
@@ -554,7 +570,7 @@ DbStatus ResultDatabase::deleteAllRows(const QString& table)
 // A row that another tool wrote (or renamed) while the program runs has no keys, and no list or
 // count by name would find it. Every read looks for such rows first, in the same transaction (the
 // index on them makes the look cost nothing while there are none), and gives them their keys.
-void ResultDatabase::readWithKeys(const QString& table, const std::function<void()>& body)
+DbStatus ResultDatabase::readWithKeys(const QString& table, const std::function<void()>& body)
 {
     QSqlDatabase db = connection();
     const QString look = QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2)").arg(ResultSchema::quoted(table), ResultSchema::missingKeyCondition());
@@ -566,7 +582,7 @@ void ResultDatabase::readWithKeys(const QString& table, const std::function<void
         if (!someWithout) {
             body();
             read(QStringLiteral("COMMIT"), {}, noRow, error);
-            return;
+            return DbStatus::success();
         }
         read(QStringLiteral("ROLLBACK"), {}, noRow, error);
     }
@@ -575,7 +591,11 @@ void ResultDatabase::readWithKeys(const QString& table, const std::function<void
     std::optional<WriteTransaction> tx(std::in_place, db, waitUntil_);
     if (tx->begun() && !KeyFill::fill(db, table, waitUntil_, error)) tx.reset();
     body();
-    if (tx && tx->begun()) tx->commit();
+    if (!tx || !tx->begun()) return DbStatus::success();
+    // The keys reach the file only under our own entry; else they are rolled back and the read is made anew.
+    if (const DbStatus s = lockStillOurs(); !s) return s;
+    tx->commit();
+    return DbStatus::success();
 }
 
 ResultDatabase& resultDatabase()

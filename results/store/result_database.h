@@ -148,14 +148,19 @@ public:
     void setReadObserver(std::function<void(const QString&, const QVariantList&)> observer) { readObserver_ = std::move(observer); }
 
 private:
+    // How long a call waits for its turn on the share's lock: its busy timeout, or as long as a
+    // finished game (a list read, which the person waits for, takes its turn like a store).
+    enum class TurnWait { CallWait, AsAFinishedGame };
     template <typename Result, typename Body>
-    Result access(const QString& action, Body body, bool mayCreate = false, AppendWait wait = AppendWait::Usual);
+    Result access(const QString& action, Body body, bool mayCreate = false, AppendWait wait = AppendWait::Usual,
+                  TurnWait turnWait = TurnWait::CallWait);
     DbStatus beginAccess(bool mayCreate);  // the share lock taken, the file open
     void endAccess();
     // Whether a change of the file and its journal may reach it now (asked by the reopening VFS):
     // only while our lease on the share's lock holds.
     bool mayWrite() override;
-    void rollBackLeftJournal(const QString& path);  // a journal a dead workstation left, with the wait shown
+    // A journal a dead workstation left, put back with the wait shown (only while our entry is ours).
+    DbStatus rollBackLeftJournal(const QString& path);
     void firstPageWritten() override;
     DbStatus open(bool mayCreate);
     DbStatus ensureOpen(bool mayCreate);
@@ -167,7 +172,7 @@ private:
     DbStatus openFile(const QString& path, bool isNew);
     DbStatus openConnection(const QString& path, bool isNew);  // the connection alone, without the schema's checks
     DbStatus checkOwner(const QString& path);
-    DbStatus prepareSchema(bool& readable);
+    DbStatus prepareSchema(bool& readable, bool& lockLost);
     DbStatus checkTable(const QString& table, bool forWriting) const;
     DbStatus lockStillOurs();
     bool reopensFile() const;  // the file closed after each transaction (on a share)
@@ -179,7 +184,8 @@ private:
     QSqlDatabase connection() const;
     // Runs `read` after giving the rows of `table` that lack their keys their keys, in one
     // transaction with the look for such rows, so that the read sees every row.
-    void readWithKeys(const QString& table, const std::function<void()>& body);
+    // Fails (nothing written) when our entry was lost before the keys were committed.
+    DbStatus readWithKeys(const QString& table, const std::function<void()>& body);
     // A read statement through the kept prepared statements (sqlite_reads.h).
     bool read(const QString& sql, const QVariantList& binds, const std::function<void(sqlite3_stmt*)>& row, QSqlError& error);
     bool readRows(const QString& sql, const QVariantList& binds, int keyColumns, ResultPage& page, QSqlError& error);
@@ -200,6 +206,7 @@ private:
     int busyTimeoutMs_ = 10000;
     WaitClock* clock_ = &WaitClock::real();
     WaitBudget callWait_;   // the end of the current call's wait for other workstations
+    WaitBudget turnWait_;   // the end of its wait for its turn on the share's lock
     WaitBudget waitUntil_;  // the end of the current step's wait: the lock on the share, then SQLite's
     bool startAtFirstCall_ = false;
     bool transient_ = false;  // the current try failed in a way that another try may not
@@ -207,6 +214,7 @@ private:
     QString vfs_;
     bool useShareLock_ = true;
     bool lockHeld_ = false;
+    bool journalLookedFor_ = false;  // the current try has looked for a left journal
     bool folderReadOnly_ = false;  // no lock could be made: nobody can write the file either
     std::atomic<bool> writesRefused_{false};  // a change of the file was refused in the current try
     ConnectionRule connectionRule_ = ConnectionRule::ByFileSystem;

@@ -187,7 +187,8 @@ DbStatus ResultDatabase::checkOwner(const QString& path)
 QString ResultDatabase::sqliteParameters(const QString& mode) const
 {
     if (!reopensFile()) return vfs_.isEmpty() ? mode : mode + QStringLiteral("&vfs=") + vfs_;
-    // On a share every change of the file asks whether our lease still holds.
-    return mode + QStringLiteral("&vfs=") + ReopeningVfs::over(vfs_) + u'&' +
+    // On a share every change of the file asks whether our lease still holds, and reaches the
+    // server before the next one.
+    return mode + QStringLiteral("&vfs=") + ReopeningVfs::over(vfs_) + QStringLiteral("&durchschreiben=1&") +
            ReopeningVfs::guardParameter(const_cast<ResultDatabase&>(*this));
 }

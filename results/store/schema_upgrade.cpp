@@ -94,7 +94,7 @@ QString storedText(const QString& createStatement)
     return text;
 }
 
-Outcome prepare(QSqlDatabase& db, const QStringList& tables, const WaitBudget& waitUntil)
+Outcome prepare(QSqlDatabase& db, const QStringList& tables, const WaitBudget& waitUntil, const std::function<bool()>& mayCommit)
 {
     Outcome out;
     const std::optional<Objects> before = schemaObjects(db, waitUntil, out.error);
@@ -113,6 +113,7 @@ Outcome prepare(QSqlDatabase& db, const QStringList& tables, const WaitBudget& w
     if (!objects) return out;
     for (const QString& t : tables)
         if (!prepareTable(db, *objects, t, waitUntil, out.error)) return out;
+    if (mayCommit && !mayCommit()) return out;  // rolled back
     if (!tx.commit()) {
         out.error = tx.error();
         return out;

@@ -15,6 +15,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QStringList>
+#include <functional>
 
 namespace SchemaUpgrade {
 struct Outcome {
@@ -24,7 +25,9 @@ struct Outcome {
 };
 
 // Prepares `tables` of the open file on `db`, waiting for other workstations until `waitUntil`.
-Outcome prepare(QSqlDatabase& db, const QStringList& tables, const WaitBudget& waitUntil);
+// `mayCommit`, asked right before the commit, may still call it off (everything is rolled back).
+Outcome prepare(QSqlDatabase& db, const QStringList& tables, const WaitBudget& waitUntil,
+                const std::function<bool()>& mayCommit = {});
 
 // The text SQLite keeps of a CREATE statement of the program ("IF NOT EXISTS" is not kept).
 QString storedText(const QString& createStatement);

@@ -54,14 +54,6 @@ std::optional<QByteArray> entryText(LockFiles& files, const QString& entry)
     // (yet) written: it never changes and so becomes stale.
     return QByteArray("(keine Sperre)");
 }
-
-bool sameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
-}
-
-bool ShareLock::Sign::operator==(const Sign& o) const
-{
-    return device == o.device && inode == o.inode && size == o.size && mode == o.mode && sameTime(modified, o.modified) &&
-           sameTime(changed, o.changed) && error == o.error;
 }
 
 ShareLock::ShareLock() : tokens_(seededTokens()) {}
@@ -111,9 +103,7 @@ ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& bu
 {
     WaitClock& clock = budget.clock();
     const Timing timing = this->timing();
-    // An entry is alive while it changed within two renewal periods.
-    const qint64 aliveMs = qMin<qint64>(2LL * timing.renewMs, timing.staleMs);
-    const bool oldAttributes = habitsAt(entry).oldAttributes;
+    const EntryWatch::Rules rules = EntryWatch::Rules::of(timing.staleMs, timing.renewMs, habitsAt(entry).oldAttributes);
     const qint64 startMs = clock.nowMs();
     TurnClaim turn(*files_, entry, lockedToken());
     for (int vanished = 0;;) {
@@ -141,7 +131,7 @@ ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& bu
         case Created::Exists:
             break;
         }
-        const std::optional<Sign> sign = look(entry);
+        const std::optional<EntrySign> sign = look(entry);
         if (!sign) {  // released in between: try again at once (a few times before pausing)
             if (++vanished % 8 == 0) {
                 if (budget.hasExpired()) return Outcome::Busy;
@@ -149,67 +139,42 @@ ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& bu
             }
             continue;
         }
-        const qint64 now = clock.nowMs();
-        if (!seen_ || seen_->entry != entry || !(seen_->sign == *sign) || seen_->sinceMs > now) {
-            seen_ = Sighting{entry, *sign, std::nullopt, now, now};
-        } else if (oldAttributes && now - seen_->readMs >= (turn.isOurs() ? claimantTextLookMs : textLookMs)) {
-            // The attributes may be the client's old ones: the text tells whether the entry changed
-            // hands, and a read of an entry that is gone makes the client look again.
-            seen_->readMs = now;
-            const std::optional<QByteArray> text = ownerText(entry);
-            if (!text) continue;  // gone: made anew at once
-            if (!seen_->text) seen_->text = text;
-            else if (*text != *seen_->text) seen_ = Sighting{entry, *sign, text, now, now};
+        const EntryWatch::Verdict verdict =
+            watch_.look(entry, *sign, clock, rules, turn.isOurs() ? claimantTextLookMs : textLookMs, [&] { return ownerText(entry); },
+                        [](const QByteArray& text) { return LockOwner::namesAGoneProcessHere(text); });
+        switch (verdict) {
+        case EntryWatch::Verdict::Vanished:  // gone while it was read: made anew at once
+            continue;
+        case EntryWatch::Verdict::Dead:
+            if (const std::optional<Outcome> broken = breakDead(entry, watch_.deadText())) return *broken;
+            if (!watch_.unchangedSinceMs()) continue;  // broken
+            // The share refused for now (another client has it open): tried again a while.
+            if (budget.hasExpired() && clock.nowMs() - *watch_.unchangedSinceMs() >= timing.staleMs + breakTriesMs) return Outcome::Busy;
+            break;
+        case EntryWatch::Verdict::Alive:
+            if (budget.hasExpired()) return Outcome::Busy;
+            break;
+        case EntryWatch::Verdict::Quiet:  // waited out until it can be broken
+            break;
         }
-        if (seen_->sinceMs < now) {
-            const qint64 age = now - seen_->sinceMs;
-            // Unchanged for a moment: if it names a process of this computer that is gone, it is
-            // broken at once.
-            if (age >= sameComputerLookMs && !seen_->lookedHere) {
-                seen_->lookedHere = true;
-                const std::optional<QByteArray> text = ownerText(entry);
-                if (!text) continue;  // gone meanwhile
-                if (LockOwner::namesAGoneProcessHere(*text)) {
-                    if (const std::optional<Outcome> broken = breakDead(entry, *text)) return *broken;
-                    continue;
-                }
-            }
-            // It begins to look dead: its text now, to be compared before it is broken.
-            if (age >= aliveMs && !seen_->text) seen_->text = ownerText(entry);
-            if (age >= timing.staleMs && seen_->text) {
-                const std::optional<QByteArray> text = ownerText(entry);
-                if (!text) continue;  // gone meanwhile
-                if (*text != *seen_->text) {
-                    // Renewed after all (the attributes the share shows were old): alive from now.
-                    seen_ = Sighting{entry, *sign, text, now, now};
-                } else {
-                    if (const std::optional<Outcome> broken = breakDead(entry, *text)) return *broken;
-                    if (!seen_) continue;
-                    // The share refused for now (another client has it open): tried again a while.
-                    if (budget.hasExpired() && now - seen_->sinceMs >= timing.staleMs + breakTriesMs) return Outcome::Busy;
-                }
-            }
-        }
-        const bool alive = now - seen_->sinceMs < aliveMs;
-        if (alive && budget.hasExpired()) return Outcome::Busy;
         // Appends take milliseconds: look again soon. An entry that stopped changing is looked at
         // less often while it is waited out.
-        budget.pause(alive ? 8 : 100);
+        budget.pause(verdict == EntryWatch::Verdict::Alive ? 8 : 100);
     }
 }
 
-std::optional<ShareLock::Sign> ShareLock::look(const QString& entry) const
+std::optional<EntrySign> ShareLock::look(const QString& entry) const
 {
     struct stat st {};
     if (files_->lstat(LockFiles::native(entry).constData(), &st) != 0) {
         if (errno == ENOENT) return std::nullopt;
-        Sign unreadable;
+        EntrySign unreadable;
         unreadable.error = errno;
         return unreadable;
     }
     // An entry made as a folder lives in its owner text, whose attributes change when it is renewed.
     if (S_ISDIR(st.st_mode)) files_->lstat(LockFiles::native(ownerInFolder(entry)).constData(), &st);
-    Sign s;
+    EntrySign s;
     s.device = st.st_dev;
     s.inode = st.st_ino;
     s.size = st.st_size;
@@ -275,8 +240,8 @@ ShareLock::Created ShareLock::create(const QString& entry, WaitClock& clock)
         written = writeOwner(asFolder ? files.open(LockFiles::native(ownerPath_).constData(), exclusive, 0666) : fd);
         held_ = written;
         if (written) {
-            clock_ = &clock;
-            leaseClock_ = &clock;
+            clock_ = &clock.timeSource();
+            leaseClock_ = clock_;
             confirmedMs_ = before;
             leaseMs_ = leaseMs(timing_);
             lost_ = false;
@@ -334,30 +299,38 @@ void ShareLock::release()
     std::lock_guard lock(mutex_);
     if (!held_) return;
     held_ = false;
+    removeOwnEntry();
     leaseMs_ = 0;
-    WaitClock& clock = *std::exchange(clock_, &WaitClock::real());
+}
+
+void ShareLock::removeOwnEntry()
+{
     const QByteArray owner = LockFiles::native(ownerPath_), folder = LockFiles::native(entry_);
     const bool asFolder = ownerPath_ != entry_;
     // The entry read back holds our token: it goes without looking at it again (a folder: its
     // owner text, then the folder). A share may refuse for a moment (SMB while another client has
     // it open): tried again a little later.
-    const qint64 until = clock.nowMs() + releaseTriesMs;
+    const qint64 until = clock_->nowMs() + releaseTriesMs;
     bool ownerGone = false;
     for (bool first = true;; first = false) {
-        if (!ownerGone) {
-            if (!ownsEntry()) {
-                if (first) qWarning().noquote() << "Ergebnisdatei: die Sperre" << entry_ << "war schon aufgehoben";
-                return;
-            }
-            ownerGone = files_->unlink(owner.constData()) == 0;
+        if (!ownerGone && !ownsEntry()) {
+            if (first) qWarning().noquote() << "Ergebnisdatei: die Sperre" << entry_ << "war schon aufgehoben";
+            return;
         }
+        // A holder that froze since it read its token back: a waiter may have broken the entry
+        // meanwhile, and the one there now may be another's.
+        if (!leaseHolds()) {
+            qWarning().noquote() << "Ergebnisdatei: die Sperre" << entry_ << "bleibt liegen, ihre Zeit ist um";
+            return;
+        }
+        if (!ownerGone) ownerGone = files_->unlink(owner.constData()) == 0;
         if (ownerGone && (!asFolder || files_->rmdir(folder.constData()) == 0)) return;
         const int error = errno;
-        if (clock.nowMs() >= until) {
+        if (clock_->nowMs() >= until) {
             qWarning().noquote() << "Ergebnisdatei: Sperre" << entry_ << "nicht entfernt:" << qt_error_string(error);
             return;
         }
-        clock.sleepMs(10);
+        clock_->sleepMs(10);
     }
 }
 
@@ -386,7 +359,7 @@ std::optional<ShareLock::Outcome> ShareLock::breakDead(const QString& entry, con
 {
     switch (breakStale(entry, owner)) {
     case Broken::Yes:
-        seen_.reset();
+        watch_.forget();
         break;
     case Broken::Refused:
         unremovableOwner_ = owner;

@@ -29,11 +29,11 @@
 // stopped changing it waits out and breaks, so a dead holder delays it by the stale limit at most.
 //
 // The timing (a dead holder costs the others at most about 15 s; a live one is never broken):
-// - A waiter breaks an entry only when its text read at two moments, the first at least
-//   2 x renewMs and the second staleMs after the waiter first saw the entry as it is, is the
-//   same. The attributes a share client shows may be seconds old (sshfs keeps them up to 20 s);
-//   the text read on opening is not, so a holder that renews is seen alive whatever the
-//   attributes say.
+// - A waiter breaks an entry only when it has seen it as it is for staleMs and its text read at
+//   two moments at least staleMs - 2 x renewMs apart on the waiter's clock is the same, with no
+//   stall of the waiter between them (entry_watch.h). The attributes a share client shows may be
+//   seconds old (sshfs keeps them up to 20 s); the text read on opening is not, so a holder that
+//   renews is seen alive whatever the attributes say.
 // - renewMs 2 s, staleMs 13 s: a living holder is broken only if none of its renewals reaches
 //   the share for 9 s (13 - 2 x 2), i.e. when a renewal write takes more than 7 s on top of the
 //   2 s between renewals.
@@ -49,6 +49,7 @@
 //   most one look (0.1 s) and SQLite rolling back what the dead one left half done.
 // - Where the client shows old attributes (sshfs), a waiter reads the text every textLookMs: the
 //   text is then the sign of life, and the break still needs it unchanged for the stale limit.
+#include "results/store/entry_watch.h"
 #include "results/store/lock_files.h"
 #include "results/store/wait_clock.h"
 
@@ -116,6 +117,8 @@ public:
     bool leaseHolds() const;
     static qint64 leaseMs(Timing timing) { return timing.staleMs - 2LL * timing.renewMs - timing.renewMs / 2; }
     // Removes our entry (never another's), trying again for releaseTriesMs while the share refuses.
+    // Only while the lease holds: past it the entry may be another's, though it read as ours a
+    // moment before; one still ours is then left for the waiters to break as a stale one.
     void release();
     bool isHeld() const;
 
@@ -128,17 +131,7 @@ public:
 private:
     enum class Created { Made, Exists, ReadOnly, NoFolder, Failed };
     enum class Broken { Yes, No, Refused };
-    // What the attributes show of an entry: a change in any of them is a sign of life.
-    struct Sign {
-        dev_t device = 0;
-        ino_t inode = 0;
-        off_t size = 0;
-        mode_t mode = 0;
-        timespec modified{}, changed{};
-        int error = 0;  // the entry is there but cannot be looked at
-        bool operator==(const Sign& o) const;
-    };
-    std::optional<Sign> look(const QString& entry) const;  // nothing: no entry
+    std::optional<EntrySign> look(const QString& entry) const;  // nothing: no entry
     std::optional<QByteArray> ownerText(const QString& entry) const;
     Created create(const QString& entry, WaitClock& clock);
     FileSystemKind::ClientHabits habitsAt(const QString& entry);  // of the client that shows the entry's folder
@@ -146,6 +139,7 @@ private:
     // Breaks a dead entry: nothing when broken (seen_ reset) or refused for now, else the outcome to give.
     std::optional<Outcome> breakDead(const QString& entry, const QByteArray& owner);
     bool writeOwner(int fd = -1);  // mutex_ held; the entry opened for writing, or -1 to open it
+    void removeOwnEntry();  // mutex_ held
     bool ownsEntry() const;  // mutex_ held
     QByteArray newToken();   // mutex_ held
     QByteArray lockedToken();
@@ -153,24 +147,14 @@ private:
     void startRenewal();
     void renewalLoop();
 
-    // What a waiter last saw of the entry it waits for, and since when (on its clock); its text
-    // once it was read (when the entry began to look dead).
-    struct Sighting {
-        QString entry;
-        Sign sign;
-        std::optional<QByteArray> text;
-        qint64 sinceMs;
-        qint64 readMs;  // when its text was last read
-        bool lookedHere = false;  // whether it was read for a holder of this computer that is gone
-    };
-    std::optional<Sighting> seen_;
+    EntryWatch watch_;  // what a waiter has seen of the entry it waits for
     QByteArray unremovableOwner_;
     int createError_ = 0;  // why the entry could not be made, the last time
 
     mutable std::mutex mutex_;
     Timing timing_;
     LockFiles* files_ = &LockFiles::system();
-    WaitClock* clock_ = &WaitClock::real();  // the clock of the wait that took the lock: release() pauses by it
+    WaitClock* clock_ = &WaitClock::real();  // the time source of the wait that took the lock (it outlives the wait)
     bool renewalThread_ = true;
     bool held_ = false;
     QString entry_;
@@ -188,7 +172,7 @@ private:
     std::atomic<qint64> confirmedMs_{0};
     std::atomic<qint64> leaseMs_{0};
     std::atomic<bool> lost_{false};
-    std::atomic<WaitClock*> leaseClock_{&WaitClock::real()};
+    std::atomic<WaitClock*> leaseClock_{&WaitClock::real()};  // clock_, for any thread
 
     std::thread renewal_;
     std::condition_variable wake_;

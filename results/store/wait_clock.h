@@ -12,6 +12,9 @@ public:
     virtual ~WaitClock() = default;
     virtual qint64 nowMs() = 0;  // monotonic milliseconds from an arbitrary start
     virtual void sleepMs(int ms) = 0;
+    // The clock whose time this one tells, which outlives it: what keeps time past one call's
+    // wait (a lock's lease) keeps it by that one.
+    virtual WaitClock& timeSource() { return *this; }
 
     // The real, monotonic clock.
     static WaitClock& real();
@@ -43,6 +46,7 @@ public:
     ShownWait(WaitClock& clock, const QString& text) : clock_(clock), text_(text) {}
     qint64 nowMs() override { return clock_.nowMs(); }
     void sleepMs(int ms) override;
+    WaitClock& timeSource() override { return clock_.timeSource(); }
 
 private:
     WaitClock& clock_;
