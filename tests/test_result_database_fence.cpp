@@ -10,6 +10,7 @@
 #include "common/rules/paths.h"
 #include "results/store/left_journal.h"
 #include "results/store/lock_files.h"
+#include "results/store/reopening_vfs.h"
 #include "results/store/result_database.h"
 #include "results/store/share_lock.h"
 #include "tests/result_db_fixture.h"
@@ -104,7 +105,7 @@ void leftInTheMiddleOfACommit(const QString& path)
 }
 
 // SQLite's unix VFS under another name that notes, for the database file and its journal, each
-// write (W), sync (S) and truncation (T) in the order they reach the file.
+// write (W), sync (S), truncation (T) and read (R) in the order they reach the file.
 namespace WriteOrderVfs {
 const char* const name = "schreibfolge";
 std::mutex mutex;
@@ -126,7 +127,10 @@ const sqlite3_io_methods methods = [] {
     sqlite3_io_methods m{};
     m.iVersion = 1;
     m.xClose = [](sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); };
-    m.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 at) { return real(f)->pMethods->xRead(real(f), b, n, at); };
+    m.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 at) {
+        note(f, 'R');
+        return real(f)->pMethods->xRead(real(f), b, n, at);
+    };
     m.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 at) {
         note(f, 'W');
         return real(f)->pMethods->xWrite(real(f), b, n, at);
@@ -180,7 +184,14 @@ private slots:
     void everyPathThatWritesReadsItsEntryBackBeforeItsCommit_data();
     void everyPathThatWritesReadsItsEntryBackBeforeItsCommit();
     void everyWriteOnAShareReachesTheFileBeforeTheNext();
+    void pagesABigTransactionSpillsWaitForTheSync();
 };
+
+namespace {
+// No write or truncation reaches the file without its sync right after it (a run of writes
+// handed over at once counts as one).
+const QRegularExpression unsynced(QStringLiteral("[WT](?![WS])|[WT]$"));
+}
 
 void ResultDatabaseFenceTest::everyPathThatWritesReadsItsEntryBackBeforeItsCommit_data()
 {
@@ -256,10 +267,33 @@ void ResultDatabaseFenceTest::everyWriteOnAShareReachesTheFileBeforeTheNext()
     const QString databaseOrder = QString::fromStdString(WriteOrderVfs::databaseOrder);
     const QString journalOrder = QString::fromStdString(WriteOrderVfs::journalOrder);
     QVERIFY2(databaseOrder.contains(u'W') && journalOrder.contains(u'W'), qPrintable(databaseOrder + u' ' + journalOrder));
-    // No write or truncation is followed by anything but its sync.
-    static const QRegularExpression unsynced(QStringLiteral("[WT](?!S)"));
     QVERIFY2(!databaseOrder.contains(unsynced), qPrintable(databaseOrder));
     QVERIFY2(!journalOrder.contains(unsynced), qPrintable(journalOrder));
+}
+
+void ResultDatabaseFenceTest::pagesABigTransactionSpillsWaitForTheSync()
+{
+    // A transaction bigger than the engine's cache writes pages to the file before its commit and
+    // reads on: on a share they must not lie written but unsent in the client meanwhile.
+    WriteOrderVfs::install();
+    QTemporaryDir dir;
+    const QByteArray uri = "file:" + QFile::encodeName(dir.filePath(QStringLiteral("gross.db"))) + "?vfs=" +
+                           ReopeningVfs::over(QString::fromLatin1(WriteOrderVfs::name)).toUtf8() + "&durchschreiben=1";
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr), SQLITE_OK);
+    const auto run = [&](const char* sql) { QCOMPARE(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK); };
+    run("PRAGMA journal_mode = DELETE");
+    run("CREATE TABLE t (a INTEGER PRIMARY KEY, b TEXT)");
+    run("PRAGMA cache_size = 10");
+    WriteOrderVfs::databaseOrder.clear();
+    run("BEGIN IMMEDIATE");
+    run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) INSERT INTO t SELECT i, printf('%0100d', i) FROM n");
+    run("UPDATE t SET b = upper(b) WHERE a % 7 = 0");
+    run("COMMIT");
+    sqlite3_close(db);
+    const QString order = QString::fromStdString(WriteOrderVfs::databaseOrder);
+    QVERIFY2(order.count(u'W') > 10, qPrintable(order.left(200)));
+    QVERIFY2(!order.contains(unsynced), qPrintable(order.left(400)));
 }
 
 QTEST_GUILESS_MAIN(ResultDatabaseFenceTest)

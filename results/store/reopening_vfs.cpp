@@ -13,6 +13,46 @@ namespace {
 // Asks a file of this VFS whether it is open (int*: 1 or 0); above SQLite's own opcodes.
 constexpr int askOpen = 0x4D6F7200;
 
+// SQLite's unix VFS writes at most 128 KB at once (more is cut short and reads as a full disk).
+constexpr size_t mostAtOnce = 64 * 1024;
+// How much is held back at most before it is written (a big transaction's pages).
+constexpr size_t mostHeldBack = 4 * 1024 * 1024;
+
+// Writes held back until SQLite syncs or reads the file: runs of adjoining bytes by their offset.
+struct Gathered {
+    std::map<sqlite3_int64, std::vector<char>> runs;
+    size_t bytes = 0;
+    bool empty() const { return runs.empty(); }
+    void clear()
+    {
+        runs.clear();
+        bytes = 0;
+    }
+    // Whether bytes held back lie within [offset, offset + amount).
+    bool overlaps(sqlite3_int64 offset, int amount) const
+    {
+        auto it = runs.lower_bound(offset + amount);
+        if (it == runs.begin()) return false;
+        --it;
+        return it->first + sqlite3_int64(it->second.size()) > offset;
+    }
+    void add(const char* bytes, int amount, sqlite3_int64 offset)
+    {
+        auto it = runs.lower_bound(offset);
+        if (it != runs.begin()) {
+            --it;
+            std::vector<char>& run = it->second;
+            if (it->first + sqlite3_int64(run.size()) == offset && run.size() + size_t(amount) <= mostAtOnce) {
+                run.insert(run.end(), bytes, bytes + amount);
+                this->bytes += size_t(amount);
+                return;
+            }
+        }
+        runs[offset].assign(bytes, bytes + amount);
+        this->bytes += size_t(amount);
+    }
+};
+
 struct File {
     sqlite3_file base;
     sqlite3_vfs* below;
@@ -24,10 +64,10 @@ struct File {
     int lock;
     int sectorSize;
     int characteristics;
-    // The rollback journal's writes, gathered until SQLite syncs or reads it: a transaction writes
+    // The rollback journal's writes (and the database file's where it writes through), gathered
+    // until SQLite syncs or reads it: a transaction writes
     // it in some hundred pieces, each a round trip to the server on a client that writes through.
-    std::vector<char>* gathered;
-    sqlite3_int64 gatheredAt;
+    Gathered* gathered;  // nullptr: every write goes through at once
     WriteGuard* guard;  // asked before each change; nullptr: none
     bool written;       // the current write transaction has written the file itself
     bool writesThrough; // each write synced at once (a share whose client would hold it back)
@@ -74,26 +114,41 @@ int ensureOpen(File* f)
     return SQLITE_OK;
 }
 
-// A write that has reached the file below: where the file writes through, it is on the server
-// before the call returns. A network client (the kernel's NFS and SMB clients) may otherwise hold
-// written pages for half a minute and hand them over later, after another workstation's commit,
-// when a workstation frozen meanwhile wakes up.
-int written(File* f, int rc)
+// A write of the database file itself has reached the file below.
+void wroteDatabase(File* f)
+{
+    if (f->reopens && !std::exchange(f->written, true) && f->guard) f->guard->firstPageWritten();
+}
+
+// Where the file writes through, what reached the file below is on the server before the call
+// that wrote it returns. A network client (the kernel's NFS and SMB clients) may otherwise hold
+// written pages for half a minute and hand them over later, when a workstation that froze in the
+// meantime wakes up, after another workstation's commit.
+int synced(File* f, int rc)
 {
     if (rc != SQLITE_OK || !f->writesThrough) return rc;
     return f->real->pMethods->xSync(f->real, SQLITE_SYNC_NORMAL);
 }
 
-int flush(File* f)
+// Writes what was held back, each run only while the guard allows it (a workstation that froze
+// in the middle writes nothing more), then syncs it where the file writes through, unless the
+// caller syncs next anyway.
+int flush(File* f, bool syncAfter = true)
 {
     if (!f->gathered || f->gathered->empty()) return SQLITE_OK;
-    if (!mayChange(f)) {
-        f->gathered->clear();
-        return SQLITE_IOERR_WRITE;
+    for (const auto& [offset, bytes] : f->gathered->runs) {
+        if (!mayChange(f)) {
+            f->gathered->clear();
+            return SQLITE_IOERR_WRITE;
+        }
+        if (const int rc = f->real->pMethods->xWrite(f->real, bytes.data(), int(bytes.size()), offset); rc != SQLITE_OK) {
+            f->gathered->clear();
+            return rc;
+        }
+        wroteDatabase(f);
     }
-    const int rc = f->real->pMethods->xWrite(f->real, f->gathered->data(), int(f->gathered->size()), f->gatheredAt);
     f->gathered->clear();
-    return written(f, rc);
+    return syncAfter ? synced(f, SQLITE_OK) : SQLITE_OK;
 }
 
 void closeReal(File* f)
@@ -106,7 +161,9 @@ void closeReal(File* f)
 int close(sqlite3_file* file)
 {
     File* f = self(file);
-    const int rc = flush(f);
+    int rc = SQLITE_OK;
+    if (f->gathered && !f->gathered->empty()) rc = ensureOpen(f);
+    if (rc == SQLITE_OK) rc = flush(f);
     closeReal(f);
     delete f->gathered;
     f->gathered = nullptr;
@@ -117,22 +174,29 @@ int close(sqlite3_file* file)
     return rc;
 }
 
-// Each call reaches the file below, opened first if it is closed, after the gathered writes.
+// Each call reaches the file below, opened first if it is closed, after the gathered writes
+// (synced, unless the call is the sync).
 template <typename Call>
-int onReal(sqlite3_file* file, Call call)
+int onReal(sqlite3_file* file, Call call, bool syncGathered = true)
 {
     File* f = self(file);
     if (const int rc = ensureOpen(f); rc != SQLITE_OK) return rc;
-    if (const int rc = flush(f); rc != SQLITE_OK) return rc;
+    if (const int rc = flush(f, syncGathered); rc != SQLITE_OK) return rc;
     return call(f->real);
+}
+
+// What is held back, written (and synced where the file writes through) now.
+int sendHeldBack(sqlite3_file* file)
+{
+    return onReal(file, [](sqlite3_file*) { return SQLITE_OK; });
 }
 
 // A change of the file: only what its guard allows reaches it.
 template <typename Call>
-int changeReal(sqlite3_file* file, int refused, Call call)
+int changeReal(sqlite3_file* file, int refused, Call call, bool syncGathered = true)
 {
     if (!mayChange(self(file))) return refused;
-    return onReal(file, call);
+    return onReal(file, call, syncGathered);
 }
 
 int read(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset)
@@ -142,28 +206,24 @@ int read(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset)
 int write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset)
 {
     File* f = self(file);
-    // SQLite's unix VFS writes at most 128 KB at once (more is cut short and reads as a full disk).
-    constexpr size_t most = 64 * 1024;
-    if (f->gathered && f->gathered->size() + size_t(amount) <= most) {
-        const bool follows = offset == f->gatheredAt + sqlite3_int64(f->gathered->size());
-        if (!follows)
-            if (const int rc = flush(f); rc != SQLITE_OK) return rc;
-        if (f->gathered->empty()) f->gatheredAt = offset;
-        const char* bytes = static_cast<const char*>(buffer);
-        f->gathered->insert(f->gathered->end(), bytes, bytes + amount);
-        return SQLITE_OK;
+    if (f->gathered && size_t(amount) <= mostAtOnce) {
+        // Bytes written again go after those held back for the same place.
+        if (f->gathered->overlaps(offset, amount))
+            if (const int rc = sendHeldBack(file); rc != SQLITE_OK) return rc;
+        f->gathered->add(static_cast<const char*>(buffer), amount, offset);
+        return f->gathered->bytes <= mostHeldBack ? SQLITE_OK : sendHeldBack(file);
     }
-    const int rc = changeReal(file, SQLITE_IOERR_WRITE, [&](sqlite3_file* r) { return written(f, r->pMethods->xWrite(r, buffer, amount, offset)); });
-    if (rc == SQLITE_OK && f->reopens && !std::exchange(f->written, true) && f->guard) f->guard->firstPageWritten();
+    const int rc = changeReal(file, SQLITE_IOERR_WRITE, [&](sqlite3_file* r) { return synced(f, r->pMethods->xWrite(r, buffer, amount, offset)); });
+    if (rc == SQLITE_OK) wroteDatabase(f);
     return rc;
 }
 int truncate(sqlite3_file* f, sqlite3_int64 size)
 {
-    return changeReal(f, SQLITE_IOERR_TRUNCATE, [&](sqlite3_file* r) { return written(self(f), r->pMethods->xTruncate(r, size)); });
+    return changeReal(f, SQLITE_IOERR_TRUNCATE, [&](sqlite3_file* r) { return synced(self(f), r->pMethods->xTruncate(r, size)); });
 }
 int sync(sqlite3_file* f, int flags)
 {
-    return changeReal(f, SQLITE_IOERR_FSYNC, [&](sqlite3_file* r) { return r->pMethods->xSync(r, flags); });
+    return changeReal(f, SQLITE_IOERR_FSYNC, [&](sqlite3_file* r) { return r->pMethods->xSync(r, flags); }, false);
 }
 int fileSize(sqlite3_file* f, sqlite3_int64* size)
 {
@@ -187,6 +247,8 @@ int lock(sqlite3_file* file, int level)
 int unlock(sqlite3_file* file, int level)
 {
     File* f = self(file);
+    // Held back without a sync after it (SQLite syncs before it lets go): written now, or not at all.
+    if (f->gathered && !f->gathered->empty()) sendHeldBack(file);
     if (!f->open) {
         f->lock = level;
         return SQLITE_OK;
@@ -273,14 +335,16 @@ int open(sqlite3_vfs* vfs, const char* path, sqlite3_file* file, int flags, int*
     f->lock = SQLITE_LOCK_NONE;
     f->sectorSize = f->real->pMethods->xSectorSize(f->real);
     f->characteristics = f->real->pMethods->xDeviceCharacteristics(f->real);
-    f->gathered = (flags & SQLITE_OPEN_MAIN_JOURNAL) ? new std::vector<char>() : nullptr;
-    f->gatheredAt = 0;
+    f->gathered = (flags & SQLITE_OPEN_MAIN_JOURNAL) ? new Gathered() : nullptr;
     f->guard = nullptr;
     f->written = false;
     f->writesThrough = false;
     if (f->reopens) {
         f->guard = guardNamed(path);
         f->writesThrough = sqlite3_uri_boolean(path, "durchschreiben", 0) != 0;
+        // Its pages too are held back until the commit syncs them, so that none lies written
+        // but unsent in the client while SQLite goes on.
+        if (f->writesThrough) f->gathered = new Gathered();
         std::lock_guard lock(openMutex);
         openDatabases().insert(f);
     } else if (flags & SQLITE_OPEN_MAIN_JOURNAL) {
