@@ -1,14 +1,17 @@
 // Enter and Return press the push button that has the focus, on screens of both editions, through
 // their real widgets: the button shows its focus and takes the key in place of the screen's
-// default button; a held key presses it once; a disabled, hidden or focus-less button takes no
-// Enter; Enter in a text box keeps its own meaning.
+// default button; a held key presses it once, and a held Esc the cancel button once, on this
+// screen and the next; a disabled, hidden or focus-less button takes no Enter; Enter in a text
+// box keeps its own meaning.
 #include "common/rules/game_state.h"
+#include "common/screens/message_box.h"
 #include "common/screens/screen_registry.h"
 #include "quiz/screens/frm_binomische.h"
 #include "results/store/result_database.h"
 #include "tests/auswert_lists_fixture.h"
 #include "tests/result_db_fixture.h"
 #include "tests/support/binomial_bank.h"
+#include "tests/support/held_key.h"
 #include "tests/support/nopp_game.h"
 #include "tests/support/primary_quiz_games.h"
 #include "tests/support/quiz_driver.h"
@@ -17,7 +20,6 @@
 #include "tests/support/tibo_start_driver.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
@@ -154,15 +156,12 @@ const char* const kScenes[] = {
     "Tibo99 frmEinsetzen after the time-out: the hand-over",
 };
 
-// The window system's repeats of a held Enter, each to the widget that has the focus by then
-// (none once the window has gone).
-void repeatEnter(TestWorld& world, int repeats)
+// The start screen's farewells shown so far.
+int goodbyes(const TestWorld& world)
 {
-    for (int i = 0; i < repeats && QApplication::focusWidget(); ++i) {
-        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-        QApplication::sendEvent(QApplication::focusWidget(), &repeat);
-        world.advance(10);
-    }
+    int n = 0;
+    for (const QString& box : world.boxes()) n += box.startsWith(QStringLiteral("Auf Wiedersehen"));
+    return n;
 }
 }
 
@@ -173,6 +172,8 @@ private slots:
     void enterPressesTheFocusedButton();
     void heldEnterPressesOnce_data();
     void heldEnterPressesOnce();
+    void heldEscPressesTheCancelOnce_data();
+    void heldEscPressesTheCancelOnce();
     void noEnterForAButtonThatCannotBePressed_data();
     void noEnterForAButtonThatCannotBePressed();
     void enterInATextBoxKeepsItsMeaning();
@@ -208,6 +209,7 @@ void EnterOnButtonsTest::heldEnterPressesOnce_data()
     QTest::addColumn<QString>("scene");
     QTest::newRow("held in the class box, on into Huppa 98") << "class box";
     QTest::newRow("held on the hand-over button, on into Auswert") << "hand-over";
+    QTest::newRow("held on Zur grünen Liste, on into frmAlle and its default button") << "green list";
 }
 
 void EnterOnButtonsTest::heldEnterPressesOnce()
@@ -220,24 +222,79 @@ void EnterOnButtonsTest::heldEnterPressesOnce()
         start->names->txtKlasse->setFocus();
         QTest::keyPress(start->names->txtKlasse, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("BtnDromo98"));
-        repeatEnter(world, 8);
+        HeldKey::repeat(world, Qt::Key_Return, 8);
         QVERIFY(!isOpen(QStringLiteral("frmRechnen")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the next press
         world.advance(10);
         QVERIFY(isOpen(QStringLiteral("frmRechnen")));
         return;
     }
+    if (scene == u"green list") {
+        Auswert* a = activated(ListsFixture::openFor(QStringLiteral("Anna|Muster|3b")));
+        QTest::keyPress(focused(a, QStringLiteral("BtnGrüneListe")), Qt::Key_Return);
+        world.advance(10);
+        // The green list comes up with the focus in its grid; the key is still held.
+        Screen* alle = activated(ScreenRegistry::find(QStringLiteral("frmAlle")));
+        QVERIFY(alle);
+        QVERIFY(!qobject_cast<QPushButton*>(QApplication::focusWidget()));
+        QVERIFY(alle->defaultButton() && alle->defaultButton()->isVisible());
+        world.clearRecords();
+        HeldKey::repeat(world, Qt::Key_Return, 8);
+        HeldKey::send(QEvent::KeyRelease, Qt::Key_Return);
+        QVERIFY(!world.sounds().contains(QStringLiteral("auswert.wav")));  // no repeat pressed Plus
+        HeldKey::send(QEvent::KeyPress, Qt::Key_Return);  // the next press
+        QVERIFY(world.sounds().contains(QStringLiteral("auswert.wav")));
+        return;
+    }
     const QuizDriver quiz = noppTimedOut(world);
     QTest::keyPress(tabbedTo(quiz, QStringLiteral("BtnAuswertung")), Qt::Key_Return);
-    repeatEnter(world, 1);  // the hand-over
+    HeldKey::repeat(world, Qt::Key_Return, 1);  // the hand-over
     // The evaluation comes up and takes the focus; the key is still held.
     Screen* auswert = activated(ScreenRegistry::find(QStringLiteral("Auswert")));
     QVERIFY(auswert);
     QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()));
-    repeatEnter(world, 8);
+    HeldKey::repeat(world, Qt::Key_Return, 8);
     world.advance(50);
     QCOMPARE(ScreenRegistry::find(QStringLiteral("Auswert")), auswert);  // no repeat pressed its button
     QCOMPARE(rowsIn(QStringLiteral("nopp")), 1);
+}
+
+void EnterOnButtonsTest::heldEscPressesTheCancelOnce_data()
+{
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<int>("whileHeld");  // the start screen's farewells while the key is held
+    QTest::newRow("Tibo99 start screen, held in the first-name box: one goodbye") << "start screen" << 1;
+    QTest::newRow("Tibo99 frmEinsetzen in the game: back to the start screen, which stays") << "frmEinsetzen" << 0;
+}
+
+void EnterOnButtonsTest::heldEscPressesTheCancelOnce()
+{
+    QFETCH(QString, scene);
+    QFETCH(int, whileHeld);
+    TestWorld world;
+    world.answerBoxesWith(int(MessageBox::Answer::Cancel));  // the child stays
+    TiboBegrüßung* start = openTiboStart(world, 2000);
+    QVERIFY(start);
+    if (scene == u"start screen") {
+        start->names->txtVorname->setFocus();
+    } else {
+        setTiboGame(tiboMode(QStringLiteral("Rupp")));
+        const QuizDriver quiz(QStringLiteral("frmEinsetzen"));
+        QVERIFY(activated(quiz.open()));
+        quiz.click(QStringLiteral("BtnStart"));
+        QCOMPARE(QApplication::focusWidget(), quiz.answerBox());
+    }
+    HeldKey::send(QEvent::KeyPress, Qt::Key_Escape);
+    world.advance(10);
+    QVERIFY(!isOpen(QStringLiteral("frmEinsetzen")));
+    QVERIFY(activated(start));  // the window system hands the focus on, the key still held
+    HeldKey::repeat(world, Qt::Key_Escape, 8);
+    HeldKey::send(QEvent::KeyRelease, Qt::Key_Escape);
+    QCOMPARE(goodbyes(world), whileHeld);
+    QVERIFY(start->isVisible());
+
+    HeldKey::send(QEvent::KeyPress, Qt::Key_Escape);  // the next press
+    QCOMPARE(goodbyes(world), whileHeld + 1);
 }
 
 void EnterOnButtonsTest::noEnterForAButtonThatCannotBePressed_data()

@@ -1,7 +1,8 @@
 // The teacher's deletion dialog frmLöschen through its real widgets on a real result file:
-// it deletes exactly what its buttons say, Enter deletes the current row, deleting all rows
-// takes three clicks and is all or nothing, an empty table gets its texts, and a locked file
-// or an unknown list is reported without any claim of success.
+// it deletes exactly what its buttons say, Enter deletes the current row (a held Enter one row,
+// wherever the focus goes meanwhile), deleting all rows takes three clicks and is all or nothing,
+// an empty table gets its texts, and a locked file or an unknown list is reported without any
+// claim of success.
 #include "common/rules/access_code.h"
 #include "programs/editions/editions.h"
 #include "common/rules/game_state.h"
@@ -11,6 +12,7 @@
 #include "results/store/result_database.h"
 #include "start_screen/screens/begruessung.h"
 #include "tests/result_db_fixture.h"
+#include "tests/support/held_key.h"
 #include "tests/support/test_support.h"
 
 #include <QAction>
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
@@ -98,6 +101,8 @@ private slots:
     void opensOnTheListNamedByListe();
     void deletesTheCurrentRow_data();
     void deletesTheCurrentRow();
+    void heldEnterDeletesOneRow_data();
+    void heldEnterDeletesOneRow();
     void deletingAllTakesThreeClicks_data();
     void deletingAllTakesThreeClicks();
     void emptyTableTexts();
@@ -185,6 +190,46 @@ void LoeschenTest::deletesTheCurrentRow()
     QTest::mouseClick(button("BtnDatensatzlöschen"), Qt::LeftButton);
     QVERIFY(message()->isVisible());
     QCOMPARE(message()->text(), nothingThere);
+}
+
+void LoeschenTest::heldEnterDeletesOneRow_data()
+{
+    QTest::addColumn<QString>("pressedOn");
+    QTest::addColumn<QString>("repeatsOn");  // where the focus is while the key repeats
+    QTest::addColumn<int>("key");
+    QTest::newRow("on the button") << "BtnDatensatzlöschen" << "BtnDatensatzlöschen" << int(Qt::Key_Return);
+    QTest::newRow("on the button, the focus moving into the table") << "BtnDatensatzlöschen" << "DBGrid1" << int(Qt::Key_Return);
+    QTest::newRow("in the table") << "DBGrid1" << "DBGrid1" << int(Qt::Key_Return);
+    QTest::newRow("in the table, the keypad's Enter") << "DBGrid1" << "DBGrid1" << int(Qt::Key_Enter);
+    QTest::newRow("in the table, the focus moving to the button") << "DBGrid1" << "BtnDatensatzlöschen" << int(Qt::Key_Return);
+    QTest::newRow("in the table, the focus moving to the way back") << "DBGrid1" << "BtnEnde" << int(Qt::Key_Return);
+}
+
+void LoeschenTest::heldEnterDeletesOneRow()
+{
+    QFETCH(QString, pressedOn);
+    QFETCH(QString, repeatsOn);
+    QFETCH(int, key);
+    TestWorld world;
+    addRows(sieger, 4);
+    const QPointer<Screen> s = openDialog(sieger);
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    control<QWidget>(pressedOn.toUtf8().constData())->setFocus();
+    HeldKey::send(QEvent::KeyPress, Qt::Key(key));
+    QCOMPARE(storedPunkte(sieger), QStringLiteral("71,72,73"));
+    control<QWidget>(repeatsOn.toUtf8().constData())->setFocus();  // the focus moves while the key is down
+    HeldKey::repeat(world, Qt::Key(key), 12);
+    HeldKey::send(QEvent::KeyRelease, Qt::Key(key));
+    world.advance(10);
+    QCOMPARE(storedPunkte(sieger), QStringLiteral("71,72,73"));
+    QVERIFY(s && dialog() == s);
+
+    // The next press deletes the next row.
+    grid()->setFocus();
+    QTest::keyClick(grid(), Qt::Key(key));
+    QCOMPARE(storedPunkte(sieger), QStringLiteral("72,73"));
+    QVERIFY(world.boxes().isEmpty());
 }
 
 void LoeschenTest::deletingAllTakesThreeClicks_data()

@@ -1,5 +1,6 @@
 #include "common/screens/focused_button.h"
 
+#include "common/screens/button_keys.h"
 #include "common/screens/screen.h"
 
 #include <QApplication>
@@ -8,8 +9,6 @@
 #include <QPushButton>
 
 namespace {
-bool isEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
-
 class FocusedButtonWatch : public QObject {
 public:
     using QObject::QObject;
@@ -31,9 +30,9 @@ protected:
             return false;
         }
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!isEnter(*key) || screen->isClosing()) return false;
+        if (!ButtonKeys::isEnter(*key) || screen->isClosing()) return false;
         if (!button->isVisible() || !button->isEnabled() || button->focusPolicy() == Qt::NoFocus) return false;
-        if (!key->isAutoRepeat()) button->click();
+        ButtonKeys::press(*button, *key);
         return true;
     }
 };

@@ -1,5 +1,6 @@
 #include "common/screens/screen.h"
 
+#include "common/screens/button_keys.h"
 #include "common/screens/event_hook.h"
 #include "common/screens/focused_button.h"
 #include "common/screens/screen_registry.h"
@@ -93,19 +94,19 @@ bool Screen::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool Screen::pressDefaultOrCancel(int key)
+bool Screen::pressDefaultOrCancel(const QKeyEvent& key)
 {
     QAbstractButton* target = nullptr;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) target = defaultButton_;
-    else if (key == Qt::Key_Escape) target = cancelButton_;
+    if (ButtonKeys::isEnter(key)) target = defaultButton_;
+    else if (key.key() == Qt::Key_Escape) target = cancelButton_;
     if (!target || !target->isVisible() || !target->isEnabled()) return false;
-    target->click();
+    ButtonKeys::press(*target, key);
     return true;
 }
 
 void Screen::keyPressEvent(QKeyEvent* event)
 {
-    if (!closing_ && pressDefaultOrCancel(event->key())) {
+    if (!closing_ && pressDefaultOrCancel(*event)) {
         event->accept();
         return;
     }

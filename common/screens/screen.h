@@ -39,7 +39,8 @@ public:
     Timer* timer(const QString& name) const;
 
     // Enter presses the default button while it is visible and enabled, unless a push button has
-    // the focus: then Enter presses that one (FocusedButton). Esc presses the cancel button.
+    // the focus: then Enter presses that one (FocusedButton). Esc presses the cancel button. Each
+    // once per press of the key, never for its repeats (ButtonKeys).
     void setDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
     void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
     QAbstractButton* defaultButton() const { return defaultButton_; }
@@ -56,7 +57,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    bool pressDefaultOrCancel(int key);
+    bool pressDefaultOrCancel(const QKeyEvent& key);
 
     QString registryName_;
     bool closing_ = false;
