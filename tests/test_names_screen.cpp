@@ -11,6 +11,7 @@
 #include "start_screen/screens/begruessung.h"
 #include "tests/support/test_support.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QFrame>
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
+#include <functional>
 
 Q_DECLARE_METATYPE(NameBoxes)
 
@@ -67,6 +69,26 @@ void typeText(QWidget* w, const QString& text)
     }
 }
 
+// What an assistive tool does to a box through its accessibility interface: the value written
+// whole, a text inserted at the cursor, or all of the box's text replaced.
+void writeByAssistiveTool(QLineEdit* box, const QString& way, const QString& text)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+    if (way == u"value") a->setText(QAccessible::Value, text);
+    else if (way == u"insert") a->editableTextInterface()->insertText(a->textInterface()->cursorPosition(), text);
+    else a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(), text);
+}
+
+// The teacher's steps: "Lehrer" typed, the code "Kugelbahn" put into the family-name box by
+// `putCode`, then the holiday date typed over the first name.
+void codeThenHolidayDate(Begrüßung* s, const std::function<void(QLineEdit*)>& putCode)
+{
+    QTest::keyClicks(s->names->txtVorname, QStringLiteral("Lehrer"));
+    putCode(s->names->txtFamilienname);
+    s->names->txtVorname->selectAll();
+    QTest::keyClicks(s->names->txtVorname, QStringLiteral("24.12.2026"));
+}
+
 void setBoxes(Begrüßung* s, const NameBoxes& b)
 {
     s->names->txtVorname->setText(b.vorname);
@@ -98,6 +120,8 @@ private slots:
     void familyBoxMaskedWhileLehrer();
     void codeTypedUnderTheMask_data();
     void codeTypedUnderTheMask();
+    void codePutInByAnAssistiveTool_data();
+    void codePutInByAnAssistiveTool();
     void headingShortcuts();
     void slotKeysWithTheFocusInABox();
     void ctrlLettersLeaveTheClipboardAlone();
@@ -438,6 +462,8 @@ void NamesScreenTest::codeTypedUnderTheMask_data()
     QTest::newRow("emptied, then a name typed") << "End Backspace*9 Ober" << "Ober" << false;
     QTest::newRow("Eingabe löschen (F1), then a name typed") << "F1 Ober" << "Ober" << false;
     QTest::newRow("a heading label's names, then a name typed") << "LblMorla Ober" << "Ober" << false;
+    // What the program writes shows, even with the code's first letter.
+    QTest::newRow("a recalled name slot (F5)") << "F5" << "Kern" << false;
 }
 
 void NamesScreenTest::codeTypedUnderTheMask()
@@ -446,12 +472,12 @@ void NamesScreenTest::codeTypedUnderTheMask()
     QFETCH(QString, text);
     QFETCH(bool, masked);
     TestWorld world;
+    world.writeWorkFile(QStringLiteral("Vorname5.txt"), "Kai\r\n");
+    world.writeWorkFile(QStringLiteral("Famname5.txt"), "Kern\r\n");
+    world.writeWorkFile(QStringLiteral("Klasse5.txt"), "3c\r\n");
     Begrüßung* s = openStartScreen(world);
     QLineEdit* family = s->names->txtFamilienname;
-    QTest::keyClicks(s->names->txtVorname, QStringLiteral("Lehrer"));
-    QTest::keyClicks(family, QStringLiteral("Kugelbahn"));
-    s->names->txtVorname->selectAll();
-    QTest::keyClicks(s->names->txtVorname, QStringLiteral("24.12.2026"));
+    codeThenHolidayDate(s, [](QLineEdit* box) { QTest::keyClicks(box, QStringLiteral("Kugelbahn")); });
     QCOMPARE(family->displayText(), QString(9, u'y'));
 
     family->setFocus();
@@ -460,8 +486,7 @@ void NamesScreenTest::codeTypedUnderTheMask()
         else if (step == u"Home") QTest::keyClick(family, Qt::Key_Home);
         else if (step == u"Shift+End") QTest::keyClick(family, Qt::Key_End, Qt::ShiftModifier);
         else if (step.startsWith(u"Backspace")) for (int i = step == u"Backspace" ? 1 : step.mid(10).toInt(); i > 0; --i) QTest::keyClick(family, Qt::Key_Backspace);
-        else if (step == u"F1") QTest::keyClick(family, Qt::Key_F1);
-        else if (step == u"F3") QTest::keyClick(family, Qt::Key_F3);
+        else if (step.size() == 2 && step[0] == u'F') QTest::keyClick(family, Qt::Key(Qt::Key_F1 + step[1].digitValue() - 1));
         else if (step == u"LblMorla") QTest::mouseClick(s->LblMorla, Qt::LeftButton);
         else QTest::keyClicks(family, step);
     }
@@ -473,6 +498,44 @@ void NamesScreenTest::codeTypedUnderTheMask()
         family->undo();
         QVERIFY2(family->echoMode() == QLineEdit::Password || !family->text().contains(QStringLiteral("Kug")), qPrintable(family->text()));
     }
+}
+
+// The code put into the family-name box by an assistive tool is as secret as a typed one: the
+// holiday date typed afterwards leaves it masked, and so does the tool's next edit that keeps
+// some of it, until the tool replaces all of it with a child's name.
+void NamesScreenTest::codePutInByAnAssistiveTool_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("typedFirst");  // typed into the family-name box before the tool's edit
+    QTest::newRow("the value written") << "value" << "";
+    QTest::newRow("the value written over a typed mistake") << "value" << "Kx";
+    QTest::newRow("inserted") << "insert" << "";
+    QTest::newRow("all replaced") << "replace" << "";
+    QTest::newRow("all of a typed mistake replaced") << "replace" << "Kx";
+}
+
+void NamesScreenTest::codePutInByAnAssistiveTool()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, typedFirst);
+    TestWorld world;
+    Begrüßung* s = openStartScreen(world);
+    QLineEdit* family = s->names->txtFamilienname;
+    codeThenHolidayDate(s, [&](QLineEdit* box) {
+        QTest::keyClicks(box, typedFirst);
+        writeByAssistiveTool(box, way, QStringLiteral("Kugelbahn"));
+    });
+    QCOMPARE(family->text(), QStringLiteral("Kugelbahn"));
+    QCOMPARE(family->echoMode(), QLineEdit::Password);
+    QCOMPARE(family->displayText(), QString(9, u'y'));
+    QCOMPARE(s->names->namesForAGame().familienname, QString());
+
+    family->setCursorPosition(0);
+    writeByAssistiveTool(family, QStringLiteral("insert"), QStringLiteral("x"));
+    QCOMPARE(family->text(), QStringLiteral("xKugelbahn"));
+    QCOMPARE(family->echoMode(), QLineEdit::Password);
+    writeByAssistiveTool(family, QStringLiteral("value"), QStringLiteral("Ober"));
+    QCOMPARE(family->displayText(), QStringLiteral("Ober"));
 }
 
 void NamesScreenTest::headingShortcuts()

@@ -14,6 +14,7 @@
 #include "tests/result_db_fixture.h"
 #include "tests/support/tibo_start_driver.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QLabel>
@@ -99,6 +100,7 @@ private slots:
     void exitWritesTheSlot();
     void exitWithUnwritableSlot();
     void exitAnswers();
+    void holidayDateLeavesTheCodeMasked_data();
     void holidayDateLeavesTheCodeMasked();
     void unreadableCodeFileRefusesTheLogin();
 };
@@ -419,16 +421,26 @@ void TiboTeacherExitTest::exitAnswers()
     QCOMPARE(slot(world, "Klavs1.txt"), line("2a"));
 }
 
-// The code typed under the mask stays masked when the teacher types the holiday date into the
+// The code typed under the mask, or written there whole by an assistive tool through the box's
+// accessibility interface, stays masked when the teacher types the holiday date into the
 // first-name box, and until the next child has typed all of it over.
+void TiboTeacherExitTest::holidayDateLeavesTheCodeMasked_data()
+{
+    QTest::addColumn<bool>("byAssistiveTool");
+    QTest::newRow("typed") << false;
+    QTest::newRow("written by an assistive tool") << true;
+}
+
 void TiboTeacherExitTest::holidayDateLeavesTheCodeMasked()
 {
+    QFETCH(bool, byAssistiveTool);
     TestWorld world;
     TiboBegrüßung* s = start(world);
     QVERIFY(s);
     QLineEdit* family = s->names->txtFamilienname;
     typeText(s->names->txtVorname, QStringLiteral("Lehrer"));
-    typeText(family, kCode);
+    if (byAssistiveTool) QAccessible::queryAccessibleInterface(family)->setText(QAccessible::Value, kCode);
+    else typeText(family, kCode);
     QTest::mouseClick(s->names->lblVorname, Qt::LeftButton);
     QVERIFY(s->MnuLehrer->menuAction()->isVisible());
     s->names->txtVorname->selectAll();

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -72,8 +73,6 @@ NameArea::NameArea(StartScreen& screen, QWidget* panel, NameAreaDesign design)
     hookNameBox(txtFamilienname, txtKlasse, &NameArea::txtFamilienname_LostFocus);
     hookNameBox(txtKlasse, nullptr, &NameArea::txtKlasse_LostFocus);
     QObject::connect(txtVorname, &QLineEdit::textChanged, &screen_, [this] { txtVorname_Change(); });
-    // A person's edit is told before the change handler runs (QLineEdit's order).
-    QObject::connect(txtFamilienname, &QLineEdit::textEdited, &screen_, [this](const QString& text) { txtFamilienname_Edited(text); });
     QObject::connect(txtFamilienname, &QLineEdit::textChanged, &screen_, [this] { txtFamilienname_Change(); });
     hookNameLabels();
     if (design_.slotMenus) buildNameMenus();
@@ -153,7 +152,7 @@ bool NameArea::familyLeftOut(const NameBoxes& boxes) const
 void NameArea::writeNameBoxes(const NameBoxes& boxes)
 {
     writeBox(txtVorname, boxes.vorname, [this] { txtVorname_Change(); });
-    writeBox(txtFamilienname, boxes.familienname, [this] { txtFamilienname_Change(); });
+    writeFamilyBox(boxes.familienname);
     txtKlasse->setText(boxes.klasse);
 }
 
@@ -201,25 +200,28 @@ void NameArea::txtVorname_Change()
     showMasks();
 }
 
-void NameArea::txtFamilienname_Edited(const QString& text)
-{
-    const bool maskedOtherwise = !maskFamilienname_.isEmpty() || TeacherLogin::familyBoxSecret(nameBoxes());
-    const bool held = TeacherLogin::typedUnderMask(familyTypedUnderMask_, maskedOtherwise, familyTextSeen_, text);
-    familyTextSeen_ = text;
-    if (familyTypedUnderMask_ && !held) forgetFamilyEdits();
-    familyTypedUnderMask_ = held;
-}
-
 void NameArea::txtFamilienname_Change()
 {
-    // A text the program wrote (a name slot, a shortcut, a message) was not typed under the mask.
-    if (txtFamilienname->text() != familyTextSeen_) {
-        familyTextSeen_ = txtFamilienname->text();
-        if (familyTypedUnderMask_) forgetFamilyEdits();
-        familyTypedUnderMask_ = false;
+    const QString text = txtFamilienname->text();
+    if (text != familyTextSeen_) {
+        // A text the program writes (a name slot, a shortcut, a message) was not typed under the
+        // mask. Any other change is a person's: typed, pasted, or put in whole by an assistive
+        // tool through the box's accessibility interface (which writes it as setText does).
+        const bool maskedOtherwise = !maskFamilienname_.isEmpty() || TeacherLogin::familyBoxSecret(nameBoxes());
+        const bool held = !writingFamilyBox_ &&
+                          TeacherLogin::typedUnderMask(familyTypedUnderMask_, maskedOtherwise, familyTextSeen_, text);
+        familyTextSeen_ = text;
+        if (familyTypedUnderMask_ && !held) forgetFamilyEdits();
+        familyTypedUnderMask_ = held;
     }
     if (familyNameChanged) familyNameChanged();
     showMasks();
+}
+
+void NameArea::writeFamilyBox(const QString& text)
+{
+    const QScopedValueRollback programWrite(writingFamilyBox_, true);
+    writeBox(txtFamilienname, text, [this] { txtFamilienname_Change(); });
 }
 
 // The box's undo steps could bring back what was typed under the mask once it shows plain text.
@@ -242,7 +244,7 @@ void NameArea::txtKlasse_LostFocus()
     screen_.MCISound.play(QStringLiteral("carriage.wav"));
     const ClassBox::Outcome out = design_.classBoxRule ? design_.classBoxRule(nameBoxes()) : ClassBox::leave(nameBoxes());
     if (out.firstWritten) writeBox(txtVorname, out.boxes.vorname, [this] { txtVorname_Change(); });
-    if (out.familyWritten) writeBox(txtFamilienname, out.boxes.familienname, [this] { txtFamilienname_Change(); });
+    if (out.familyWritten) writeFamilyBox(out.boxes.familienname);
     txtKlasse->setText(out.boxes.klasse);
 }
 
@@ -254,7 +256,7 @@ void NameArea::txtVorname_LostFocus()
     const auto out = design_.firstNameRule ? design_.firstNameRule(before, state(), Clock::today())
                                            : FirstNameShortcuts::expand(before, Shortcuts::load(), state(), Clock::today());
     if (out.firstWritten) writeBox(txtVorname, out.boxes.vorname, [this] { txtVorname_Change(); });
-    if (out.familyWritten) writeBox(txtFamilienname, out.boxes.familienname, [this] { txtFamilienname_Change(); });
+    if (out.familyWritten) writeFamilyBox(out.boxes.familienname);
     if (out.classWritten) txtKlasse->setText(out.boxes.klasse);
     if (out.showPersonalButton && personalButtonAsked) personalButtonAsked(out.personalCaption);
 }

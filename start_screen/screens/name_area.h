@@ -100,7 +100,6 @@ public:
 
     void txtVorname_Change();
     void txtFamilienname_Change();
-    void txtFamilienname_Edited(const QString& text);  // a person's edit, before its change handler
     void txtVorname_DblClick();
     void txtVorname_LostFocus();
     void txtFamilienname_LostFocus();
@@ -120,12 +119,15 @@ private:
     void buildNameMenus();  // name_slot_menus.cpp
     void showMasks();
     bool familyLeftOut(const NameBoxes& boxes) const;
+    void writeFamilyBox(const QString& text);  // the program's own write, never typed under the mask
     void forgetFamilyEdits();
 
     StartScreen& screen_;
     NameAreaDesign design_;
     QString maskVorname_, maskFamilienname_;
-    // The family-name box holds text typed under its mask; its text as last seen by the handlers.
+    // The family-name box holds text typed under its mask; its text as last seen by the handlers;
+    // the program is writing it.
     bool familyTypedUnderMask_ = false;
     QString familyTextSeen_;
+    bool writingFamilyBox_ = false;
 };
