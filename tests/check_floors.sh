@@ -4,7 +4,7 @@
 # has alone, and the programs. Two wings of one floor (quiz and results) include nothing of each
 # other. Rules (every rules/ folder, the result store and the editions' tables outside their
 # screens/ folder) never include a screens/ folder of any wing, and the result store
-# (results/store) includes only itself and common/rules.
+# (results/store) includes only itself and common/rules. No include climbs with "..".
 #   tests/check_floors.sh [source root]
 # tests/check_floors_catches.sh plants each kind of wrong include and expects this check to fail.
 set -uo pipefail
@@ -39,6 +39,9 @@ judge() {
         file = substr($0, 1, index($0, ":") - 1)
         if (!match($0, /[<"][^>"]*[>"]/)) next
         target = substr($0, RSTART + 1, RLENGTH - 2)
+        # Every include names its file from the source root; one that climbs with ".." would be
+        # judged by a name that is not where it leads.
+        if (target ~ /(^|\/)\.\.(\/|$)/) { wrong("climbs out with .."); next }
         from = floor(file); to = floor(target)
         if (from < 0 || to < 0) next
         if (to > from) wrong("up a floor")

@@ -29,6 +29,8 @@ plants=(
     'start_screen/rules/planted.cpp|  #  include "results/screens/list_view.h"'
     'programs/editions/planted.cpp|#include "common/screens/screen_registry.h"'
     'programs/editions/sizes.h|#include "quiz/screens/quiz_screen.h"'
+    'results/store/planted.cpp|#include "../screens/auswert.h"'
+    'quiz/rules/planted.h|#include <../../common/rules/game_state.h>'
 )
 for plant in "${plants[@]}"; do
     file="${plant%%|*}"

@@ -7,7 +7,9 @@
 #include "results/rules/entry_step.h"
 #include "results/rules/greeting.h"
 #include "results/store/result_database.h"
+#include "start_screen/rules/startup_files.h"
 #include "tests/result_db_fixture.h"
+#include "tests/support/not_plain_files.h"
 #include "tests/support/test_support.h"
 
 #include <QDir>
@@ -325,6 +327,7 @@ void AuswertRulesTest::entryStepFailures_data()
     QTest::newRow("missing folder") << QStringLiteral("missing");
     QTest::newRow("not an SQLite file") << QStringLiteral("foreign");
     QTest::newRow("table not in the catalogue") << QStringLiteral("table");
+    QTest::newRow("pfad.txt that cannot be read") << QStringLiteral("pfad");
 }
 
 void AuswertRulesTest::entryStepFailures()
@@ -336,6 +339,10 @@ void AuswertRulesTest::entryStepFailures()
     if (setup == QLatin1String("missing")) state().Datenbankpfad = world.workDir() + QStringLiteral("/weg/");
     if (setup == QLatin1String("foreign")) world.writeWorkFile(QStringLiteral("alle.mdb"), foreign);
     if (setup == QLatin1String("table")) in.liste = QStringLiteral("gibtsnicht");
+    if (setup == QLatin1String("pfad")) {
+        NotPlainFiles::plant(QStringLiteral("folder"), world.workFile(QStringLiteral("pfad.txt")));
+        QVERIFY(!StartupFiles::readDatabaseFolderAndCode().database);
+    }
 
     const EntryOutcome out = runEntryStep(resultDatabase(), in);
     QVERIFY(!out.stored());
@@ -344,6 +351,9 @@ void AuswertRulesTest::entryStepFailures()
     QVERIFY2(out.failureMessage().startsWith(QStringLiteral("Das Ergebnis wurde nicht gespeichert:")), qPrintable(out.failureMessage()));
     if (setup == QLatin1String("foreign")) QCOMPARE(world.readWorkFile(QStringLiteral("alle.mdb")), foreign);
     if (setup == QLatin1String("missing")) QVERIFY(!QDir(world.workDir() + QStringLiteral("/weg")).exists());
+    // The green-list counts before the append are reads, and say so.
+    if (setup == QLatin1String("pfad"))
+        QVERIFY2(out.countStatus.message.startsWith(QStringLiteral("Die Ergebnisse können nicht gelesen werden:")), qPrintable(out.countStatus.message));
 }
 
 QTEST_MAIN(AuswertRulesTest)

@@ -156,6 +156,9 @@ void ResultDatabaseOnSharesTest::sixWritersOnAShareThatRefusesToDeleteOpenFilesN
     share.readLatencyUs = 2000;  // a round trip to the server
     share.exclusiveCreates = exclusiveCreates;
     constexpr int writers = 6, rowsEach = 60;
+    // The writers wait at once, and the recorded notice is no list for several threads to grow:
+    // none is shown here.
+    setBusyNotice(nullptr);
     std::atomic<int> failed = 0;
     std::vector<std::thread> threads;
     QStringList messages;
