@@ -139,7 +139,7 @@ void ModePanel::launch(const ModeEntry* mode)
     case LaunchDecision::Kind::Reaction: {
         const ReactionText& text = reactionText(d.reaction.reaction);
         names_.txtVorname->setText(text.firstName);
-        names_.txtFamilienname->setText(text.familyName);
+        names_.writeFamilyName(text.familyName);
         if (d.reaction.cue == SoundCue::Before) screen_.MCISound.play(d.reaction.sound);
         MessageBox::show(&screen_, text.message, MessageBox::Kind::Exclamation);
         if (d.reaction.cue == SoundCue::After) screen_.MCISound.play(d.reaction.sound);

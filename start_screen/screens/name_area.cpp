@@ -224,6 +224,12 @@ void NameArea::writeFamilyBox(const QString& text)
     writeBox(txtFamilienname, text, [this] { txtFamilienname_Change(); });
 }
 
+void NameArea::writeFamilyName(const QString& text)
+{
+    const QScopedValueRollback programWrite(writingFamilyBox_, true);
+    txtFamilienname->setText(text);
+}
+
 // The box's undo steps could bring back what was typed under the mask once it shows plain text.
 void NameArea::forgetFamilyEdits()
 {

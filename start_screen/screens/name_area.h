@@ -84,6 +84,8 @@ public:
     // Writes the three boxes in the order first name, family name, class; every write of the
     // first two runs their change handlers, also when the text stays the same.
     void writeNameBoxes(const NameBoxes& boxes);
+    // The program's own text in the family-name box: never taken for typing under the mask.
+    void writeFamilyName(const QString& text);
     // The teacher check: first-name box exactly "Lehrer", family-name box opens Geheimcode.
     bool Lehrer_erkennen() const;
     // The special player codes, as the launcher calls them before a game: reads the boxes,
