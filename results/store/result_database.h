@@ -113,7 +113,8 @@ public:
     DbStatus deleteAllRows(const QString& table);
 
     // How long a call waits for other workstations' locks and transactions before it gives up
-    // (10 s); a lock whose holder stopped renewing it is waited out to its stale limit.
+    // (10 s); a lock whose holder stopped renewing it is waited out to its stale limit, and a list
+    // or a count waits for its turn on the share's lock as long as a finished game.
     void setBusyTimeoutMs(int ms);
     // How long a holder of the lock on the share waits for SQLite's own lock on the file before it
     // gives the entry on the share back and waits for its turn again: a process that holds
