@@ -339,7 +339,7 @@ void ResultDatabaseSharingTest::killedLockHolderDelaysTheOthersAtMostTheStaleLim
     qint64 start = clock.nowMs();
     QVERIFY(first.append(sieger, resultEntry(QStringLiteral("Erster"), QStringLiteral("Danach"), QStringLiteral("5a"), 80)));
     const qint64 waited = clock.nowMs() - start;
-    if (thisComputer) QVERIFY2(waited >= ShareLock::sameComputerLookMs && waited <= 2000, qPrintable(QString::number(waited)));
+    if (thisComputer) QVERIFY2(waited >= EntryWatch::sameComputerLookMs && waited <= 2000, qPrintable(QString::number(waited)));
     else QVERIFY2(waited >= staleMs - 1000 && waited <= staleMs + 1000, qPrintable(QString::number(waited)));
     // The broken lock is gone for everybody: the next workstation does not wait.
     start = clock.nowMs();

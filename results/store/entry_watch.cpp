@@ -73,7 +73,7 @@ EntryWatch::Verdict EntryWatch::look(const QString& entry, const EntrySign& sign
     }
     const qint64 age = now - seen_->sinceMs;
     // Unchanged for a moment: if it names a process of this computer that is gone, it is dead now.
-    if (age >= rules.sameComputerLookMs && !seen_->lookedHere) {
+    if (age >= sameComputerLookMs && !seen_->lookedHere) {
         seen_->lookedHere = true;
         const std::optional<QByteArray> text = readText();
         if (!text) return Verdict::Vanished;

@@ -40,9 +40,11 @@ public:
         qint64 apartMs = 9000;   // the two reads that find it dead lie at least this far apart
         qint64 stallMs = 2000;   // a longer gap between two looks: the waiter itself stalled
         bool oldAttributes = false;  // the client shows old attributes: the text is read all along
-        qint64 sameComputerLookMs = 500;  // unchanged this long: whether its holder is a gone process here
         static Rules of(int staleMs, int renewMs, bool oldAttributes);
     };
+    // How long an entry is unchanged before the waiter reads whether it names a process of this
+    // computer that is gone (then it is dead at once).
+    static constexpr int sameComputerLookMs = 500;
     enum class Verdict {
         Alive,     // it changed a moment ago
         Quiet,     // it has not changed for a while: waited out

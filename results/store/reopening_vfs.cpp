@@ -64,13 +64,13 @@ struct File {
     int lock;
     int sectorSize;
     int characteristics;
-    // The rollback journal's writes (and the database file's where it writes through), gathered
-    // until SQLite syncs or reads it: a transaction writes
+    // The rollback journal's writes, gathered until SQLite syncs or reads it: a transaction writes
     // it in some hundred pieces, each a round trip to the server on a client that writes through.
+    // Where the file writes through, the database file's own writes too.
     Gathered* gathered;  // nullptr: every write goes through at once
     WriteGuard* guard;  // asked before each change; nullptr: none
     bool written;       // the current write transaction has written the file itself
-    bool writesThrough; // each write synced at once (a share whose client would hold it back)
+    bool writesThrough; // what reaches the file below is synced before the call returns (a share)
 };
 
 File* self(sqlite3_file* f) { return reinterpret_cast<File*>(f); }

@@ -241,7 +241,6 @@ ShareLock::Created ShareLock::create(const QString& entry, WaitClock& clock)
         held_ = written;
         if (written) {
             clock_ = &clock.timeSource();
-            leaseClock_ = clock_;
             confirmedMs_ = before;
             leaseMs_ = leaseMs(timing_);
             lost_ = false;
@@ -291,7 +290,7 @@ bool ShareLock::leaseHolds() const
 {
     const qint64 lease = leaseMs_;
     if (lease <= 0 || lost_) return false;
-    return leaseClock_.load()->nowMs() - confirmedMs_ < lease;
+    return clock_.load()->nowMs() - confirmedMs_ < lease;
 }
 
 void ShareLock::release()
@@ -310,7 +309,8 @@ void ShareLock::removeOwnEntry()
     // The entry read back holds our token: it goes without looking at it again (a folder: its
     // owner text, then the folder). A share may refuse for a moment (SMB while another client has
     // it open): tried again a little later.
-    const qint64 until = clock_->nowMs() + releaseTriesMs;
+    WaitClock& clock = *clock_;
+    const qint64 until = clock.nowMs() + releaseTriesMs;
     bool ownerGone = false;
     for (bool first = true;; first = false) {
         if (!ownerGone && !ownsEntry()) {
@@ -326,11 +326,11 @@ void ShareLock::removeOwnEntry()
         if (!ownerGone) ownerGone = files_->unlink(owner.constData()) == 0;
         if (ownerGone && (!asFolder || files_->rmdir(folder.constData()) == 0)) return;
         const int error = errno;
-        if (clock_->nowMs() >= until) {
+        if (clock.nowMs() >= until) {
             qWarning().noquote() << "Ergebnisdatei: Sperre" << entry_ << "nicht entfernt:" << qt_error_string(error);
             return;
         }
-        clock_->sleepMs(10);
+        clock.sleepMs(10);
     }
 }
 
@@ -349,7 +349,7 @@ void ShareLock::renewHeld()
     }
     // Past the lease the entry may be another's by now, though it read as ours a moment ago: a
     // holder that was frozen writes nothing over it.
-    const qint64 now = clock_->nowMs();
+    const qint64 now = clock_.load()->nowMs();
     if (now - confirmedMs_ >= leaseMs_) return;
     ++renewals_;
     if (writeOwner()) confirmedMs_ = now;

@@ -85,9 +85,6 @@ public:
     static constexpr int textLookMs = 150;
     // And a waiter whose turn is next (turn_claim.h), so that it takes the lock soon after its release.
     static constexpr int claimantTextLookMs = 50;
-    // How long an entry is unchanged before a waiter reads whose it is: one of a process of this
-    // computer that is gone is broken at once.
-    static constexpr int sameComputerLookMs = 500;
     // How long at most a waiter pauses when the share refuses to make the entry without showing it
     // (smbnetfs: an I/O error for seconds after another client made it): asked again at once, the
     // refusals keep that client too busy to answer the other waiters of its workstation.
@@ -154,7 +151,6 @@ private:
     mutable std::mutex mutex_;
     Timing timing_;
     LockFiles* files_ = &LockFiles::system();
-    WaitClock* clock_ = &WaitClock::real();  // the time source of the wait that took the lock (it outlives the wait)
     bool renewalThread_ = true;
     bool held_ = false;
     QString entry_;
@@ -172,7 +168,8 @@ private:
     std::atomic<qint64> confirmedMs_{0};
     std::atomic<qint64> leaseMs_{0};
     std::atomic<bool> lost_{false};
-    std::atomic<WaitClock*> leaseClock_{&WaitClock::real()};  // clock_, for any thread
+    // The time source of the wait that took the lock (it outlives the wait); any thread reads it.
+    std::atomic<WaitClock*> clock_{&WaitClock::real()};
 
     std::thread renewal_;
     std::condition_variable wake_;
