@@ -1,13 +1,14 @@
 // The result file on a network share: the connection opened anew for each call there and kept
 // on a local disk, appends of six workstations on a share that refuses to delete an open file,
 // a finished game that waits past a dead workstation's lock with the wait shown, and a lock entry
-// that may not be removed named in the message.
+// that may not be removed named in the message, and a finished game on a share far away.
 #include "common/rules/paths.h"
 #include "results/store/file_system_kind.h"
 #include "results/store/result_database.h"
 #include "results/store/share_lock.h"
 #include "tests/result_db_fixture.h"
 #include "tests/support/recorded_notice.h"
+#include "tests/support/slow_share_files.h"
 #include "tests/support/smb_like_files.h"
 #include "tests/support/stepping_clock.h"
 #include "tests/support/test_support.h"
@@ -54,6 +55,8 @@ private slots:
     void sixWritersOnAShareThatRefusesToDeleteOpenFilesNeverWaitOutTheStaleLimit();
     void finishedGameWaitsPastADeadWorkstationsLock_data();
     void finishedGameWaitsPastADeadWorkstationsLock();
+    void finishedGameOnAShareFarAwayIsStoredOrToldNot_data();
+    void finishedGameOnAShareFarAwayIsStoredOrToldNot();
     void listReadTakesItsTurnPastTheBusyTimeout_data();
     void listReadTakesItsTurnPastTheBusyTimeout();
     void lockEntryThatMayNotBeRemovedIsNamed();
@@ -244,6 +247,46 @@ void ResultDatabaseOnSharesTest::finishedGameWaitsPastADeadWorkstationsLock()
     QVERIFY(notice_.signs > 10);
     other.release();
     QCOMPARE(db.count({sieger}).value, stored ? 1 : 0);
+}
+
+void ResultDatabaseOnSharesTest::finishedGameOnAShareFarAwayIsStoredOrToldNot_data()
+{
+    QTest::addColumn<int>("callMs");
+    QTest::addColumn<bool>("stored");
+    // A dead workstation's entry on a share whose every call takes a round trip over a VPN: it is
+    // broken and the game stored; on a share slower still the game waits its minute and is told
+    // not stored.
+    QTest::newRow("300 ms a call") << 300 << true;
+    QTest::newRow("500 ms a call") << 500 << true;
+    QTest::newRow("2 s a call") << 2000 << false;
+}
+
+void ResultDatabaseOnSharesTest::finishedGameOnAShareFarAwayIsStoredOrToldNot()
+{
+    QFETCH(int, callMs);
+    QFETCH(bool, stored);
+    SteppingClock clock;
+    ResultDatabase db;
+    db.setWaitClock(clock);
+    db.setConnectionRule(ResultDatabase::ConnectionRule::ReopenEachCall);
+    db.shareLock().setRenewalThread(false);
+    QVERIFY(db.append(sieger, resultEntry(QStringLiteral("Schon"), QStringLiteral("Da"), QStringLiteral("3b"), 1)));
+    writeDeadEntry(world_->workFile(QStringLiteral("alle.mdb-sperre")));
+    SlowShareFiles far(clock, callMs);
+    far.goneAtMs = clock.nowMs() + 300000;
+    db.shareLock().setFiles(far);
+    const qint64 start = clock.nowMs();
+    const DbStatus s = db.append(sieger, resultEntry(QStringLiteral("Fertig"), QStringLiteral("Gespielt"), QStringLiteral("3b"), 77),
+                                 ResultDatabase::AppendWait::UntilStored);
+    const qint64 waited = clock.nowMs() - start;
+    QVERIFY2(s.ok() == stored, qPrintable(s.message));
+    if (stored) QVERIFY2(waited <= 35000, qPrintable(QString::number(waited)));
+    else QVERIFY2(s.message.contains(QStringLiteral("nicht gespeichert")) && s.message.contains(QStringLiteral("belegt")), qPrintable(s.message));
+    // Its minute, and the last calls under way then.
+    QVERIFY2(waited <= ResultDatabase::finishedGameWaitMs + 3 * callMs, qPrintable(QString::number(waited)));
+    db.shareLock().setFiles(LockFiles::system());
+    QFile::remove(world_->workFile(QStringLiteral("alle.mdb-sperre")));
+    QCOMPARE(db.count({sieger}).value, stored ? 2 : 1);
 }
 
 void ResultDatabaseOnSharesTest::listReadTakesItsTurnPastTheBusyTimeout_data()

@@ -36,6 +36,16 @@ class ShareEntryWatchTest : public QObject {
 private slots:
     void deadOnlyAfterTheLeaseAndSoonAfter_data();
     void deadOnlyAfterTheLeaseAndSoonAfter();
+    // On a share far away the waiter's own calls take their time: that is no stall of its own, but
+    // a stall between its calls still is.
+    void slowCallsAreNoStallButAStallBetweenThemIs_data();
+    void slowCallsAreNoStallButAStallBetweenThemIs();
+
+private:
+    // Watches the played holder until it is found dead, or for a minute; the waiter stalls once,
+    // `stallAtMs` after its first look, and each of its calls to the share (a look at the
+    // attributes, a read) takes `callMs`.
+    void watchHolder(bool oldAttributes, qint64 stallMs, qint64 stallAtMs, bool renews, qint64 callMs, qint64 withinMs);
 };
 
 void ShareEntryWatchTest::deadOnlyAfterTheLeaseAndSoonAfter_data()
@@ -68,12 +78,54 @@ void ShareEntryWatchTest::deadOnlyAfterTheLeaseAndSoonAfter()
     QFETCH(qint64, stallMs);
     QFETCH(qint64, stallAtMs);
     QFETCH(bool, renews);
+    watchHolder(oldAttributes, stallMs, stallAtMs, renews, 0, 15000);
+}
+
+void ShareEntryWatchTest::slowCallsAreNoStallButAStallBetweenThemIs_data()
+{
+    QTest::addColumn<bool>("oldAttributes");
+    QTest::addColumn<qint64>("callMs");
+    QTest::addColumn<qint64>("stallMs");
+    QTest::addColumn<bool>("renews");
+    // clang-format off
+    QTest::newRow("fresh attributes, 500 ms a call, holder dead")                 << false << 500LL  << 0LL     << false;
+    QTest::newRow("old attributes, 500 ms a call, holder dead")                   << true  << 500LL  << 0LL     << false;
+    QTest::newRow("old attributes, 2 s a call, holder dead")                      << true  << 2000LL << 0LL     << false;
+    QTest::newRow("fresh attributes, 500 ms a call, stall of 14 s, holder dead")  << false << 500LL  << 14000LL << false;
+    QTest::newRow("old attributes, 500 ms a call, stall of 14 s, holder dead")    << true  << 500LL  << 14000LL << false;
+    QTest::newRow("fresh attributes, 500 ms a call, holder renews")               << false << 500LL  << 0LL     << true;
+    QTest::newRow("old attributes, 2 s a call, holder renews")                    << true  << 2000LL << 0LL     << true;
+    QTest::newRow("old attributes, 500 ms a call, stall of 14 s, holder renews")  << true  << 500LL  << 14000LL << true;
+    // clang-format on
+}
+
+void ShareEntryWatchTest::slowCallsAreNoStallButAStallBetweenThemIs()
+{
+    QFETCH(bool, oldAttributes);
+    QFETCH(qint64, callMs);
+    QFETCH(qint64, stallMs);
+    QFETCH(bool, renews);
+    // Each pass makes a call or two more than the slow reads: it may take longer to find it dead.
+    watchHolder(oldAttributes, stallMs, 5000, renews, callMs, 15000 + 6 * callMs);
+}
+
+void ShareEntryWatchTest::watchHolder(bool oldAttributes, qint64 stallMs, qint64 stallAtMs, bool renews, qint64 callMs, qint64 withinMs)
+{
     const ShareLock::Timing timing;
     const EntryWatch::Rules rules = EntryWatch::Rules::of(timing.staleMs, timing.renewMs, oldAttributes);
     SteppingClock clock;
     const PlayedHolder holder{clock.nowMs(), renews, timing.renewMs};
     const EntrySign firstSign = signOf(holder.renewalsAt(clock.nowMs()));
-    const auto read = [&]() -> std::optional<QByteArray> { return holder.textAt(clock.nowMs()); };
+    // A call to the share: it acts halfway through its round trip.
+    qint64 inCallsMs = 0;
+    const auto call = [&](auto act) {
+        clock.advance(callMs / 2);
+        const auto result = act();
+        clock.advance(callMs - callMs / 2);
+        inCallsMs += callMs;
+        return result;
+    };
+    const auto read = [&]() -> std::optional<QByteArray> { return call([&] { return holder.textAt(clock.nowMs()); }); };
     const auto nobodyGoneHere = [](const QByteArray&) { return false; };
 
     EntryWatch watch;
@@ -82,8 +134,9 @@ void ShareEntryWatchTest::deadOnlyAfterTheLeaseAndSoonAfter()
     qint64 stallEnd = firstLook;
     std::optional<qint64> deadAt;
     while (!deadAt && clock.nowMs() - firstLook < 60000) {
-        const EntrySign sign = oldAttributes ? firstSign : signOf(holder.renewalsAt(clock.nowMs()));
-        const EntryWatch::Verdict verdict = watch.look(QStringLiteral("alle.mdb-sperre"), sign, clock, rules, ShareLock::textLookMs, read, nobodyGoneHere);
+        const EntrySign sign = call([&] { return oldAttributes ? firstSign : signOf(holder.renewalsAt(clock.nowMs())); });
+        const EntryWatch::Verdict verdict =
+            watch.look(QStringLiteral("alle.mdb-sperre"), sign, clock, rules, ShareLock::textLookMs, read, nobodyGoneHere, inCallsMs);
         QVERIFY(verdict != EntryWatch::Verdict::Vanished);
         if (verdict == EntryWatch::Verdict::Dead) deadAt = clock.nowMs();
         clock.advance(verdict == EntryWatch::Verdict::Alive ? 8 : 100);
@@ -99,10 +152,10 @@ void ShareEntryWatchTest::deadOnlyAfterTheLeaseAndSoonAfter()
     }
     QVERIFY(deadAt);
     // Never within the holder's lease, and never on a read from before the waiter's own stall;
-    // within 15 s of watching, the stall aside.
+    // soon after the stale limit, the stall aside.
     QVERIFY(*deadAt - holder.lastRenewalAt(*deadAt) >= ShareLock::leaseMs(timing));
     QVERIFY2(*deadAt - stallEnd >= rules.apartMs, qPrintable(QString::number(*deadAt - stallEnd)));
-    QVERIFY2(*deadAt - firstLook <= stallAtMs + stallMs + 15000, qPrintable(QString::number(*deadAt - firstLook)));
+    QVERIFY2(*deadAt - firstLook <= stallAtMs + stallMs + withinMs, qPrintable(QString::number(*deadAt - firstLook)));
     if (stallMs == 0) QVERIFY(*deadAt - firstLook >= timing.staleMs);
 }
 

@@ -39,11 +39,12 @@ void EntryWatch::newSighting(const QString& entry, const EntrySign& sign, qint64
 }
 
 EntryWatch::Verdict EntryWatch::look(const QString& entry, const EntrySign& sign, WaitClock& clock, const Rules& rules,
-                                     qint64 textLookMs, const TextReader& read, const GoneHere& goneHere)
+                                     qint64 textLookMs, const TextReader& read, const GoneHere& goneHere, qint64 inCallsMs)
 {
     const qint64 now = clock.nowMs();
-    const bool stalled = lastLookMs_ && (now - *lastLookMs_ > rules.stallMs || now < *lastLookMs_);
+    const bool stalled = lastLookMs_ && (now - *lastLookMs_ - (inCallsMs - lastInCallsMs_) > rules.stallMs || now < *lastLookMs_);
     lastLookMs_ = now;
+    lastInCallsMs_ = inCallsMs;
     if (!seen_ || seen_->entry != entry || !(seen_->sign == sign) || seen_->sinceMs > now) {
         newSighting(entry, sign, now);
         return Verdict::Alive;
@@ -74,13 +75,16 @@ EntryWatch::Verdict EntryWatch::look(const QString& entry, const EntrySign& sign
     const qint64 age = now - seen_->sinceMs;
     // Unchanged for a moment: if it names a process of this computer that is gone, it is dead now.
     if (age >= sameComputerLookMs && !seen_->lookedHere) {
-        seen_->lookedHere = true;
         const std::optional<QByteArray> text = readText();
         if (!text) return Verdict::Vanished;
+        seen_->lookedHere = true;
         if (goneHere(*text)) {
             deadText_ = *text;
             return Verdict::Dead;
         }
+        // The first of the two reads that find it dead, if none is yet: on a share far away each
+        // read costs seconds.
+        if (!seen_->text) firstRead(*text);
     }
     // It begins to look dead: its text now, to be compared before it is broken.
     if (age >= rules.aliveMs && !seen_->text) {

@@ -11,6 +11,8 @@
 // from the moment it returned, so a read that stalled counts as made late. The waiter must have
 // watched all the while: a gap between two of its looks longer than `stallMs` (a stopped process,
 // a suspended laptop, a network drop on its own side) starts the count again from the next read.
+// The time the waiter spends in its own calls to the share is no such gap: on a share far away a
+// look takes seconds of round trips, and the count would never get through.
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -38,7 +40,7 @@ public:
         qint64 staleMs = 13000;  // unchanged this long since first seen as it is: dead
         qint64 aliveMs = 4000;   // changed within this: alive (two renewal periods)
         qint64 apartMs = 9000;   // the two reads that find it dead lie at least this far apart
-        qint64 stallMs = 2000;   // a longer gap between two looks: the waiter itself stalled
+        qint64 stallMs = 2000;   // a longer gap between two looks, outside the waiter's calls: it stalled
         bool oldAttributes = false;  // the client shows old attributes: the text is read all along
         static Rules of(int staleMs, int renewMs, bool oldAttributes);
     };
@@ -56,9 +58,10 @@ public:
 
     // A look at `entry`, whose attributes are `sign` now. Reads its text through `read` when the
     // judgement needs it; `textLookMs`: how often with old attributes. `clock` tells the time of
-    // the look and of each read's end.
+    // the look and of each read's end; `inCallsMs`, the time the waiter has spent in its calls to
+    // the share so far (from any start), which is no stall.
     Verdict look(const QString& entry, const EntrySign& sign, WaitClock& clock, const Rules& rules, qint64 textLookMs,
-                 const TextReader& read, const GoneHere& goneHere);
+                 const TextReader& read, const GoneHere& goneHere, qint64 inCallsMs = 0);
     const QByteArray& deadText() const { return deadText_; }
     // Since when (on the waiter's clock) the entry is seen unchanged; nothing: no entry in view.
     std::optional<qint64> unchangedSinceMs() const;
@@ -79,5 +82,6 @@ private:
 
     std::optional<Sighting> seen_;
     std::optional<qint64> lastLookMs_;
+    qint64 lastInCallsMs_ = 0;
     QByteArray deadText_;
 };

@@ -2,6 +2,7 @@
 
 #include "results/store/lock_owner.h"
 #include "results/store/turn_claim.h"
+#include "results/store/waiter_files.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -105,16 +106,32 @@ ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& bu
     const Timing timing = this->timing();
     const EntryWatch::Rules rules = EntryWatch::Rules::of(timing.staleMs, timing.renewMs, habitsAt(entry).oldAttributes);
     const qint64 startMs = clock.nowMs();
-    TurnClaim turn(*files_, entry, lockedToken());
-    for (int vanished = 0;;) {
-        // A live claim of another waiter: the lock is its turn when it is free.
-        turn.look(clock.nowMs(), clock.nowMs() - startMs);
+    // A wait shorter than it takes to break a dead entry is drawn out that long while the entry has
+    // stopped changing; at the end of that no call to the share is made any more.
+    const WaitBudget drawnOut(clock, std::max<qint64>(budget.remainingMs(), timing.staleMs + breakTriesMs));
+    WaiterFiles files(*files_, clock, startMs + drawnOut.remainingMs(), TurnClaim::withdrawCalls);
+    TurnClaim turn(files, entry, lockedToken());
+    // At the end the claim on the turn is withdrawn, whatever the time.
+    const struct Finishing {
+        WaiterFiles& files;
+        ~Finishing() { files.finish(); }
+    } finishing{files};
+    int vanished = 0;
+    for (bool justBroken = false, quiet = false;;) {
+        // A live claim of another waiter: the lock is its turn when it is free. The waiter that
+        // has just broken a dead entry looked at the turns a moment ago: it makes the entry at once.
+        // While the entry it waits for has stopped changing, nobody takes the lock, and on a share
+        // far away the turns' round trips would only put off the moment it is found dead.
+        if (!std::exchange(justBroken, false) && !quiet) turn.look(clock.nowMs(), clock.nowMs() - startMs);
+        if (files.ended()) return Outcome::Busy;
         if (turn.othersGoFirst()) {
             if (budget.hasExpired()) return Outcome::Busy;
             budget.pause();
             continue;
         }
-        switch (create(entry, clock)) {
+        const Created created = create(files, entry, clock);
+        if (files.ended()) return Outcome::Busy;
+        switch (created) {
         case Created::Made:
             return Outcome::Held;
         case Created::ReadOnly:
@@ -131,7 +148,8 @@ ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& bu
         case Created::Exists:
             break;
         }
-        const std::optional<EntrySign> sign = look(entry);
+        const std::optional<EntrySign> sign = look(files, entry);
+        if (files.ended()) return Outcome::Busy;
         if (!sign) {  // released in between: try again at once (a few times before pausing)
             if (++vanished % 8 == 0) {
                 if (budget.hasExpired()) return Outcome::Busy;
@@ -139,41 +157,55 @@ ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& bu
             }
             continue;
         }
+        // A read that the end of the wait cut short tells nothing.
+        const auto read = [&]() -> std::optional<QByteArray> {
+            std::optional<QByteArray> text = entryText(files, entry);
+            return files.ended() ? std::nullopt : text;
+        };
         const EntryWatch::Verdict verdict =
-            watch_.look(entry, *sign, clock, rules, turn.isOurs() ? claimantTextLookMs : textLookMs, [&] { return ownerText(entry); },
-                        [](const QByteArray& text) { return LockOwner::namesAGoneProcessHere(text); });
+            watch_.look(entry, *sign, clock, rules, turn.isOurs() ? claimantTextLookMs : textLookMs, read,
+                        [](const QByteArray& text) { return LockOwner::namesAGoneProcessHere(text); }, files.inCallsMs());
+        if (files.ended()) return Outcome::Busy;
+        quiet = verdict == EntryWatch::Verdict::Quiet;
         switch (verdict) {
         case EntryWatch::Verdict::Vanished:  // gone while it was read: made anew at once
+            if (budget.hasExpired()) return Outcome::Busy;
             continue;
         case EntryWatch::Verdict::Dead:
-            if (const std::optional<Outcome> broken = breakDead(entry, watch_.deadText())) return *broken;
-            if (!watch_.unchangedSinceMs()) continue;  // broken
+            // Breaking it takes some ten calls, which are not cut short: only with time for them.
+            if (!files.hasTimeFor(breakCalls)) return Outcome::Busy;
+            if (const std::optional<Outcome> broken = breakDead(files, entry, watch_.deadText())) return *broken;
+            if (files.ended()) return Outcome::Busy;
+            if (!watch_.unchangedSinceMs()) {  // broken
+                justBroken = true;
+                continue;
+            }
             // The share refused for now (another client has it open): tried again a while.
             if (budget.hasExpired() && clock.nowMs() - *watch_.unchangedSinceMs() >= timing.staleMs + breakTriesMs) return Outcome::Busy;
             break;
         case EntryWatch::Verdict::Alive:
             if (budget.hasExpired()) return Outcome::Busy;
             break;
-        case EntryWatch::Verdict::Quiet:  // waited out until it can be broken
+        case EntryWatch::Verdict::Quiet:  // waited out until it can be broken, within the drawn-out wait
             break;
         }
         // Appends take milliseconds: look again soon. An entry that stopped changing is looked at
         // less often while it is waited out.
-        budget.pause(verdict == EntryWatch::Verdict::Alive ? 8 : 100);
+        drawnOut.pause(verdict == EntryWatch::Verdict::Alive ? 8 : 100);
     }
 }
 
-std::optional<EntrySign> ShareLock::look(const QString& entry) const
+std::optional<EntrySign> ShareLock::look(LockFiles& files, const QString& entry)
 {
     struct stat st {};
-    if (files_->lstat(LockFiles::native(entry).constData(), &st) != 0) {
+    if (files.lstat(LockFiles::native(entry).constData(), &st) != 0) {
         if (errno == ENOENT) return std::nullopt;
         EntrySign unreadable;
         unreadable.error = errno;
         return unreadable;
     }
     // An entry made as a folder lives in its owner text, whose attributes change when it is renewed.
-    if (S_ISDIR(st.st_mode)) files_->lstat(LockFiles::native(ownerInFolder(entry)).constData(), &st);
+    if (S_ISDIR(st.st_mode)) files.lstat(LockFiles::native(ownerInFolder(entry)).constData(), &st);
     EntrySign s;
     s.device = st.st_dev;
     s.inode = st.st_ino;
@@ -183,8 +215,6 @@ std::optional<EntrySign> ShareLock::look(const QString& entry) const
     s.changed = st.st_ctim;
     return s;
 }
-
-std::optional<QByteArray> ShareLock::ownerText(const QString& entry) const { return entryText(*files_, entry); }
 
 FileSystemKind::ClientHabits ShareLock::habitsAt(const QString& entry)
 {
@@ -196,8 +226,9 @@ FileSystemKind::ClientHabits ShareLock::habitsAt(const QString& entry)
     return habits_;
 }
 
-ShareLock::Created ShareLock::create(const QString& entry, WaitClock& clock)
+ShareLock::Created ShareLock::create(LockFiles& waiterFiles, const QString& entry, WaitClock& clock)
 {
+    // Once the entry is made, it is finished whatever the time: the calls after that go straight to the share.
     LockFiles& files = *files_;
     // The lease counts from before the entry is made: it cannot reach the share earlier.
     const qint64 before = clock.nowMs();
@@ -205,7 +236,7 @@ ShareLock::Created ShareLock::create(const QString& entry, WaitClock& clock)
     const bool asFolder = !habitsAt(entry).exclusiveCreate;
     const QByteArray path = LockFiles::native(entry);
     constexpr int exclusive = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
-    const int fd = asFolder ? files.mkdir(path.constData(), 0777) : files.open(path.constData(), exclusive, 0666);
+    const int fd = asFolder ? waiterFiles.mkdir(path.constData(), 0777) : waiterFiles.open(path.constData(), exclusive, 0666);
     if (fd < 0) {
         const int error = errno;
         if (error == EEXIST) return Created::Exists;
@@ -218,7 +249,7 @@ ShareLock::Created ShareLock::create(const QString& entry, WaitClock& clock)
         // errors than EEXIST (sshfs: EPERM for an entry it has not seen yet, smbnetfs: EIO): the
         // entry is there, so it is held, and waited for like any other.
         struct stat st {};
-        if (files.lstat(path.constData(), &st) == 0) return Created::Exists;
+        if (waiterFiles.lstat(path.constData(), &st) == 0) return Created::Exists;
         // smbnetfs may say that an entry is not there for a few seconds after it looked (its
         // negative cache) while it refuses to make it: tried again, and told only if it lasts.
         createError_ = error;
@@ -355,9 +386,9 @@ void ShareLock::renewHeld()
     if (writeOwner()) confirmedMs_ = now;
 }
 
-std::optional<ShareLock::Outcome> ShareLock::breakDead(const QString& entry, const QByteArray& owner)
+std::optional<ShareLock::Outcome> ShareLock::breakDead(LockFiles& waiterFiles, const QString& entry, const QByteArray& owner)
 {
-    switch (breakStale(entry, owner)) {
+    switch (breakStale(waiterFiles, entry, owner)) {
     case Broken::Yes:
         watch_.forget();
         break;
@@ -370,21 +401,22 @@ std::optional<ShareLock::Outcome> ShareLock::breakDead(const QString& entry, con
     return std::nullopt;
 }
 
-ShareLock::Broken ShareLock::breakStale(const QString& entry, const QByteArray& owner)
+ShareLock::Broken ShareLock::breakStale(LockFiles& waiterFiles, const QString& entry, const QByteArray& owner)
 {
     // Moved aside first: of several waiters breaking at once only one moves it.
     const QString aside = entry + QStringLiteral("-weg-") + QString::fromLatin1(lockedToken());
-    if (files_->rename(LockFiles::native(entry).constData(), LockFiles::native(aside).constData()) != 0) {
+    if (waiterFiles.rename(LockFiles::native(entry).constData(), LockFiles::native(aside).constData()) != 0) {
         const int error = errno;
         // Another user's entry in a folder that keeps it (sticky bit, rights): it stays until a
         // person removes it. An entry made as a folder an SMB server refuses to move for a moment
         // while anyone has its owner text open: tried again.
         struct stat st {};
-        const bool folder = files_->lstat(LockFiles::native(entry).constData(), &st) == 0 && S_ISDIR(st.st_mode);
-        if ((error == EPERM || error == EACCES) && !folder && look(entry)) return Broken::Refused;
+        const bool folder = waiterFiles.lstat(LockFiles::native(entry).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+        if ((error == EPERM || error == EACCES) && !folder && look(waiterFiles, entry)) return Broken::Refused;
         return Broken::No;
     }
-    const std::optional<QByteArray> moved = ownerText(aside);
+    // Moved: what lies aside goes, whatever the time.
+    const std::optional<QByteArray> moved = entryText(*files_, aside);
     if (moved == owner)
         qWarning().noquote() << "Ergebnisdatei: Sperre ohne Lebenszeichen aufgehoben:" << QString::fromUtf8(owner).simplified();
     else  // it changed hands just before: its new holder finds it gone before committing and tries again

@@ -49,6 +49,18 @@
 //   most one look (0.1 s) and SQLite rolling back what the dead one left half done.
 // - Where the client shows old attributes (sshfs), a waiter reads the text every textLookMs: the
 //   text is then the sign of life, and the break still needs it unchanged for the stale limit.
+// - On a share far away (a server over a VPN: round trips of 50-300 ms, each call one or more) a
+//   look takes seconds. The time a waiter spends in its own calls is no stall of its own, so the
+//   two reads 9 s apart still happen; the read that looks for a gone process of this computer is
+//   the first of them; while the entry has stopped changing the turns are not looked at; the waiter
+//   that broke it makes its own at once. Up to half a second a call a dead holder is broken within
+//   25 s, and a holder that renews keeps its lease (a renewal then takes 3.5 s, every 5.5 s: its
+//   lease of 8 s holds).
+// - No wait outlives its budget, whatever the entry looks like: a wait shorter than it takes to break
+//   a dead entry (staleMs + breakTriesMs) is drawn out to that while the entry has stopped changing,
+//   and from its end on the waiter makes no call any more (waiter_files.h), but the one under way
+//   and what finishes it (closing a file, writing the owner of an entry just made, withdrawing its
+//   claim on the turn, for which it stops early enough at the pace the share has shown).
 #include "results/store/entry_watch.h"
 #include "results/store/lock_files.h"
 #include "results/store/wait_clock.h"
@@ -81,6 +93,8 @@ public:
     // How long a waiter tries to break a dead entry that the share will not let go, past the end
     // of its wait, before it gives up (the next call tries again).
     static constexpr int breakTriesMs = 2000;
+    // The calls a waiter makes to break a dead entry and make its own, at most.
+    static constexpr int breakCalls = 12;
     // How often a waiter reads the entry's text where the client shows old attributes.
     static constexpr int textLookMs = 150;
     // And a waiter whose turn is next (turn_claim.h), so that it takes the lock soon after its release.
@@ -128,13 +142,13 @@ public:
 private:
     enum class Created { Made, Exists, ReadOnly, NoFolder, Failed };
     enum class Broken { Yes, No, Refused };
-    std::optional<EntrySign> look(const QString& entry) const;  // nothing: no entry
-    std::optional<QByteArray> ownerText(const QString& entry) const;
-    Created create(const QString& entry, WaitClock& clock);
+    // The waiter's steps reach the share through `waiterFiles` (waiter_files.h).
+    static std::optional<EntrySign> look(LockFiles& waiterFiles, const QString& entry);  // nothing: no entry
+    Created create(LockFiles& waiterFiles, const QString& entry, WaitClock& clock);
     FileSystemKind::ClientHabits habitsAt(const QString& entry);  // of the client that shows the entry's folder
-    Broken breakStale(const QString& entry, const QByteArray& owner);
+    Broken breakStale(LockFiles& waiterFiles, const QString& entry, const QByteArray& owner);
     // Breaks a dead entry: nothing when broken (seen_ reset) or refused for now, else the outcome to give.
-    std::optional<Outcome> breakDead(const QString& entry, const QByteArray& owner);
+    std::optional<Outcome> breakDead(LockFiles& waiterFiles, const QString& entry, const QByteArray& owner);
     bool writeOwner(int fd = -1);  // mutex_ held; the entry opened for writing, or -1 to open it
     void removeOwnEntry();  // mutex_ held
     bool ownsEntry() const;  // mutex_ held

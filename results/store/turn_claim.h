@@ -21,6 +21,7 @@ public:
     static constexpr int renewMs = 300;       // how often a claimant renews its claim
     static constexpr int staleMs = 1500;      // a claim unchanged this long is no longer obeyed
     static constexpr int lookMs = 100;        // how often a waiter reads the claim
+    static constexpr int withdrawCalls = 6;   // the calls to the share that withdraw() makes at most
 
     TurnClaim(LockFiles& files, const QString& entry, const QByteArray& token);
     ~TurnClaim();

@@ -26,7 +26,11 @@ WaitClock& WaitClock::real()
     return clock;
 }
 
-void WaitBudget::pause(int maxMs) const { clock().sleepMs(1 + QRandomGenerator::global()->bounded(qMax(1, maxMs))); }
+void WaitBudget::pause(int maxMs) const
+{
+    const qint64 ms = 1 + QRandomGenerator::global()->bounded(qMax(1, maxMs));
+    clock().sleepMs(int(qMin(ms, remainingMs())));  // never past the end of the wait
+}
 
 void ShownWait::sleepMs(int ms)
 {

@@ -30,7 +30,7 @@ public:
     qint64 remainingMs() const { return clock_ ? qMax<qint64>(0, until_ - clock_->nowMs()) : 0; }
     WaitClock& clock() const { return clock_ ? *clock_ : WaitClock::real(); }
     // A short pause between two tries: a few milliseconds, at random so that waiting
-    // workstations do not keep meeting each other.
+    // workstations do not keep meeting each other; never past the end of the wait.
     void pause(int maxMs = 8) const;
 
 private:

@@ -1,0 +1,172 @@
+// The lock on a share far away (a file server over a VPN or a busy wireless network), where each
+// call to the share takes a round trip of up to half a second, or seconds: a holder that died on
+// another computer is still broken soon, a holder that renews keeps its lease, and no wait outlives
+// its budget, however slow the share. The holder and the waiter are threads on one time line
+// (lockstep_clock.h); each of them reaches the share through a client of its own whose calls take
+// their time (slow_share_files.h).
+#include "results/store/share_lock.h"
+#include "tests/support/lockstep_clock.h"
+#include "tests/support/slow_share_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <atomic>
+#include <thread>
+
+namespace {
+// How the share's client shows the lock entry.
+enum class Kind {
+    File,           // made exclusively, attributes as they are
+    Folder,         // a client whose exclusive create does not hold (smbnetfs): the entry is a folder
+    OldAttributes,  // a client that shows the attributes of its first look (sshfs)
+};
+
+void describe(SlowShareFiles& files, Kind kind, WaitClock& clock)
+{
+    files.exclusiveCreates = kind != Kind::Folder;
+    files.keepFirstAttributes = kind == Kind::OldAttributes;
+    files.goneAtMs = clock.nowMs() + 300000;
+}
+
+// What a workstation that died holding the lock left: its entry as that kind of client makes it.
+void leaveDeadEntry(const QString& entry, Kind kind)
+{
+    QString owner = entry;
+    if (kind == Kind::Folder) {
+        QDir().mkdir(entry);
+        owner = entry + QStringLiteral("/besitzer");
+    }
+    QFile f(owner);
+    if (f.open(QIODevice::WriteOnly)) f.write("Rechner: pc-07\nProzess: 4711\nSeit: 2026-12-17T09:59:00\nKennung: abc\nErneuert: 3\n");
+}
+
+QStringList entriesIn(const QString& folder) { return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System); }
+
+void addRows(const QList<int>& callTimes)
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("callMs");
+    const QList<std::pair<Kind, const char*>> kinds{
+        {Kind::File, "file"},
+        {Kind::Folder, "folder"},
+        {Kind::OldAttributes, "old attributes"},
+    };
+    for (const auto& [kind, name] : kinds)
+        for (const int callMs : callTimes) QTest::addRow("%s, %d ms a call", name, callMs) << kind << callMs;
+}
+
+const QList<int> everySpeed{0, 100, 200, 300, 500, 2000};
+constexpr int slowestServed = 500;      // up to this a call, dead holders are broken and live ones kept
+constexpr qint64 deadHolderCostMs = 25000;  // what a dead holder may cost a waiter there
+constexpr qint64 finishedGameWaitMs = 60000;
+// What a wait may take past its end: the call under way then, and what finishes it (the closing of
+// a file it opened, the owner text of an entry it has just made).
+qint64 lastCallsMs(int callMs) { return 3LL * callMs; }
+}
+
+Q_DECLARE_METATYPE(Kind)
+
+class ShareFarAwayTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void deadHolderIsBrokenSoonAndNoWaitOutlivesItsBudget_data() { addRows(everySpeed); }
+    void deadHolderIsBrokenSoonAndNoWaitOutlivesItsBudget();
+    void liveHolderKeepsItsLeaseAndNoWaitOutlivesItsBudget_data() { addRows(everySpeed); }
+    void liveHolderKeepsItsLeaseAndNoWaitOutlivesItsBudget();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString entry_;
+};
+
+void ShareFarAwayTest::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    entry_ = dir_->filePath(QStringLiteral("alle.mdb-sperre"));
+}
+
+void ShareFarAwayTest::deadHolderIsBrokenSoonAndNoWaitOutlivesItsBudget()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, callMs);
+    leaveDeadEntry(entry_, kind);
+    LockstepClock clock;
+    SlowShareFiles files(clock, callMs);
+    describe(files, kind, clock);
+    ShareLock waiter;
+    waiter.setRenewalThread(false);
+    waiter.setFiles(files);
+    // The entry is broken when it is moved aside (seen at the call after that).
+    std::optional<qint64> brokenAt;
+    files.beforeCall = [&] {
+        if (files.renames > 0 && !brokenAt) brokenAt = clock.nowMs();
+    };
+    const qint64 start = clock.nowMs();
+    const ShareLock::Outcome outcome = waiter.acquire(entry_, WaitBudget(clock, finishedGameWaitMs));
+    const qint64 waited = clock.nowMs() - start;
+    QVERIFY2(waited <= finishedGameWaitMs + lastCallsMs(callMs), qPrintable(QString::number(waited)));
+    if (callMs > slowestServed) {
+        QVERIFY(outcome == ShareLock::Outcome::Held || outcome == ShareLock::Outcome::Busy);
+    } else {
+        QCOMPARE(outcome, ShareLock::Outcome::Held);
+        QVERIFY(brokenAt);
+        QVERIFY2(*brokenAt - start <= deadHolderCostMs, qPrintable(QString::number(*brokenAt - start)));
+        waiter.renew();  // as its renewal thread does meanwhile
+        QVERIFY(waiter.stillOurs());
+    }
+    waiter.release();
+    if (outcome == ShareLock::Outcome::Held) QCOMPARE(entriesIn(dir_->path()), QStringList());
+}
+
+void ShareFarAwayTest::liveHolderKeepsItsLeaseAndNoWaitOutlivesItsBudget()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, callMs);
+    LockstepClock clock;
+    SlowShareFiles holderFiles(clock, callMs), waiterFiles(clock, callMs);
+    describe(holderFiles, kind, clock);
+    describe(waiterFiles, kind, clock);
+    ShareLock holder, waiter;
+    holder.setRenewalThread(false);
+    waiter.setRenewalThread(false);
+    holder.setFiles(holderFiles);
+    waiter.setFiles(waiterFiles);
+    QCOMPARE(holder.acquire(entry_, WaitBudget(clock, 100)), ShareLock::Outcome::Held);
+    // From now on the holder's lease is looked at before each of its calls.
+    std::atomic<bool> leaseLapsed = false, stop = false;
+    holderFiles.beforeCall = [&] {
+        if (!holder.leaseHolds()) leaseLapsed = true;
+    };
+    std::thread renewals = clock.spawn([&] {
+        while (!stop) {
+            clock.sleepMs(holder.timing().renewMs);
+            if (!stop) holder.renew();
+        }
+    });
+    const qint64 start = clock.nowMs();
+    const ShareLock::Outcome outcome = waiter.acquire(entry_, WaitBudget(clock, finishedGameWaitMs));
+    const qint64 waited = clock.nowMs() - start;
+    // Never two holders: a waiter that took the lock did so only once the holder's lease was over.
+    const bool bothHold = outcome == ShareLock::Outcome::Held && holder.leaseHolds();
+    stop = true;
+    clock.leave();
+    renewals.join();
+    clock.rejoin();
+    QVERIFY(!bothHold);
+    QVERIFY2(waited <= finishedGameWaitMs + lastCallsMs(callMs), qPrintable(QString::number(waited)));
+    if (callMs <= slowestServed) {
+        QCOMPARE(outcome, ShareLock::Outcome::Busy);
+        QVERIFY(!leaseLapsed);
+        QVERIFY(holder.leaseHolds());
+        QVERIFY(holder.stillOurs());
+    }
+    holderFiles.beforeCall = nullptr;
+    waiter.release();
+    holder.release();
+}
+
+QTEST_GUILESS_MAIN(ShareFarAwayTest)
+#include "test_share_far_away.moc"
