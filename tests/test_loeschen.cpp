@@ -238,7 +238,7 @@ namespace {
 // Enter held under X, times in ms as X stamped them: the child's press, X's repeats every 40 ms
 // after 660 ms, and among them releases and presses that Qt did not mark as repeats, stamped in
 // the same millisecond or the next. The child's release comes last, unless it is lost.
-const std::vector<HeldKey::Logged> kEnterHeldUnderX = {
+const std::vector<HeldKey::Logged> enterHeldUnderX = {
     {5719, QEvent::KeyPress, false},
     {6379, QEvent::KeyRelease, true},
     {6379, QEvent::KeyPress, true},
@@ -274,7 +274,7 @@ void LoeschenTest::heldEnterAsXDeliversItDeletesOneRow()
     s->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(s));
     control<QWidget>(focus.toUtf8().constData())->setFocus();
-    HeldKey::play(world, Qt::Key_Return, kEnterHeldUnderX);
+    HeldKey::play(world, Qt::Key_Return, enterHeldUnderX);
     if (released) HeldKey::sendAt(HeldKey::clock() + 20, QEvent::KeyRelease, Qt::Key_Return);
     QCOMPARE(storedPunkte(sieger), QStringLiteral("71,72,73"));
     QVERIFY(s && dialog() == s);

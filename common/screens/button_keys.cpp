@@ -11,7 +11,7 @@ namespace {
 // next, and Qt does not always mark them as a repeat. A person who lets go of a key and strikes it
 // again takes tens of milliseconds at the very least. A press that follows the key's release by no
 // more than this is the window system's repeat.
-constexpr quint64 kRepeatGapMs = 15;
+constexpr quint64 repeatGapMs = 15;
 
 // The time of each key's last release, on the window system's clock. Events the program or a
 // test makes itself carry no time (0) and are left out.
@@ -25,7 +25,7 @@ bool isUnmarkedRepeat(const QKeyEvent& key)
 {
     const quint64 pressed = key.timestamp();
     const auto released = releases().constFind(key.key());
-    return pressed && released != releases().cend() && pressed >= *released && pressed - *released <= kRepeatGapMs;
+    return pressed && released != releases().cend() && pressed >= *released && pressed - *released <= repeatGapMs;
 }
 
 class ReleaseWatch : public QObject {

@@ -13,8 +13,8 @@
 
 namespace HeldKey {
 // X repeats a held key every 40 ms; a person's own press or release comes later than a repeat.
-constexpr quint64 kRepeatIntervalMs = 40;
-constexpr quint64 kPersonsPaceMs = 100;
+constexpr quint64 repeatIntervalMs = 40;
+constexpr quint64 personsPaceMs = 100;
 
 // The window system's clock: the time of the last event sent here, in ms.
 inline quint64& clock()
@@ -38,12 +38,12 @@ inline void sendAt(quint64 timestamp, QEvent::Type type, Qt::Key key, bool repea
 }
 
 // A person's own press or release.
-inline void send(QEvent::Type type, Qt::Key key, bool repeat = false) { sendAt(clock() + kPersonsPaceMs, type, key, repeat); }
+inline void send(QEvent::Type type, Qt::Key key, bool repeat = false) { sendAt(clock() + personsPaceMs, type, key, repeat); }
 
 inline void repeat(TestWorld& world, Qt::Key key, int repeats)
 {
     for (int i = 0; i < repeats && QGuiApplication::focusWindow(); ++i) {
-        const quint64 at = clock() + kRepeatIntervalMs;
+        const quint64 at = clock() + repeatIntervalMs;
         sendAt(at, QEvent::KeyRelease, key, true);
         sendAt(at, QEvent::KeyPress, key, true);
         world.advance(10);
@@ -62,7 +62,7 @@ struct Logged {
 // last event sent; the manual clock moves on alike.
 inline void play(TestWorld& world, Qt::Key key, const std::vector<Logged>& log)
 {
-    const quint64 start = clock() + kPersonsPaceMs;
+    const quint64 start = clock() + personsPaceMs;
     quint64 previous = log.front().ms;
     for (const Logged& e : log) {
         world.advance(qint64(e.ms - previous));
