@@ -1,8 +1,8 @@
 // The teacher's deletion dialog frmLöschen through its real widgets on a real result file:
 // it deletes exactly what its buttons say, Enter deletes the current row (a held Enter one row,
-// wherever the focus goes meanwhile), deleting all rows takes three clicks and is all or nothing,
-// an empty table gets its texts, and a locked file or an unknown list is reported without any
-// claim of success.
+// wherever the focus goes meanwhile, the repeats X left unmarked included), deleting all rows
+// takes three clicks and is all or nothing, an empty table gets its texts, and a locked file or
+// an unknown list is reported without any claim of success.
 #include "common/rules/access_code.h"
 #include "programs/editions/editions.h"
 #include "common/rules/game_state.h"
@@ -103,6 +103,8 @@ private slots:
     void deletesTheCurrentRow();
     void heldEnterDeletesOneRow_data();
     void heldEnterDeletesOneRow();
+    void heldEnterAsXDeliversItDeletesOneRow_data();
+    void heldEnterAsXDeliversItDeletesOneRow();
     void deletingAllTakesThreeClicks_data();
     void deletingAllTakesThreeClicks();
     void emptyTableTexts();
@@ -228,6 +230,57 @@ void LoeschenTest::heldEnterDeletesOneRow()
     // The next press deletes the next row.
     grid()->setFocus();
     QTest::keyClick(grid(), Qt::Key(key));
+    QCOMPARE(storedPunkte(sieger), QStringLiteral("72,73"));
+    QVERIFY(world.boxes().isEmpty());
+}
+
+namespace {
+// Enter held under X, times in ms as X stamped them: the child's press, X's repeats every 40 ms
+// after 660 ms, and among them releases and presses that Qt did not mark as repeats, stamped in
+// the same millisecond or the next. The child's release comes last, unless it is lost.
+const std::vector<HeldKey::Logged> enterHeldUnderX = {
+    {5719, QEvent::KeyPress, false},
+    {6379, QEvent::KeyRelease, true},
+    {6379, QEvent::KeyPress, true},
+    {6420, QEvent::KeyRelease, false},
+    {6420, QEvent::KeyPress, false},
+    {6460, QEvent::KeyRelease, true},
+    {6460, QEvent::KeyPress, true},
+    {6500, QEvent::KeyRelease, false},
+    {6501, QEvent::KeyPress, false},
+    {6540, QEvent::KeyRelease, true},
+    {6540, QEvent::KeyPress, true},
+    {6580, QEvent::KeyRelease, true},
+    {6580, QEvent::KeyPress, true},
+};
+}
+
+void LoeschenTest::heldEnterAsXDeliversItDeletesOneRow_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("released");  // whether the child's release reaches the program
+    QTest::newRow("on the button") << "BtnDatensatzlöschen" << true;
+    QTest::newRow("in the table") << "DBGrid1" << true;
+    QTest::newRow("in the table, the release lost") << "DBGrid1" << false;
+}
+
+void LoeschenTest::heldEnterAsXDeliversItDeletesOneRow()
+{
+    QFETCH(QString, focus);
+    QFETCH(bool, released);
+    TestWorld world;
+    addRows(sieger, 4);
+    const QPointer<Screen> s = openDialog(sieger);
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    control<QWidget>(focus.toUtf8().constData())->setFocus();
+    HeldKey::play(world, Qt::Key_Return, enterHeldUnderX);
+    if (released) HeldKey::sendAt(HeldKey::clock() + 20, QEvent::KeyRelease, Qt::Key_Return);
+    QCOMPARE(storedPunkte(sieger), QStringLiteral("71,72,73"));
+    QVERIFY(s && dialog() == s);
+
+    // A quick second press of the child's, 30 ms later, deletes the next row.
+    HeldKey::sendAt(HeldKey::clock() + 30, QEvent::KeyPress, Qt::Key_Return);
     QCOMPARE(storedPunkte(sieger), QStringLiteral("72,73"));
     QVERIFY(world.boxes().isEmpty());
 }

@@ -8,6 +8,9 @@ class QKeyEvent;
 
 namespace ButtonKeys {
 bool isEnter(const QKeyEvent& key);
-// Presses the button for the key's press; a repeat of the key presses nothing.
+// Watches the program's key releases, wherever they go; every screen asks for it, the first one
+// installs it.
+void install();
+// Presses the button for the key's press; a repeat of the key presses nothing, marked or not.
 void press(QAbstractButton& button, const QKeyEvent& key);
 }

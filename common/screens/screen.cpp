@@ -17,6 +17,7 @@ Screen::Screen(const QString& registryName) : registryName_(registryName)
     setObjectName(registryName);
     setAttribute(Qt::WA_DeleteOnClose, false);
     FocusedButton::install();
+    ButtonKeys::install();
 }
 
 Screen::~Screen()
