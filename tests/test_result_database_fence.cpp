@@ -18,6 +18,7 @@
 #include "tests/support/shared_file_checks.h"
 #include "tests/support/stepping_clock.h"
 #include "tests/support/test_support.h"
+#include "tests/support/wrapping_vfs.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -111,22 +112,18 @@ const char* const name = "schreibfolge";
 std::mutex mutex;
 std::string databaseOrder, journalOrder;
 
-struct File {
-    sqlite3_file base;
-    sqlite3_file* real;
-    std::string* order;
-};
-sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
+using WrappingVfs::real;
 void note(sqlite3_file* f, char what)
 {
     std::lock_guard lock(mutex);
-    if (std::string* order = reinterpret_cast<File*>(f)->order) *order += what;
+    const int flags = WrappingVfs::openedAs(f);
+    if (flags & SQLITE_OPEN_MAIN_DB) databaseOrder += what;
+    else if (flags & SQLITE_OPEN_MAIN_JOURNAL) journalOrder += what;
 }
 
-const sqlite3_io_methods methods = [] {
-    sqlite3_io_methods m{};
-    m.iVersion = 1;
-    m.xClose = [](sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); };
+void install()
+{
+    sqlite3_io_methods m = WrappingVfs::passingThrough();
     m.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 at) {
         note(f, 'R');
         return real(f)->pMethods->xRead(real(f), b, n, at);
@@ -143,37 +140,7 @@ const sqlite3_io_methods methods = [] {
         note(f, 'S');
         return real(f)->pMethods->xSync(real(f), flags);
     };
-    m.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) { return real(f)->pMethods->xFileSize(real(f), size); };
-    m.xLock = [](sqlite3_file* f, int level) { return real(f)->pMethods->xLock(real(f), level); };
-    m.xUnlock = [](sqlite3_file* f, int level) { return real(f)->pMethods->xUnlock(real(f), level); };
-    m.xCheckReservedLock = [](sqlite3_file* f, int* out) { return real(f)->pMethods->xCheckReservedLock(real(f), out); };
-    m.xFileControl = [](sqlite3_file* f, int op, void* arg) { return real(f)->pMethods->xFileControl(real(f), op, arg); };
-    m.xSectorSize = [](sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); };
-    m.xDeviceCharacteristics = [](sqlite3_file* f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); };
-    return m;
-}();
-
-void install()
-{
-    static sqlite3_vfs vfs;
-    static sqlite3_vfs* unixVfs = nullptr;
-    if (unixVfs) return;
-    unixVfs = sqlite3_vfs_find("unix");
-    vfs = *unixVfs;
-    vfs.zName = name;
-    vfs.pNext = nullptr;
-    vfs.szOsFile = int(sizeof(File)) + unixVfs->szOsFile;
-    vfs.xOpen = [](sqlite3_vfs*, const char* path, sqlite3_file* file, int flags, int* outFlags) {
-        File* f = reinterpret_cast<File*>(file);
-        f->real = reinterpret_cast<sqlite3_file*>(f + 1);
-        f->base.pMethods = nullptr;
-        const int rc = unixVfs->xOpen(unixVfs, path, f->real, flags, outFlags);
-        if (rc != SQLITE_OK) return rc;
-        f->order = (flags & SQLITE_OPEN_MAIN_DB) ? &databaseOrder : (flags & SQLITE_OPEN_MAIN_JOURNAL) ? &journalOrder : nullptr;
-        f->base.pMethods = &methods;
-        return SQLITE_OK;
-    };
-    sqlite3_vfs_register(&vfs, 0);
+    WrappingVfs::install(name, m);
 }
 }
 }

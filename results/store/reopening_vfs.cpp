@@ -71,6 +71,12 @@ struct File {
     WriteGuard* guard;  // asked before each change; nullptr: none
     bool written;       // the current write transaction has written the file itself
     bool writesThrough; // what reaches the file below is synced before the call returns (a share)
+    // A hand-over of held-back writes failed: the pages are lost, so every later call on the file
+    // gives this error until the transaction ends, and SQLite rolls back with its journal instead
+    // of committing what is left (SQLITE_OK: none). A journal's transaction ends when SQLite
+    // closes it, which it does before it lets go of the database; the database's when its lock
+    // drops to SHARED or NONE.
+    int failed;
 };
 
 File* self(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
@@ -132,23 +138,21 @@ int synced(File* f, int rc)
 
 // Writes what was held back, each run only while the guard allows it (a workstation that froze
 // in the middle writes nothing more), then syncs it where the file writes through, unless the
-// caller syncs next anyway.
+// caller syncs next anyway. A failure drops what is left and stays with the file (`failed`).
 int flush(File* f, bool syncAfter = true)
 {
+    if (f->failed != SQLITE_OK) return f->failed;
     if (!f->gathered || f->gathered->empty()) return SQLITE_OK;
+    int rc = SQLITE_OK;
     for (const auto& [offset, bytes] : f->gathered->runs) {
-        if (!mayChange(f)) {
-            f->gathered->clear();
-            return SQLITE_IOERR_WRITE;
-        }
-        if (const int rc = f->real->pMethods->xWrite(f->real, bytes.data(), int(bytes.size()), offset); rc != SQLITE_OK) {
-            f->gathered->clear();
-            return rc;
-        }
+        rc = mayChange(f) ? f->real->pMethods->xWrite(f->real, bytes.data(), int(bytes.size()), offset) : SQLITE_IOERR_WRITE;
+        if (rc != SQLITE_OK) break;
         wroteDatabase(f);
     }
     f->gathered->clear();
-    return syncAfter ? synced(f, SQLITE_OK) : SQLITE_OK;
+    if (rc == SQLITE_OK && syncAfter) rc = synced(f, SQLITE_OK);
+    f->failed = rc;
+    return rc;
 }
 
 void closeReal(File* f)
@@ -206,6 +210,7 @@ int read(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset)
 int write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset)
 {
     File* f = self(file);
+    if (f->failed != SQLITE_OK) return f->failed;
     if (f->gathered && size_t(amount) <= mostAtOnce) {
         // Bytes written again go after those held back for the same place.
         if (f->gathered->overlaps(offset, amount))
@@ -247,18 +252,39 @@ int lock(sqlite3_file* file, int level)
 int unlock(sqlite3_file* file, int level)
 {
     File* f = self(file);
-    // Held back without a sync after it (SQLite syncs before it lets go): written now, or not at all.
-    if (f->gathered && !f->gathered->empty()) sendHeldBack(file);
-    if (!f->open) {
-        f->lock = level;
-        return SQLITE_OK;
-    }
-    const int rc = f->real->pMethods->xUnlock(f->real, level);
+    // Pages still held back here belong to a transaction that failed (SQLite syncs the file before
+    // it deletes the journal), so its journal stays for the next lock to roll back with. Handed
+    // over all the same, and a failure told, not dropped.
+    const int handedOver = f->gathered && !f->gathered->empty() ? sendHeldBack(file) : SQLITE_OK;
+    int rc = SQLITE_OK;
+    if (f->open) rc = f->real->pMethods->xUnlock(f->real, level);
     if (rc == SQLITE_OK) f->lock = level;
-    if (level <= SQLITE_LOCK_SHARED) f->written = false;
+    if (level <= SQLITE_LOCK_SHARED) {
+        f->written = false;
+        f->failed = SQLITE_OK;
+    }
     // Everything written is synced by now: closed, so the next transaction opens it anew.
     if (rc == SQLITE_OK && level == SQLITE_LOCK_NONE && f->reopens) closeReal(f);
-    return rc;
+    return handedOver != SQLITE_OK ? handedOver : rc;
+}
+
+// File controls whose answer SQLite never looks at (sqlite3OsFileControlHint): a hand-over there
+// could fail without a word, and none needs the file current. Held-back writes wait past them.
+bool isHint(int op)
+{
+    switch (op) {
+    case SQLITE_FCNTL_SIZE_HINT:
+    case SQLITE_FCNTL_CHUNK_SIZE:
+    case SQLITE_FCNTL_MMAP_SIZE:
+    case SQLITE_FCNTL_BUSYHANDLER:
+    case SQLITE_FCNTL_PDB:
+    case SQLITE_FCNTL_ROLLBACK_ATOMIC_WRITE:
+    case SQLITE_FCNTL_CKPT_START:
+    case SQLITE_FCNTL_CKPT_DONE:
+        return true;
+    default:
+        return false;
+    }
 }
 
 int fileControl(sqlite3_file* file, int op, void* arg)
@@ -272,7 +298,9 @@ int fileControl(sqlite3_file* file, int op, void* arg)
     if (!f->open) return SQLITE_NOTFOUND;
     // A size hint may make the file longer.
     if (op == SQLITE_FCNTL_SIZE_HINT && !mayChange(f)) return SQLITE_IOERR_TRUNCATE;
-    if (const int rc = flush(f); rc != SQLITE_OK) return rc;
+    // The others (the commit's SQLITE_FCNTL_SYNC among them) are answered about the file as written.
+    if (!isHint(op))
+        if (const int rc = flush(f); rc != SQLITE_OK) return rc;
     return f->real->pMethods->xFileControl(f->real, op, arg);
 }
 
@@ -339,6 +367,7 @@ int open(sqlite3_vfs* vfs, const char* path, sqlite3_file* file, int flags, int*
     f->guard = nullptr;
     f->written = false;
     f->writesThrough = false;
+    f->failed = SQLITE_OK;
     if (f->reopens) {
         f->guard = guardNamed(path);
         f->writesThrough = sqlite3_uri_boolean(path, "durchschreiben", 0) != 0;

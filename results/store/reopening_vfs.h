@@ -11,8 +11,11 @@
 // go: a client that writes through (smbnetfs) takes a round trip for each of the hundreds of
 // small writes of a transaction. Other files pass through unchanged.
 //
-// A connection that names "durchschreiben=1" has each write of its database file and journal
-// synced at once, so it is on the server before the write returns (see reopening_vfs.cpp).
+// A connection that names "durchschreiben=1" (a share) has the writes of its database file held
+// back as well, and what is handed over synced before the call that hands it over returns: nothing
+// lies written but unsent in the share client while SQLite goes on (see reopening_vfs.cpp). A
+// hand-over that fails fails the transaction: every later call on the file gives its error until
+// the transaction ends, and SQLite rolls back with its journal.
 //
 // A connection may name a WriteGuard: then every change of the database file and its journal
 // (write, truncate, sync, delete, and SQLite's own rollback) first asks it, and a change it
