@@ -120,7 +120,7 @@ void ResultStartOnSharesTest::eachKindOfFileAtTheStartOnAShare_data()
     const QString anna = QStringLiteral("INSERT INTO sieger (Vorname, Name, Klasse, Punkte, Datum) VALUES ('Anna', 'Berg', '5a', 60, '01.02.03 10:00:00')");
     const QString manyRows = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
                                             "INSERT INTO %1 (Vorname, Name, Klasse, Punkte, Datum) SELECT 'V' || i, printf('%0300d', i), '5a', i, '01.02.03 10:00:00' FROM n");
-    QTest::addColumn<bool>("ours");            // the program made the file (with a row of Anna Berg)
+    QTest::addColumn<bool>("byTheProgram");    // the program made the file (with a row of Anna Berg)
     QTest::addColumn<QStringList>("written");  // then another tool wrote these statements
     QTest::addColumn<QString>("dying");        // and a writer died in the middle of this one
     QTest::addColumn<int>("annasRows");        // -1: the file is not ours, and is refused
@@ -138,13 +138,13 @@ void ResultStartOnSharesTest::eachKindOfFileAtTheStartOnAShare_data()
 
 void ResultStartOnSharesTest::eachKindOfFileAtTheStartOnAShare()
 {
-    QFETCH(bool, ours);
+    QFETCH(bool, byTheProgram);
     QFETCH(QStringList, written);
     QFETCH(QString, dying);
     QFETCH(int, annasRows);
     TestWorld world;
     const QString path = ResultDatabase::filePath();
-    if (ours) {
+    if (byTheProgram) {
         ResultDatabase maker;
         QVERIFY(maker.open());
         QVERIFY(maker.append(QStringLiteral("sieger"), resultEntry(QStringLiteral("Anna"), QStringLiteral("Berg"), QStringLiteral("5a"), 60)));
@@ -161,6 +161,7 @@ void ResultStartOnSharesTest::eachKindOfFileAtTheStartOnAShare()
     if (annasRows < 0) {
         QVERIFY(!opened);
         QVERIFY2(opened.message.contains(QStringLiteral("gehört nicht zu diesem Programm")), qPrintable(opened.message));
+        QVERIFY(!pc.db.append(QStringLiteral("sieger"), resultEntry(QStringLiteral("Anna"), QStringLiteral("Berg"), QStringLiteral("5a"), 70)));
         pc.db.close();
         QCOMPARE(filesBeside(path), before);
         return;
