@@ -1,5 +1,7 @@
 #include "results/store/reopening_vfs.h"
 
+#include "results/store/stacked_vfs.h"
+
 #include <map>
 #include <mutex>
 #include <set>
@@ -337,17 +339,6 @@ const sqlite3_io_methods methods = [] {
     return m;
 }();
 
-struct Registered {
-    sqlite3_vfs vfs{};
-    std::string name;
-};
-std::mutex registry;
-std::map<std::string, Registered>& made()
-{
-    static std::map<std::string, Registered> vfses;
-    return vfses;
-}
-
 int open(sqlite3_vfs* vfs, const char* path, sqlite3_file* file, int flags, int* outFlags)
 {
     File* f = self(file);
@@ -423,25 +414,10 @@ void forget(WriteGuard& guard)
 
 QString over(const QString& base)
 {
-    const std::string below = base.toStdString();
-    std::lock_guard lock(registry);
-    auto it = made().find(below);
-    if (it == made().end()) {
-        sqlite3_vfs* under = sqlite3_vfs_find(below.empty() ? nullptr : below.c_str());
-        if (!under) return base;
-        Registered& r = made()[below];
-        r.name = (below.empty() ? std::string(under->zName) : below) + "-neu-geoeffnet";
-        r.vfs = *under;
-        r.vfs.zName = r.name.c_str();
-        r.vfs.pNext = nullptr;
-        r.vfs.szOsFile = int(sizeof(File)) + under->szOsFile;
-        r.vfs.xOpen = open;
-        r.vfs.xDelete = remove;
-        r.vfs.pAppData = under;
-        sqlite3_vfs_register(&r.vfs, 0);
-        it = made().find(below);
-    }
-    return QString::fromStdString(it->second.name);
+    return StackedVfs::over(base, "-neu-geoeffnet", int(sizeof(File)), [](sqlite3_vfs& vfs) {
+        vfs.xOpen = open;
+        vfs.xDelete = remove;
+    });
 }
 
 bool holdsFileOpen(sqlite3* db)

@@ -206,6 +206,9 @@ void ResultDatabase::endAccess()
 
 bool ResultDatabase::mayWrite()
 {
+    // The look whether the file is ours changes nothing, whatever SQLite would do on its own (roll
+    // back a journal it finds).
+    if (lookingOnly_) return false;
     // The benchmark of an append without the lock guards nothing; a folder nobody can write
     // needs no guard either.
     if (!useShareLock_ || folderReadOnly_) return true;
@@ -268,9 +271,12 @@ DbStatus ResultDatabase::open(bool mayCreate)
     return access<DbStatus>(actionOpen, [] { return DbStatus::success(); }, mayCreate);
 }
 
-DbStatus ResultDatabase::openFile(const QString& path, bool isNew)
+DbStatus ResultDatabase::openFile(const QString& path, bool isNew, bool schemaInPlace)
 {
-    if (const DbStatus s = openConnection(path, isNew); !s) return s;
+    // On a share the connection is open already: it has looked whether the file is ours.
+    if (openPath_ == path) setUpConnection();
+    else if (const DbStatus s = openConnection(path, isNew); !s) return s;
+    if (schemaInPlace) return DbStatus::success();
     bool readable = false, lockLost = false;
     const DbStatus schema = prepareSchema(readable, lockLost);
     // A file that cannot be written (read-only) still serves its lists; a file that cannot even
@@ -288,27 +294,38 @@ DbStatus ResultDatabase::openConnection(const QString& path, bool isNew)
     if (!QSqlDatabase::isDriverAvailable(driverName))
         return DbStatus::failure(QStringLiteral("Der SQLite-Treiber von Qt fehlt auf diesem Rechner."));
     // What a workstation that died in the middle of a commit left is put back first, with the wait shown.
-    if (!isNew)
+    if (!isNew && !journalLookedFor_)
         if (const DbStatus s = rollBackLeftJournal(path); !s) return s;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(driverName, connection_);
-        // "rw" never creates a file: one that vanishes between the look and the opening stays gone.
-        db.setDatabaseName(ResultFile::sqliteUri(path, sqliteParameters(isNew ? QStringLiteral("mode=rwc") : QStringLiteral("mode=rw"))));
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=0"));  // the waiting is done by execute()
-        if (!db.open()) {
-            const QSqlError error = db.lastError();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(connection_);
-            return sqlFailure(error);
-        }
-        // Several workstations share the file: the classic rollback journal, never WAL (WAL needs
-        // shared memory that network folders do not give).
-        run(db, QStringLiteral("PRAGMA journal_mode = DELETE"), waitUntil_);
-        run(db, wholeCache, waitUntil_);
+    QSqlError error;
+    // "rw" never creates a file: one that vanishes between the look and the opening stays gone.
+    if (!connectTo(path, isNew ? QStringLiteral("mode=rwc") : QStringLiteral("mode=rw"), error)) return sqlFailure(error);
+    setUpConnection();
+    return DbStatus::success();
+}
+
+bool ResultDatabase::connectTo(const QString& path, const QString& mode, QSqlError& error)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(driverName, connection_);
+    db.setDatabaseName(ResultFile::sqliteUri(path, sqliteParameters(mode)));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=0"));  // the waiting is done by execute()
+    if (!db.open()) {
+        error = db.lastError();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connection_);
+        return false;
     }
     openPath_ = path;
     closeBeforeQtLetsGo();
-    return DbStatus::success();
+    return true;
+}
+
+void ResultDatabase::setUpConnection()
+{
+    QSqlDatabase db = connection();
+    // Several workstations share the file: the classic rollback journal, never WAL (WAL needs
+    // shared memory that network folders do not give).
+    run(db, QStringLiteral("PRAGMA journal_mode = DELETE"), waitUntil_);
+    run(db, wholeCache, waitUntil_);
 }
 
 // Qt lets go of its connections when the application object goes, before the program's database

@@ -35,6 +35,7 @@
 
 #include "results/store/reopening_vfs.h"
 #include "results/store/result_file.h"
+#include "results/store/result_file_owner.h"
 #include "results/store/wait_clock.h"
 
 #include <QSqlDatabase>
@@ -43,6 +44,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QSqlError;
 class ShareLock;
@@ -170,9 +172,15 @@ private:
     DbStatus checkCall(const QString& table, bool forWriting);
     DbStatus checkName();
     DbStatus refusal(const QString& path, const ResultFile::Info& info, bool mayCreate, bool& isNew) const;
-    DbStatus openFile(const QString& path, bool isNew);
+    DbStatus openFile(const QString& path, bool isNew, bool schemaInPlace);
     DbStatus openConnection(const QString& path, bool isNew);  // the connection alone, without the schema's checks
-    DbStatus checkOwner(const QString& path);
+    bool connectTo(const QString& path, const QString& mode, QSqlError& error);  // the opening alone
+    void setUpConnection();  // the rollback journal and the cache
+    // `schemaInPlace`: the same look found the schema's upgrade with nothing to do (schema_upgrade.h).
+    DbStatus checkOwner(const QString& path, bool& schemaInPlace);
+    // On a share, the look into the file's tables made by the connection that stays, nothing
+    // written meanwhile; nothing where that look cannot be made (the connection then closed again).
+    std::optional<QList<ResultFileOwner::FileTable>> ownerLookOnTheConnection(const QString& path, QSqlError& error, bool& schemaInPlace);
     DbStatus prepareSchema(bool& readable, bool& lockLost);
     DbStatus checkTable(const QString& table, bool forWriting) const;
     DbStatus lockStillOurs();
@@ -216,6 +224,7 @@ private:
     bool useShareLock_ = true;
     bool lockHeld_ = false;
     bool journalLookedFor_ = false;  // the current try has looked for a left journal
+    bool lookingOnly_ = false;  // the file is not yet known to be ours: no change of it may reach it
     bool folderReadOnly_ = false;  // no lock could be made: nobody can write the file either
     std::atomic<bool> writesRefused_{false};  // a change of the file was refused in the current try
     ConnectionRule connectionRule_ = ConnectionRule::ByFileSystem;

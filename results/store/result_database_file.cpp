@@ -6,10 +6,13 @@
 
 #include "common/rules/edition.h"
 #include "results/store/file_system_kind.h"
+#include "results/store/left_journal.h"
+#include "results/store/read_ahead_vfs.h"
 #include "results/store/reopening_vfs.h"
 #include "results/store/result_database_texts.h"
 #include "results/store/result_file_owner.h"
 #include "results/store/result_schema.h"
+#include "results/store/schema_upgrade.h"
 #include "results/store/sql_steps.h"
 #include "results/store/sqlite_failure.h"
 
@@ -98,9 +101,10 @@ DbStatus ResultDatabase::ensureOpen(bool mayCreate)
         return s;
     }
     onLocalDisk_ = FileSystemKind::isLocal(folderPath);
+    bool schemaInPlace = false;
     if (!isNew)
-        if (const DbStatus s = checkOwner(path); !s) return s;
-    if (const DbStatus s = openFile(path, isNew); !s) return s;
+        if (const DbStatus s = checkOwner(path, schemaInPlace); !s) return s;
+    if (const DbStatus s = openFile(path, isNew, schemaInPlace); !s) return s;
     openFile_ = ResultFile::inspect(path);
     runPath_ = path;
     runFolder_ = folder;
@@ -164,31 +168,61 @@ DbStatus ResultDatabase::refusal(const QString& path, const ResultFile::Info& in
     return DbStatus::success();
 }
 
-// Whether the SQLite file is ours, on a connection of its own that cannot write, so another
-// program's file stays byte for byte as it was. A file whose last writer died in the middle of
-// a transaction (a journal to roll back) cannot be read that way; it is looked at as it lies
-// on the disk instead.
-DbStatus ResultDatabase::checkOwner(const QString& path)
+// Whether the SQLite file is ours, looked at so that another program's file stays byte for byte
+// as it was. On a share the connection that stays looks, while no change of the file may reach
+// it: a side connection would read the whole schema once more (a round trip per page). Elsewhere,
+// or where that look cannot tell, a connection of its own that cannot write looks; a file whose
+// last writer died in the middle of a transaction (a journal to roll back) cannot be read that
+// way and is looked at as it lies on the disk instead.
+DbStatus ResultDatabase::checkOwner(const QString& path, bool& schemaInPlace)
 {
-    std::optional<QList<ResultFileOwner::FileTable>> tables;
     QSqlError error;
+    std::optional<QList<ResultFileOwner::FileTable>> tables = ownerLookOnTheConnection(path, error, schemaInPlace);
     for (const QString& mode : {QStringLiteral("mode=ro"), QStringLiteral("immutable=1")}) {
+        if (tables || SqliteFailure::isBusy(error)) break;
         SideConnection side(connection_ + QStringLiteral("-pruefung"), ResultFile::sqliteUri(path, sqliteParameters(mode)));
         tables = side.opened() ? fileTables(side.db(), waitUntil_, error) : std::nullopt;
         if (!side.opened()) error = side.openError();
-        if (tables || SqliteFailure::isBusy(error)) break;
     }
     if (!tables) return sqlFailure(error);
     const QString foreign = ResultFileOwner::foreignContent(*tables, edition().tables);
     if (foreign.isEmpty()) return DbStatus::success();
+    disconnect();
     return DbStatus::failure(ResultDatabaseTexts::foreign(path, foreign));
+}
+
+std::optional<QList<ResultFileOwner::FileTable>> ResultDatabase::ownerLookOnTheConnection(const QString& path, QSqlError& error,
+                                                                                          bool& schemaInPlace)
+{
+    if (!reopensFile()) return std::nullopt;
+    // SQLite would roll back a journal left beside the file at its first read; such a file is
+    // looked at as it lies, and the journal rolled back once it is known to be ours.
+    journalLookedFor_ = !LeftJournal::liesBeside(path);
+    if (!journalLookedFor_ || !connectTo(path, QStringLiteral("mode=rw"), error)) return std::nullopt;
+    lookingOnly_ = true;
+    std::optional<QList<ResultFileOwner::FileTable>> tables;
+    {
+        QSqlDatabase db = connection();
+        const SqlSteps::ReadTransaction look(db, waitUntil_);
+        tables = fileTables(db, waitUntil_, error);
+        // A file of ours: whether its schema needs work, in the same read (else the upgrade looks again).
+        QSqlError notRead;
+        if (tables && ResultFileOwner::foreignContent(*tables, edition().tables).isEmpty())
+            schemaInPlace = SchemaUpgrade::inPlace(db, edition().tables, waitUntil_, notRead).value_or(false);
+    }
+    lookingOnly_ = false;
+    if (!tables) {
+        disconnect();
+        journalLookedFor_ = false;  // looked for again right before the file is opened
+    }
+    return tables;
 }
 
 QString ResultDatabase::sqliteParameters(const QString& mode) const
 {
     if (!reopensFile()) return vfs_.isEmpty() ? mode : mode + QStringLiteral("&vfs=") + vfs_;
     // On a share every change of the file asks whether our lease still holds, and reaches the
-    // server before the next one.
-    return mode + QStringLiteral("&vfs=") + ReopeningVfs::over(vfs_) + QStringLiteral("&durchschreiben=1&") +
+    // server before the next one; its pages are read many at once (each read a round trip).
+    return mode + QStringLiteral("&vfs=") + ReopeningVfs::over(ReadAheadVfs::over(vfs_)) + QStringLiteral("&durchschreiben=1&") +
            ReopeningVfs::guardParameter(const_cast<ResultDatabase&>(*this));
 }

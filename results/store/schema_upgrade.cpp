@@ -94,13 +94,25 @@ QString storedText(const QString& createStatement)
     return text;
 }
 
+std::optional<bool> inPlace(QSqlDatabase& db, const QStringList& tables, const WaitBudget& waitUntil, QSqlError& error)
+{
+    const std::optional<Objects> objects = schemaObjects(db, waitUntil, error);
+    if (!objects) return std::nullopt;
+    return !needsWork(db, *objects, tables, waitUntil);
+}
+
 Outcome prepare(QSqlDatabase& db, const QStringList& tables, const WaitBudget& waitUntil, const std::function<bool()>& mayCommit)
 {
     Outcome out;
-    const std::optional<Objects> before = schemaObjects(db, waitUntil, out.error);
-    if (!before) return out;
+    std::optional<bool> done;
+    {
+        // The look reads the file once, not once per statement (each a round trip on a share).
+        const SqlSteps::ReadTransaction look(db, waitUntil);
+        done = inPlace(db, tables, waitUntil, out.error);
+    }
+    if (!done) return out;
     out.readable = true;
-    if (!needsWork(db, *before, tables, waitUntil)) {
+    if (*done) {
         out.ok = true;
         return out;
     }

@@ -16,6 +16,7 @@
 #include <QSqlError>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace SchemaUpgrade {
 struct Outcome {
@@ -28,6 +29,10 @@ struct Outcome {
 // `mayCommit`, asked right before the commit, may still call it off (everything is rolled back).
 Outcome prepare(QSqlDatabase& db, const QStringList& tables, const WaitBudget& waitUntil,
                 const std::function<bool()>& mayCommit = {});
+
+// Whether everything is in place already, so that opening writes nothing; nothing when the file
+// cannot be read (the reason in `error`). Only reads: a caller may make it part of a read of its own.
+std::optional<bool> inPlace(QSqlDatabase& db, const QStringList& tables, const WaitBudget& waitUntil, QSqlError& error);
 
 // The text SQLite keeps of a CREATE statement of the program ("IF NOT EXISTS" is not kept).
 QString storedText(const QString& createStatement);

@@ -44,4 +44,17 @@ bool WriteTransaction::commit()
     begun_ = false;
     return true;
 }
+
+ReadTransaction::ReadTransaction(QSqlDatabase& db, const WaitBudget& waitUntil) : db_(db), waitUntil_(waitUntil)
+{
+    begun_ = run(db_, QStringLiteral("BEGIN"), waitUntil_);
+    // A read that needs no schema takes the file's lock at once: SQLite then reads the schema,
+    // where it has not yet, within this access and not in one of its own before it.
+    if (begun_) run(db_, QStringLiteral("PRAGMA schema_version"), waitUntil_);
+}
+
+ReadTransaction::~ReadTransaction()
+{
+    if (begun_) run(db_, QStringLiteral("COMMIT"), waitUntil_);
+}
 }

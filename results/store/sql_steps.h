@@ -1,7 +1,7 @@
 #pragma once
 // The result database's way of running a statement on a file that other workstations share:
-// waiting out a busy file within the call's wait, letting go of every statement at once, and
-// write transactions that take the write lock at their start.
+// waiting out a busy file within the call's wait, letting go of every statement at once, write
+// transactions that take the write lock at their start, and reads gathered into one access.
 #include "results/store/wait_clock.h"
 
 #include <QSqlDatabase>
@@ -38,5 +38,21 @@ private:
     WaitBudget waitUntil_;
     bool begun_ = false;
     QSqlError error_;
+};
+
+// A transaction that only reads, ended when it goes: its statements read the file in one access
+// instead of one each (on a share: one opening of the file and one look for its journal, not one
+// per statement).
+class ReadTransaction {
+public:
+    ReadTransaction(QSqlDatabase& db, const WaitBudget& waitUntil);
+    ~ReadTransaction();
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    QSqlDatabase& db_;
+    WaitBudget waitUntil_;
+    bool begun_ = false;
 };
 }

@@ -1,5 +1,6 @@
 #include "results/store/turn_claim.h"
 
+#include <QList>
 #include <cerrno>
 #include <fcntl.h>
 
