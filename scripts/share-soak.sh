@@ -17,12 +17,13 @@
 # store): run such a distance with --writers 1.
 # Before the workers start, workstation A makes the file and workstation B times, in a fresh
 # process each, one program start and one finished game's store ("start N s, store M s").
-# Every --kill-every seconds (4-12 at random) a writer is killed with SIGKILL: every other time the
-# one that holds the lock on the share, if one does, else one at random. A writer killed while it
-# holds the lock takes its workstation with it (its other writers and its lister, as a computer
-# that goes off), so that only the other workstation can break its entry, after the stale limit.
-# A killed worker is started again once the other workstation has stored a game's row after the
-# kill, or after 30 s; the next kill comes a while after that. With --freeze there are no kills;
+# Every --kill-every seconds (4-12 at random) a writer is killed with SIGKILL: the first time and
+# every other time after it the one that holds the lock on the share, if one does (a short run
+# on a slow share has few kills), else one at random. A writer killed while it holds the lock
+# takes its workstation with it (its other writers and its lister, as a computer that goes off),
+# so that only the other workstation can break its entry, after the stale limit. A killed worker
+# is started again once the other workstation has stored a game's row after the kill, or after
+# 30 s; the next kill comes a while after that. With --freeze there are no kills;
 # instead, three times per client, a writer that holds the lock while its commit writes the
 # server's file is stopped (SIGSTOP) for 40 s and then let go on (SIGCONT); the run lasts until
 # the third has settled. Run it in the foreground or with setsid: when the shell that started it
@@ -449,7 +450,7 @@ pause_slots() {
 kill_step() {
     [ ${#slot_down[@]} -eq 0 ] && [ "$(now_ms)" -ge "$next_kill" ] || return 0
     local s="${writer_slots[RANDOM % ${#writer_slots[@]}]}" until
-    if [ $((killed % 2)) -eq 1 ]; then  # the lock's holder: looked for up to 3 s (it changes hands often)
+    if [ $((killed % 2)) -eq 0 ]; then  # the lock's holder: looked for up to 3 s (it changes hands often)
         until=$(($(now_ms) + 3000))
         until s="$(holder_slot)" || [ "$(now_ms)" -ge "$until" ]; do sleep 0.02; done
         [ -n "$s" ] || s="${writer_slots[RANDOM % ${#writer_slots[@]}]}"
