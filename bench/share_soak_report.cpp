@@ -242,7 +242,7 @@ void reportWorkers(Run& run)
              logs.exits.isEmpty() && logs.hung.isEmpty());
 }
 
-// What a holder that died cost the others. A writer killed while it held the lock took its whole
+// What a holder that died cost the others. A worker killed while it held the lock took its whole
 // workstation with it (a computer that went off), so only the other workstation could break its
 // entry, after the stale limit; the dead computer's workers started again only once the other
 // stored, or after 30 s. Per holder: when its entry left the server (as the script saw it, every

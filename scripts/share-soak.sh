@@ -17,13 +17,13 @@
 # store): run such a distance with --writers 1.
 # Before the workers start, workstation A makes the file and workstation B times, in a fresh
 # process each, one program start and one finished game's store ("start N s, store M s").
-# Every --kill-every seconds (4-12 at random) a writer is killed with SIGKILL: the first time and
-# every other time after it the one that holds the lock on the share, if one does (a short run
-# on a slow share has few kills), else one at random. A writer killed while it holds the lock
-# takes its workstation with it (its other writers and its lister, as a computer that goes off),
-# so that only the other workstation can break its entry, after the stale limit. A killed worker
-# is started again once the other workstation has stored a game's row after the kill, or after
-# 30 s; the next kill comes a while after that. With --freeze there are no kills;
+# Every --kill-every seconds (4-12 at random) a worker is killed with SIGKILL: the first time and
+# every other time after it the one that holds the lock on the share (a writer, or a lister), if
+# one does (a short run on a slow share has few kills), else a writer at random. A worker killed
+# while it holds the lock takes its workstation with it (its writers and its lister, as a computer
+# that goes off), so that only the other workstation can break its entry, after the stale limit.
+# A killed worker is started again once the other workstation has stored a game's row after the
+# kill, or after 30 s; the next kill comes a while after that. With --freeze there are no kills;
 # instead, three times per client, a writer that holds the lock while its commit writes the
 # server's file is stopped (SIGSTOP) for 40 s and then let go on (SIGCONT); the run lasts until
 # the third has settled. Run it in the foreground or with setsid: when the shell that started it
@@ -403,14 +403,12 @@ entry_process() {
     awk '/^Prozess: / { pid = $2 } /^Kennzeichen: / { space = $NF } END { if (pid != "") print space, pid }' "$entry" 2>/dev/null
 }
 named() { echo "${computer_space[${1:0:1}]} ${slot_nspid[$1]}"; }  # how an entry names the worker of a slot
-# The writer slot whose process holds the lock now, if any.
+# The slot whose worker holds the lock now, if any.
 holder_slot() {
     local s e
     e="$(entry_process)"
     [ -n "$e" ] || return 1
-    for s in "${writer_slots[@]}"; do
-        [ -n "${slot_pid[$s]:-}" ] && [ "$(named "$s")" = "$e" ] && { echo "$s"; return 0; }
-    done
+    for s in "${!slot_pid[@]}"; do [ "$(named "$s")" = "$e" ] && { echo "$s"; return 0; }; done
     return 1
 }
 # The running worker (its life's name) an entry's process is.
@@ -583,7 +581,7 @@ run_client() {
     note "LATENCY $latency"
     start=$(now_ms)
     for s in "${!slot_folder[@]}"; do start_worker "$s" 0; done
-    local what="a writer killed every $kill_min-$kill_max s (every other time the lock's holder, with its workstation)"
+    local what="a worker killed every $kill_min-$kill_max s (the first time and every other time the lock's holder, with its workstation)"
     [ "$kills" -eq 0 ] && what="no kills"
     [ "$freeze" -eq 1 ] && what="$freeze_trials freezes of $freeze_seconds s, then until they settled"
     say "$kind: $((2 * writers)) writers and 2 listers for $seconds s, $what; load $(cut -d' ' -f1-3 /proc/loadavg)"
