@@ -62,7 +62,7 @@ struct Event {  // KILL, EXIT, HUNG, BROKEN, RESTART
 // One call of the result database: how long it took, and the longest it may wait.
 struct Call {
     QString worker, kind;  // start, store, count, list
-    qint64 start = 0, end = 0, budget = 0;
+    qint64 start = 0, end = -1, budget = 0;  // end -1: cut off
     bool ok = false;
 };
 // The start and the store timed on workstation B before the workers (-1: not measured).
@@ -82,7 +82,7 @@ struct Logs {
     QHash<QString, Append> appends;  // by rowKey
     QList<ListRead> reads;
     QList<Event> kills, exits, hung, broken, restarts;
-    QList<Call> calls;
+    QMap<QString, Call> calls;  // by worker life, start and kind
     Timing timing;
     QString computers;  // empty: every workstation on this one computer
     qint64 latencyMs = 0;
@@ -141,8 +141,10 @@ inline void readWorkerLine(const QStringList& w, const QString& logName, Logs& l
     } else if (w[0] == QLatin1String("OPEN") && w.size() >= 4) {
         logs.openWaits << w[3].toLongLong() - w[2].toLongLong();
         if (w[1] != QLatin1String("OK")) logs.openFailures << w.mid(4).join(u' ');
-    } else if (w[0] == QLatin1String("CALL") && w.size() >= 6) {
-        logs.calls.append({logName, w[1], w[2].toLongLong(), w[3].toLongLong(), w[4].toLongLong(), w.value(5) == QLatin1String("OK")});
+    } else if ((w[0] == QLatin1String("CALLING") && w.size() >= 4) || (w[0] == QLatin1String("CALL") && w.size() >= 6)) {
+        const bool ended = w[0] == QLatin1String("CALL");
+        logs.calls[logName + u'|' + w[2] + u'|' + w[1]] = {logName, w[1], w[2].toLongLong(), ended ? w[3].toLongLong() : -1,
+                                                           w[ended ? 4 : 3].toLongLong(), ended && w[5] == QLatin1String("OK")};
     } else if (w[0] == QLatin1String("TIME") && w.size() >= 5) {
         const qint64 ms = w[3].toLongLong() - w[2].toLongLong();
         const bool ok = w[4] == QLatin1String("OK");

@@ -297,8 +297,8 @@ void reportKills(Run& run)
              figure, holders > 0 && worst && *worst <= goalDeadHolderMs);
 }
 
-// Every call against its budget: the calls that ended, and the appends a kill or the stop cut off
-// (up to then). The frozen writer's calls in its freeze are not judged.
+// Every call against its budget: the calls that ended, and those a kill, the stop or the worker's
+// own end cut off (up to then). The frozen writer's calls in its freeze are not judged.
 void reportCalls(Run& run)
 {
     const Logs& logs = run.logs;
@@ -313,42 +313,39 @@ void reportCalls(Run& run)
     struct Over {
         QString what;
         qint64 ms, budget, margin;
+        qint64 past() const { return ms - budget - margin; }
     };
     QList<Over> over;
     QMap<QString, QList<qint64>> byKind;
     QMap<QString, qint64> budgets;
     std::optional<Over> closest;  // the call nearest to its budget and margin
-    const auto judge = [&](const QString& what, const QString& kind, qint64 ms, qint64 budget) {
-        const Over o{what, ms, budget, marginOf(kind)};
-        if (!closest || ms - budget - o.margin > closest->ms - closest->budget - closest->margin) closest = o;
-        if (ms > budget + o.margin) over << o;
-    };
     for (const Call& c : logs.calls) {
-        byKind[c.kind] << c.end - c.start;
+        qint64 end = c.end;
+        if (end < 0) {  // cut off: when its worker was killed or ended
+            for (const QList<Event>* events : {&logs.kills, &logs.hung, &logs.exits})
+                for (const Event& e : *events)
+                    if (e.name == c.worker && e.at >= c.start) end = e.at;
+            if (end < 0) continue;
+        } else {
+            byKind[c.kind] << end - c.start;
+        }
         budgets[c.kind] = c.budget;
-        if (!frozenIn(c.worker, c.start, c.end)) judge(QStringLiteral("%1 of %2 from %3").arg(c.kind, c.worker, clock(c.start)), c.kind, c.end - c.start, c.budget);
-    }
-    for (const Append& a : logs.appends) {
-        if (a.state != Append::Open) continue;
-        std::optional<qint64> cut;
-        for (const QList<Event>* events : {&logs.kills, &logs.hung})
-            for (const Event& e : *events)
-                if (e.name == a.name && e.at >= a.start) cut = e.at;
-        if (cut && !frozenIn(a.name, a.start, *cut))
-            judge(QStringLiteral("store of %1 from %2, cut off").arg(a.name, clock(a.start)), QStringLiteral("store"), *cut - a.start,
-                  budgets.value(QStringLiteral("store"), 60000));
+        if (frozenIn(c.worker, c.start, end)) continue;
+        const Over o{QStringLiteral("%1 of %2 from %3%4").arg(c.kind, c.worker, clock(c.start), c.end < 0 ? QStringLiteral(", cut off") : QString()),
+                     end - c.start, c.budget, marginOf(c.kind)};
+        if (!closest || o.past() > closest->past()) closest = o;
+        if (o.past() > 0) over << o;
     }
     for (auto it = byKind.cbegin(); it != byKind.cend(); ++it)
         out(QStringLiteral("calls %1:%2%3; budget %4 + margin %5")
                 .arg(it.key(), QString(22 - it.key().size(), u' '), spread(it.value()), seconds(budgets[it.key()]), seconds(marginOf(it.key()))));
     for (const Over& o : over.mid(0, 8))
         out(QStringLiteral("    past its budget: %1 took %2 (budget %3 + margin %4)").arg(o.what, seconds(o.ms), seconds(o.budget), seconds(o.margin)));
+    const auto figure = [](const Over& o) { return QStringLiteral("%1 took %2 of %3 + %4").arg(o.what, seconds(o.ms), seconds(o.budget), seconds(o.margin)); };
     run.goal(QStringLiteral("no call waits past its budget"),
-             over.isEmpty() ? (closest ? QStringLiteral("closest %1 took %2 of %3 + %4").arg(closest->what, seconds(closest->ms), seconds(closest->budget), seconds(closest->margin))
-                                       : QStringLiteral("no call"))
-                            : QStringLiteral("%1 past it, first %2 took %3 of %4 + %5").arg(over.size()).arg(over.first().what, seconds(over.first().ms),
-                                                                                                seconds(over.first().budget), seconds(over.first().margin)),
-             !logs.calls.isEmpty() && over.isEmpty());
+             over.isEmpty() ? (closest ? QStringLiteral("closest ") + figure(*closest) : QStringLiteral("no call"))
+                            : QStringLiteral("%1 past it, first ").arg(over.size()) + figure(over.first()),
+             closest && over.isEmpty());
 }
 
 // How the run was set up: the workstations as computers, the distance to the server, and the

@@ -21,9 +21,11 @@
 // and a writer then "WRITER <name>". A lister writes
 //   LIST OK <start ms> <end ms> <rows of nopp> <rows of the list>   or   LIST FAIL <start ms> <end ms> <reason>
 // and after a failure waits a second too.
-// Every call of the result database (the start, each append, each count and list) is also one line
-// with the time it took and the longest it may wait for the other workstations (its budget):
-//   CALL start|store|count|list <start ms> <end ms> <budget ms> OK|FAIL
+// Every call of the result database (the start, each append, each count and list) is also told
+// before it starts and when it ends, with the longest it may wait for the other workstations (its
+// budget), so that a call cut off by a kill or the stop is seen too:
+//   CALLING start|store|count|list <start ms> <budget ms>
+//   CALL    start|store|count|list <start ms> <end ms> <budget ms> OK|FAIL
 // A start waits the busy timeout (10 s, the program's own, set here so that the budget told is
 // the one used), a finished game's append ResultDatabase::finishedGameWaitMs, a count or a list its
 // turn on the share's lock as long as a finished game and then its busy timeout.
@@ -75,6 +77,11 @@ void say(const QByteArray& line)
 
 QByteArray times(qint64 start, qint64 end) { return QByteArray::number(start) + ' ' + QByteArray::number(end); }
 
+void sayCalling(const char* kind, qint64 start, int budgetMs)
+{
+    say("CALLING " + QByteArray(kind) + ' ' + QByteArray::number(start) + ' ' + QByteArray::number(budgetMs));
+}
+
 void sayCall(const char* kind, qint64 start, qint64 end, int budgetMs, bool ok)
 {
     say("CALL " + QByteArray(kind) + ' ' + times(start, end) + ' ' + QByteArray::number(budgetMs) + (ok ? " OK" : " FAIL"));
@@ -91,6 +98,7 @@ bool append(ResultDatabase& db, const QString& table, const QString& name, int s
     const QByteArray id = table.toUtf8() + ' ' + name.toUtf8() + ' ' + QByteArray::number(seq);
     const qint64 start = now();
     say("BEGIN " + id + ' ' + QByteArray::number(start));
+    sayCalling("store", start, storeBudgetMs);
     const DbStatus status = db.append(table, gameRow(name, seq), ResultDatabase::AppendWait::UntilStored);  // as a finished game is stored
     const qint64 end = now();
     sayCall("store", start, end, storeBudgetMs, status.ok());
@@ -116,11 +124,13 @@ int list(ResultDatabase& db, const QString& name, const QString& stopFile)
     const QString player = name.left(1) + QLatin1Char('1');
     while (!QFile::exists(stopFile)) {
         const qint64 start = now();
+        sayCalling("count", start, readBudgetMs);
         const DbResult<int> rows = db.count({modeTable});
         const qint64 counted = now();
         sayCall("count", start, counted, readBudgetMs, rows.ok());
         DbResult<ResultList> mine(rows);
         if (rows) {
+            sayCalling("list", counted, readBudgetMs);
             mine = db.list({greenList, ResultFilter::player(player, QString()), Grouping::None, {}, ListOrder::Datum});
             sayCall("list", counted, now(), readBudgetMs, mine.ok());
         }
@@ -168,6 +178,7 @@ int main(int argc, char** argv)
     // The teacher's confirmation of the folder makes the file; the program's start never does
     // in a named folder, and one that does not find the file there is a failed start.
     const qint64 start = now();
+    if (!create) sayCalling("start", start, startBudgetMs);
     const DbStatus opened = create ? db.open() : db.openAtStart();
     const qint64 end = now();
     say(opened ? "OPEN OK " + times(start, end) : "OPEN FAIL " + times(start, end) + ' ' + oneLine(opened.message) + statError());
