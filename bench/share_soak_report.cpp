@@ -6,14 +6,22 @@
 // The log folder is described in share_soak_logs.h. The goals:
 // - always: no game reported not stored (but the frozen writer's), no row told stored is missing,
 //   none is there twice, none is stored after a reported failure, every row in the file was begun
-//   by a writer, integrity_check says ok, the companion tables equal a recount of the rows, the
-//   key columns equal the names' keys, no worker ended by itself or hung at the stop;
-// - plain (writers back to back, no kills): no finished game waited more than 15 s, the slowest
-//   writer stored at least half the mean rate of games, no program start and no list read failed;
-// - kills: a writer that died holding the lock cost the others at most 15 s, and at most 2 s as
-//   one of this computer (every worker of the soak runs on one computer);
+//   by a writer (or is the timed store's), integrity_check says ok, the companion tables equal a
+//   recount of the rows, the key columns equal the names' keys, no worker ended by itself or hung
+//   at the stop, no call waited past its budget (the frozen writer's aside);
+// - plain (writers back to back, no kills): no program start and no list read failed; and, the
+//   fairness goals, only where a round trip to the server takes less than 100 ms (printed as left
+//   out above): no finished game waited more than 15 s, the slowest writer stored at least half
+//   the mean rate of games;
+// - kills: a holder that died on the other computer cost the others at most 25 s: the other
+//   workstation broke its entry within 25 s of the kill (before the dead computer's workers were
+//   started again);
 // - freeze: every freeze was made; the frozen writer's append ended stored once or reported not
 //   stored, and nothing another writer was told stored during the freeze went missing.
+// A call's budget is the one its worker logged; it ended in time when it took at most its budget
+// and a margin for the calls to the share it still makes after a turn it got at the last moment:
+// 2 s and 60 round trips (one store makes about 56 calls to the share; a start 180, as many as
+// three stores).
 // Exit code 0 when every goal of the run's kind is met.
 #include "bench/share_soak_logs.h"
 #include "bench/share_soak_recount.h"
@@ -29,8 +37,11 @@ using namespace SoakLogs;
 const QStringList tables{QStringLiteral("nopp"), QStringLiteral("sieger")};
 constexpr qint64 goalGameWaitMs = 15000;
 constexpr double goalSlowestShare = 0.5;  // of the mean rate
-constexpr qint64 goalDeadHolderMs = 15000;
-constexpr qint64 goalDeadHolderHereMs = 2000;
+constexpr qint64 fairnessBelowLatencyMs = 100;  // the fairness goals hold only for a server this near
+constexpr qint64 goalDeadHolderMs = 25000;
+constexpr qint64 budgetMarginMs = 2000;
+constexpr int storeRoundTrips = 60;
+constexpr int startRoundTrips = 3 * storeRoundTrips;
 constexpr qint64 freezeAftermathMs = 30000;  // how long after a freeze others' rows count as stored in it
 
 void out(const QString& text) { std::printf("%s\n", text.toUtf8().constData()); }
@@ -64,6 +75,7 @@ struct Run {
     double seconds = 1;
     QHash<QString, int> stored;  // rowKey -> rows in the file
     QList<Goal> goals;
+    QStringList leftOut;  // goals not judged in this run, with why
 
     bool is(const char* k) const { return kind == QLatin1String(k); }
     int rowsOf(const Append& a) const { return stored.value(rowKey(a.table, a.name, a.seq)); }
@@ -113,7 +125,7 @@ void reportRows(Run& run)
         const QStringList k = it.key().split(u'|');
         rowsIn[k[0]] += it.value();
         if (it.value() > 1) duplicates += it.value() - 1;
-        if (!run.logs.appends.contains(it.key())) ++unknown;
+        if (!run.logs.appends.contains(it.key()) && it.key() != run.logs.timing.row) ++unknown;
         if (k[0] == QLatin1String("sieger") && !run.stored.contains(rowKey(QStringLiteral("nopp"), k[1], k[2].toInt()))) ++orphanGreen;
     }
     out(QStringLiteral("appends:                    %1 OK, %2 FAIL, %3 cut off by a kill (stored %4, not stored %5); each %6")
@@ -171,6 +183,12 @@ void reportGames(Run& run)
     run.goal(QStringLiteral("no game reported not stored") + (run.is("freeze") ? QStringLiteral(" (but a frozen one)") : QString()),
              QString::number(othersFailed), othersFailed == 0);
     if (!run.is("plain")) return;
+    if (run.logs.latencyMs >= fairnessBelowLatencyMs) {
+        run.leftOut << QStringLiteral("no finished game waits more than 15 s, the slowest writer stores at least half the mean rate "
+                                      "(fairness goals: only below a %1 ms round trip; this run %2 ms)")
+                           .arg(fairnessBelowLatencyMs).arg(run.logs.latencyMs);
+        return;
+    }
     run.goal(QStringLiteral("no finished game waits more than 15 s"), QStringLiteral("longest %1").arg(seconds(longestMs)),
              longest && longestMs <= goalGameWaitMs);
     run.goal(QStringLiteral("the slowest writer stores at least half the mean rate"),
@@ -224,26 +242,128 @@ void reportWorkers(Run& run)
              logs.exits.isEmpty() && logs.hung.isEmpty());
 }
 
-// What a writer that died holding the lock cost the others: from the kill to the next append
-// another writer finished.
+// What a holder that died cost the others. A worker killed while it held the lock took its whole
+// workstation with it (a computer that went off), so only the other workstation could break its
+// entry, after the stale limit; the dead computer's workers started again only once the other
+// stored, or after 30 s. Per holder: when its entry left the server (as the script saw it, every
+// 0.2 s or so, or earlier: the other computer's first store after the kill needed the lock) and
+// who held the lock next, and the first append another writer finished after the kill.
 void reportKills(Run& run)
 {
-    QStringList costs;
-    std::optional<qint64> worst = 0;  // nothing: one was never followed by a store
-    for (const Event& k : run.logs.kills) {
+    const Logs& logs = run.logs;
+    const auto computerOf = [](const QString& name) { return name.left(1); };
+    QStringList lines;
+    int holders = 0, withComputer = 0, byOther = 0;
+    std::optional<qint64> worst = 0;  // nothing: one was never broken by the other computer
+    for (const Event& k : logs.kills) {
+        if (!k.with.isEmpty()) ++withComputer;
         if (k.detail != QLatin1String("1")) continue;
-        const std::optional<qint64> next = run.nextStoreByOthers(k.name, k.at);
-        costs << (next ? seconds(*next - k.at) : QStringLiteral("never"));
-        worst = next && worst ? std::max(*worst, *next - k.at) : std::optional<qint64>();
+        ++holders;
+        std::optional<qint64> restarted, gone, otherStore;  // the dead computer's first worker back; the entry gone
+        for (const Event& r : logs.restarts)
+            if (computerOf(r.name) == computerOf(k.name) && r.at >= k.at && (!restarted || r.at < *restarted)) restarted = r.at;
+        for (const Append& a : logs.appends)
+            if (a.state == Append::Ok && computerOf(a.name) != computerOf(k.name) && a.end > k.at && (!otherStore || a.end < *otherStore))
+                otherStore = a.end;
+        QString next = QStringLiteral("-");
+        for (const Event& b : logs.broken)
+            if (b.name == k.name) {
+                gone = b.at;
+                next = b.detail;
+            }
+        if (otherStore && (!restarted || *otherStore < *restarted) && (!gone || *otherStore < *gone)) gone = otherStore;
+        const bool other = gone && (!restarted || *gone < *restarted);
+        byOther += other;
+        worst = other && worst ? std::max(*worst, *gone - k.at) : std::optional<qint64>();
+        const std::optional<qint64> nextStore = run.nextStoreByOthers(k.name, k.at);
+        lines << QStringLiteral("    %1 at %2: entry gone after %3%4; the next store by another writer after %5")
+                     .arg(k.name, clock(k.at), gone ? seconds(*gone - k.at) : QStringLiteral("never"),
+                          gone ? QStringLiteral(" (%1, next holder %2)").arg(other ? QStringLiteral("broken by the other computer")
+                                                                                   : QStringLiteral("after its own computer's restart"), next)
+                               : QString(),
+                          nextStore ? seconds(*nextStore - k.at) : QStringLiteral("never"));
     }
-    out(QStringLiteral("writers killed:             %1, %2 holding the lock; each holder cost: %3")
-            .arg(run.logs.kills.size()).arg(costs.size()).arg(costs.isEmpty() ? QStringLiteral("-") : costs.join(QStringLiteral(", "))));
+    int waited = 0;
+    for (const Event& r : logs.restarts) waited += r.detail == QLatin1String("waited");
+    out(QStringLiteral("workers killed:             %1, %2 of them holding the lock, %3 with a holder's computer; started again: %4 after the other "
+                       "workstation stored, %5 after 30 s")
+            .arg(logs.kills.size()).arg(holders).arg(withComputer).arg(logs.restarts.size() - waited).arg(waited));
+    for (const QString& line : lines) out(line);
     if (!run.is("kills")) return;
-    const QString figure = costs.isEmpty() ? QStringLiteral("no holder killed")
-                                           : QStringLiteral("worst %1 of %2 holders killed").arg(worst ? seconds(*worst) : QStringLiteral("never")).arg(costs.size());
-    const bool measured = !costs.isEmpty() && worst;
-    run.goal(QStringLiteral("a dead holder costs at most 15 s"), figure, measured && *worst <= goalDeadHolderMs);
-    run.goal(QStringLiteral("a dead holder of this computer (every worker here) costs at most 2 s"), figure, measured && *worst <= goalDeadHolderHereMs);
+    const QString figure = holders == 0 ? QStringLiteral("no holder killed")
+                                        : QStringLiteral("worst %1, %2 of %3 holders killed broken by the other computer")
+                                              .arg(worst ? seconds(*worst) : QStringLiteral("never")).arg(byOther).arg(holders);
+    run.goal(QStringLiteral("a holder that died on the other computer costs the others at most 25 s (its entry broken by the other computer)"),
+             figure, holders > 0 && worst && *worst <= goalDeadHolderMs);
+}
+
+// Every call against its budget: the calls that ended, and those a kill, the stop or the worker's
+// own end cut off (up to then). The frozen writer's calls in its freeze are not judged.
+void reportCalls(Run& run)
+{
+    const Logs& logs = run.logs;
+    const auto marginOf = [&](const QString& kind) {
+        return budgetMarginMs + (kind == QLatin1String("start") ? startRoundTrips : storeRoundTrips) * logs.latencyMs;
+    };
+    const auto frozenIn = [&](const QString& worker, qint64 start, qint64 end) {
+        for (const Freeze& f : logs.freezes)
+            if (f.name == worker && start <= f.continued && end >= f.stopped) return true;
+        return false;
+    };
+    struct Over {
+        QString what;
+        qint64 ms, budget, margin;
+        qint64 past() const { return ms - budget - margin; }
+    };
+    QList<Over> over;
+    QMap<QString, QList<qint64>> byKind;
+    QMap<QString, qint64> budgets;
+    std::optional<Over> closest;  // the call nearest to its budget and margin
+    for (const Call& c : logs.calls) {
+        qint64 end = c.end;
+        if (end < 0) {  // cut off: when its worker was killed or ended
+            for (const QList<Event>* events : {&logs.kills, &logs.hung, &logs.exits})
+                for (const Event& e : *events)
+                    if (e.name == c.worker && e.at >= c.start) end = e.at;
+            if (end < 0) continue;
+        } else {
+            byKind[c.kind] << end - c.start;
+        }
+        budgets[c.kind] = c.budget;
+        if (frozenIn(c.worker, c.start, end)) continue;
+        const Over o{QStringLiteral("%1 of %2 from %3%4").arg(c.kind, c.worker, clock(c.start), c.end < 0 ? QStringLiteral(", cut off") : QString()),
+                     end - c.start, c.budget, marginOf(c.kind)};
+        if (!closest || o.past() > closest->past()) closest = o;
+        if (o.past() > 0) over << o;
+    }
+    for (auto it = byKind.cbegin(); it != byKind.cend(); ++it)
+        out(QStringLiteral("calls %1:%2%3; budget %4 + margin %5")
+                .arg(it.key(), QString(22 - it.key().size(), u' '), spread(it.value()), seconds(budgets[it.key()]), seconds(marginOf(it.key()))));
+    for (const Over& o : over.mid(0, 8))
+        out(QStringLiteral("    past its budget: %1 took %2 (budget %3 + margin %4)").arg(o.what, seconds(o.ms), seconds(o.budget), seconds(o.margin)));
+    const auto figure = [](const Over& o) { return QStringLiteral("%1 took %2 of %3 + %4").arg(o.what, seconds(o.ms), seconds(o.budget), seconds(o.margin)); };
+    run.goal(QStringLiteral("no call waits past its budget"),
+             over.isEmpty() ? (closest ? QStringLiteral("closest ") + figure(*closest) : QStringLiteral("no call"))
+                            : QStringLiteral("%1 past it, first ").arg(over.size()) + figure(over.first()),
+             closest && over.isEmpty());
+}
+
+// How the run was set up: the workstations as computers, the distance to the server, and the
+// start and the store timed on workstation B before the workers.
+void reportSetting(const Run& run)
+{
+    const Logs& logs = run.logs;
+    out(QStringLiteral("workstations:               %1")
+            .arg(logs.computers.isEmpty() ? QStringLiteral("A and B on this one computer")
+                                          : QStringLiteral("A and B as two computers (a process namespace each: %1)").arg(logs.computers)));
+    out(QStringLiteral("round trip to the server:   %1")
+            .arg(logs.latencyMs > 0 ? QStringLiteral("%1 ms (a relay delays each direction by %2 ms)").arg(logs.latencyMs).arg(logs.latencyMs / 2.0)
+                                    : QStringLiteral("local (no relay)")));
+    const Timing& t = logs.timing;
+    const auto timed = [](qint64 ms, bool ok) {
+        return ms < 0 ? QStringLiteral("not measured") : QString::number(ms / 1000.0, 'f', 2) + QStringLiteral(" s") + (ok ? QString() : QStringLiteral(" (failed)"));
+    };
+    out(QStringLiteral("on B before the workers:    start %1, store %2").arg(timed(t.startMs, t.startOk), timed(t.storeMs, t.storeOk)));
 }
 
 // Per freeze: how long the others were blocked, how the frozen append ended, and whether what
@@ -358,6 +478,7 @@ int main(int argc, char** argv)
                          [&](QSqlQuery& q) { run.stored[rowKey(t, q.value(0).toString(), q.value(1).toInt())] = q.value(2).toInt(); });
 
     out(QStringLiteral("load at the start:          %1").arg(run.logs.loadStart));
+    reportSetting(run);
     reportGames(run);
     reportRows(run);
     reportFile(run, db);
@@ -366,6 +487,7 @@ int main(int argc, char** argv)
     reportKills(run);
     reportFreezes(run);
     reportReads(run);
+    reportCalls(run);
     out(QStringLiteral("load at the end:            %1").arg(run.logs.loadEnd));
 
     bool allMet = true;
@@ -374,6 +496,7 @@ int main(int argc, char** argv)
         out(QStringLiteral("  %1  %2: %3").arg(g.met ? QStringLiteral("PASS") : QStringLiteral("FAIL"), g.text, g.figure));
         allMet = allMet && g.met;
     }
+    for (const QString& text : run.leftOut) out(QStringLiteral("  left out: %1").arg(text));
     out(QStringLiteral("goals: %1").arg(allMet ? QStringLiteral("all met") : QStringLiteral("MISSED")));
     return allMet ? 0 : 1;
 }
