@@ -9,6 +9,7 @@
 #include "tests/support/slow_share_files.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -57,8 +58,9 @@ void addRows(const QList<int>& callTimes)
         for (const int callMs : callTimes) QTest::addRow("%s, %d ms a call", name, callMs) << kind << callMs;
 }
 
-const QList<int> everySpeed{0, 100, 200, 300, 500, 2000};
-constexpr int slowestServed = 500;      // up to this a call, dead holders are broken and live ones kept
+const QList<int> everySpeed{0, 100, 200, 300, 500, 700, 1000, 2000};
+constexpr int slowestServed = 500;      // up to this a call, dead holders are broken within 25 s
+constexpr int slowestKept = 700;        // and live ones keep their lease (a renewal takes seven calls)
 constexpr qint64 deadHolderCostMs = 25000;  // what a dead holder may cost a waiter there
 constexpr qint64 finishedGameWaitMs = 60000;
 // What a wait may take past its end: the call under way then, and what finishes it (the closing of
@@ -76,6 +78,7 @@ private slots:
     void deadHolderIsBrokenSoonAndNoWaitOutlivesItsBudget();
     void liveHolderKeepsItsLeaseAndNoWaitOutlivesItsBudget_data() { addRows(everySpeed); }
     void liveHolderKeepsItsLeaseAndNoWaitOutlivesItsBudget();
+    void renewalsOnASlowShareLeaveRoomForTheHolder();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -118,7 +121,8 @@ void ShareFarAwayTest::deadHolderIsBrokenSoonAndNoWaitOutlivesItsBudget()
         QVERIFY(waiter.stillOurs());
     }
     waiter.release();
-    if (outcome == ShareLock::Outcome::Held) QCOMPARE(entriesIn(dir_->path()), QStringList());
+    // Slower still, the lease of a holder whose renewals are not played here may be over by the release.
+    if (outcome == ShareLock::Outcome::Held && callMs <= slowestServed) QCOMPARE(entriesIn(dir_->path()), QStringList());
 }
 
 void ShareFarAwayTest::liveHolderKeepsItsLeaseAndNoWaitOutlivesItsBudget()
@@ -142,7 +146,7 @@ void ShareFarAwayTest::liveHolderKeepsItsLeaseAndNoWaitOutlivesItsBudget()
     };
     std::thread renewals = clock.spawn([&] {
         while (!stop) {
-            clock.sleepMs(holder.timing().renewMs);
+            clock.sleepMs(int(holder.msUntilRenewal()));  // as its renewal thread does
             if (!stop) holder.renew();
         }
     });
@@ -157,7 +161,7 @@ void ShareFarAwayTest::liveHolderKeepsItsLeaseAndNoWaitOutlivesItsBudget()
     clock.rejoin();
     QVERIFY(!bothHold);
     QVERIFY2(waited <= finishedGameWaitMs + lastCallsMs(callMs), qPrintable(QString::number(waited)));
-    if (callMs <= slowestServed) {
+    if (callMs <= slowestKept) {
         QCOMPARE(outcome, ShareLock::Outcome::Busy);
         QVERIFY(!leaseLapsed);
         QVERIFY(holder.leaseHolds());
@@ -166,6 +170,27 @@ void ShareFarAwayTest::liveHolderKeepsItsLeaseAndNoWaitOutlivesItsBudget()
     holderFiles.beforeCall = nullptr;
     waiter.release();
     holder.release();
+}
+
+void ShareFarAwayTest::renewalsOnASlowShareLeaveRoomForTheHolder()
+{
+    // Real time, shrunk: a renewal (seven calls of 30 ms) takes ten times the renewal period, so
+    // the next one is always due at once. The holder must still get to ask whether the entry is its
+    // own (before each commit) and to release it. The share goes away after a while, which ends the
+    // renewals in any case, so a holder shut out does not wait for ever.
+    SlowShareFiles files(WaitClock::real(), 30);
+    files.goneAtMs = WaitClock::real().nowMs() + 4000;
+    ShareLock holder;
+    holder.setTiming({1000, 20});
+    holder.setFiles(files);
+    QCOMPARE(holder.acquire(entry_, WaitBudget(WaitClock::real(), 100)), ShareLock::Outcome::Held);
+    QTest::qSleep(500);  // renewals under way
+    QElapsedTimer asked;
+    asked.start();
+    QVERIFY(holder.stillOurs());
+    holder.release();
+    QVERIFY2(asked.elapsed() < 2000, qPrintable(QString::number(asked.elapsed())));
+    QCOMPARE(entriesIn(dir_->path()), QStringList());
 }
 
 QTEST_GUILESS_MAIN(ShareFarAwayTest)

@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QtDebug>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -273,6 +274,7 @@ ShareLock::Created ShareLock::create(LockFiles& waiterFiles, const QString& entr
         if (written) {
             clock_ = &clock.timeSource();
             confirmedMs_ = before;
+            renewalFromMs_ = before;
             leaseMs_ = leaseMs(timing_);
             lost_ = false;
         }
@@ -371,9 +373,23 @@ void ShareLock::renew()
     renewHeld();
 }
 
+qint64 ShareLock::msUntilRenewal() const
+{
+    std::lock_guard lock(mutex_);
+    return dueInMs();
+}
+
+qint64 ShareLock::dueInMs() const
+{
+    if (!held_) return timing_.renewMs;
+    return std::clamp<qint64>(renewalFromMs_ + timing_.renewMs - clock_.load()->nowMs(), 0, timing_.renewMs);
+}
+
 void ShareLock::renewHeld()
 {
-    if (!held_ || lost_) return;
+    if (!held_) return;
+    renewalFromMs_ = clock_.load()->nowMs();  // the next one is due renewMs after this, whatever comes of it
+    if (lost_) return;
     if (!ownsEntry()) {
         lost_ = true;
         return;
@@ -435,7 +451,10 @@ void ShareLock::renewalLoop()
 {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
-        wake_.wait_for(lock, std::chrono::milliseconds(timing_.renewMs));
+        // It lets go of the lock for a moment even when the next renewal is due at once (on a slow
+        // share a renewal takes longer than renewMs): the holder asks whether the entry is still its
+        // own before every commit, and releases it at the end.
+        wake_.wait_for(lock, std::chrono::milliseconds(std::max<qint64>(dueInMs(), minimumPauseMs)));
         if (!stopping_) renewHeld();
     }
 }

@@ -53,9 +53,9 @@
 //   look takes seconds. The time a waiter spends in its own calls is no stall of its own, so the
 //   two reads 9 s apart still happen; the read that looks for a gone process of this computer is
 //   the first of them; while the entry has stopped changing the turns are not looked at; the waiter
-//   that broke it makes its own at once. Up to half a second a call a dead holder is broken within
-//   25 s, and a holder that renews keeps its lease (a renewal then takes 3.5 s, every 5.5 s: its
-//   lease of 8 s holds).
+//   that broke it makes its own at once. A holder's renewal is due renewMs after the last one
+//   began, not after it ended: a renewal itself takes seven calls. Up to half a second a call a
+//   dead holder is broken within 25 s, and up to 0.7 s a holder that renews keeps its lease.
 // - No wait outlives its budget, whatever the entry looks like: a wait shorter than it takes to break
 //   a dead entry (staleMs + breakTriesMs) is drawn out to that while the entry has stopped changing,
 //   and from its end on the waiter makes no call any more (waiter_files.h), but the one under way
@@ -133,8 +133,12 @@ public:
     void release();
     bool isHeld() const;
 
-    // What the renewal thread does every renewMs while the lock is held (tests call it).
+    // What the renewal thread does every renewMs while the lock is held (tests call it), counted
+    // from the start of the last renewal or of taking the lock: on a share far away a renewal
+    // takes seconds itself, and what counts for the lease is when it began.
     void renew();
+    // How long until the next renewal is due (tests that renew by their own clock).
+    qint64 msUntilRenewal() const;
 
     // After Outcome::Unremovable: the owner text of the entry that could not be removed.
     QByteArray unremovableOwner() const { return unremovableOwner_; }
@@ -155,8 +159,10 @@ private:
     QByteArray newToken();   // mutex_ held
     QByteArray lockedToken();
     void renewHeld();        // mutex_ held
+    qint64 dueInMs() const;  // mutex_ held
     void startRenewal();
     void renewalLoop();
+    static constexpr int minimumPauseMs = 20;  // between two renewals, whatever is due
 
     EntryWatch watch_;  // what a waiter has seen of the entry it waits for
     QByteArray unremovableOwner_;
@@ -180,6 +186,7 @@ private:
     // The lease: when the last write of our entry that reached the share began (on clock_), and
     // whether a look found the entry another's since.
     std::atomic<qint64> confirmedMs_{0};
+    qint64 renewalFromMs_ = 0;  // when the last renewal (or the taking of the lock) began, on clock_; mutex_ held
     std::atomic<qint64> leaseMs_{0};
     std::atomic<bool> lost_{false};
     // The time source of the wait that took the lock (it outlives the wait); any thread reads it.
