@@ -5,6 +5,7 @@
 // (lockstep_clock.h); each of them reaches the share through a client of its own whose calls take
 // their time (slow_share_files.h).
 #include "results/store/share_lock.h"
+#include "results/store/turn_claim.h"
 #include "tests/support/lockstep_clock.h"
 #include "tests/support/slow_share_files.h"
 
@@ -79,6 +80,8 @@ private slots:
     void liveHolderKeepsItsLeaseAndNoWaitOutlivesItsBudget_data() { addRows(everySpeed); }
     void liveHolderKeepsItsLeaseAndNoWaitOutlivesItsBudget();
     void renewalsOnASlowShareLeaveRoomForTheHolder();
+    void waiterFarAwayGetsItsTurn_data();
+    void waiterFarAwayGetsItsTurn();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -191,6 +194,58 @@ void ShareFarAwayTest::renewalsOnASlowShareLeaveRoomForTheHolder()
     holder.release();
     QVERIFY2(asked.elapsed() < 2000, qPrintable(QString::number(asked.elapsed())));
     QCOMPARE(entriesIn(dir_->path()), QStringList());
+}
+
+void ShareFarAwayTest::waiterFarAwayGetsItsTurn_data()
+{
+    QTest::addColumn<int>("callMs");
+    for (const int callMs : {0, 100, 300, 500}) QTest::addRow("%d ms a call", callMs) << callMs;
+}
+
+void ShareFarAwayTest::waiterFarAwayGetsItsTurn()
+{
+    // Workstation B's programs store back to back: each takes the lock, works a while, lets it go
+    // and asks again at once, seeing its own release at once. Workstation A's waiter, whose client
+    // (sshfs) shows the entry long after it went, claims its turn, and renews its claim only as
+    // often as the slow share lets it: B's programs must leave the lock to it all the same.
+    QFETCH(int, callMs);
+    LockstepClock clock;
+    SlowShareFiles busyFiles(clock, callMs), lateFiles(clock, callMs);
+    describe(busyFiles, Kind::File, clock);
+    describe(lateFiles, Kind::OldAttributes, clock);
+    ShareLock busy, late;
+    busy.setRenewalThread(false);
+    late.setRenewalThread(false);
+    busy.setFiles(busyFiles);
+    late.setFiles(lateFiles);
+    QCOMPARE(busy.acquire(entry_, WaitBudget(clock, 100)), ShareLock::Outcome::Held);
+    const qint64 workMs = 1000 + 10LL * callMs;  // a store
+    std::atomic<bool> stop = false;
+    std::atomic<int> busyTurns = 0;
+    std::thread programs = clock.spawn([&] {
+        for (;;) {
+            // Its work, with its renewals meanwhile, as its renewal thread makes them.
+            for (const qint64 end = clock.nowMs() + workMs; clock.nowMs() < end;) {
+                clock.sleepMs(int(std::min(busy.msUntilRenewal(), end - clock.nowMs())));
+                if (busy.msUntilRenewal() == 0) busy.renew();
+            }
+            busy.release();
+            if (stop) return;
+            if (busy.acquire(entry_, WaitBudget(clock, finishedGameWaitMs)) == ShareLock::Outcome::Held) ++busyTurns;
+        }
+    });
+    const qint64 start = clock.nowMs();
+    const ShareLock::Outcome outcome = late.acquire(entry_, WaitBudget(clock, finishedGameWaitMs));
+    const qint64 waited = clock.nowMs() - start;
+    late.release();
+    stop = true;
+    clock.leave();
+    programs.join();
+    clock.rejoin();
+    QCOMPARE(outcome, ShareLock::Outcome::Held);
+    // It waited for B's current turn and perhaps the next (taken while it had not yet claimed),
+    // and its own looks at the share.
+    QVERIFY2(waited <= 3 * workMs + 20LL * callMs + TurnClaim::claimAfterMs, qPrintable(QString::number(waited)));
 }
 
 QTEST_GUILESS_MAIN(ShareFarAwayTest)

@@ -123,7 +123,7 @@ ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& bu
         // has just broken a dead entry looked at the turns a moment ago: it makes the entry at once.
         // While the entry it waits for has stopped changing, nobody takes the lock, and on a share
         // far away the turns' round trips would only put off the moment it is found dead.
-        if (!std::exchange(justBroken, false) && !quiet) turn.look(clock.nowMs(), clock.nowMs() - startMs);
+        if (!std::exchange(justBroken, false) && !quiet) turn.look(clock.nowMs(), clock.nowMs() - startMs, files.paceMs());
         if (files.ended()) return Outcome::Busy;
         if (turn.othersGoFirst()) {
             if (budget.hasExpired()) return Outcome::Busy;

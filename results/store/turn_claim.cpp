@@ -1,6 +1,7 @@
 #include "results/store/turn_claim.h"
 
 #include <QList>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 
@@ -11,7 +12,7 @@ TurnClaim::TurnClaim(LockFiles& files, const QString& entry, const QByteArray& t
 
 TurnClaim::~TurnClaim() { withdraw(); }
 
-void TurnClaim::look(qint64 nowMs, qint64 waitedMs)
+void TurnClaim::look(qint64 nowMs, qint64 waitedMs, qint64 paceMs)
 {
     // A claimant looks as often as it renews, so that it sees at once when another takes over.
     if (lookedMs_ && nowMs - *lookedMs_ < (ours_ ? renewMs : lookMs)) return;
@@ -23,7 +24,7 @@ void TurnClaim::look(qint64 nowMs, qint64 waitedMs)
         // lie there, and it is read again at the next look. A share that keeps failing for
         // staleMs is taken as showing no claim.
         if (!unansweredSinceMs_) unansweredSinceMs_ = nowMs;
-        if (others_ && nowMs - others_->sinceMs >= staleMs) others_.reset();
+        if (others_ && nowMs - others_->sinceMs >= obeyedMs(others_->text)) others_.reset();
         doubtful_ = !ours_ && nowMs - *unansweredSinceMs_ < staleMs;
         if (!ours_) return;
     } else {
@@ -36,7 +37,8 @@ void TurnClaim::look(qint64 nowMs, qint64 waitedMs)
     const bool longer = others_ && waitedMs > *waitedIn(others_->text) + renewMs;
     if (others_ && !longer) return;
     if (ours_ && wroteMs_ && nowMs - *wroteMs_ < renewMs) return;
-    write(waitedMs);
+    if (ours_ && wroteMs_) apartMs_ = std::max(apartMs_, nowMs - *wroteMs_);
+    write(waitedMs, std::max(apartMs_, callsPerPass * paceMs));
     wroteMs_ = nowMs;
     ours_ = true;
     others_.reset();
@@ -49,26 +51,33 @@ void TurnClaim::see(const std::optional<QByteArray>& text, qint64 nowMs)
         others_.reset();
     } else if (!others_ || others_->text != *text) {
         others_ = Sighting{*text, nowMs};
-    } else if (nowMs - others_->sinceMs >= staleMs) {
+    } else if (nowMs - others_->sinceMs >= obeyedMs(others_->text)) {
         files_.unlink(LockFiles::native(path_).constData());  // its waiter is gone
         others_.reset();
     }
 }
 
-std::optional<qint64> TurnClaim::waitedIn(const QByteArray& claim) const
+std::optional<qint64> TurnClaim::numberIn(const QByteArray& claim, const QByteArray& name)
 {
     for (const QByteArray& line : claim.split('\n'))
-        if (line.startsWith("Wartet: ")) {
+        if (line.startsWith(name)) {
             bool number = false;
-            const qint64 ms = line.mid(8).trimmed().toLongLong(&number);
+            const qint64 ms = line.mid(name.size()).trimmed().toLongLong(&number);
             if (number) return ms;
         }
     return std::nullopt;
 }
 
-void TurnClaim::write(qint64 waitedMs)
+qint64 TurnClaim::obeyedMs(const QByteArray& claim)
 {
-    const QByteArray text = tokenLine_ + "Wartet: " + QByteArray::number(waitedMs) + "\n";
+    // A claim of an older version says nothing of it; an absurd one is obeyed a minute at most.
+    const qint64 apart = std::clamp<qint64>(numberIn(claim, "Abstand: ").value_or(0), 0, 20000);
+    return std::max<qint64>(staleMs, 3 * apart);
+}
+
+void TurnClaim::write(qint64 waitedMs, qint64 apartMs)
+{
+    const QByteArray text = tokenLine_ + "Wartet: " + QByteArray::number(waitedMs) + "\nAbstand: " + QByteArray::number(apartMs) + "\n";
     const int fd = files_.open(LockFiles::native(path_).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
     if (fd < 0) return;  // a folder nobody may write: no turns, and no writes either
     files_.write(fd, text.constData(), size_t(text.size()));

@@ -8,7 +8,10 @@
 // waits; a waiter that has waited longer takes the claim over. While a live claim of another
 // waiter lies there, nobody else takes the lock when it is free, so the longest waiter takes it
 // next, whatever its client shows first. A claim that stops changing (its waiter died or gave up
-// without withdrawing it) is no longer obeyed after staleMs, and removed.
+// without withdrawing it) is no longer obeyed after staleMs, and removed. On a share far away a
+// claimant cannot renew its claim that often (each renewal and each of its looks takes round
+// trips): its claim says how far apart its renewals may come ("Abstand"), and others obey it
+// three times as long.
 #include "results/store/lock_files.h"
 
 #include <QByteArray>
@@ -30,8 +33,11 @@ public:
 
     // Reads the claim (at most every lookMs) and, once this waiter has waited `waitedMs`
     // (claimAfterMs at least), claims the turn, renews its claim or takes over the claim of one
-    // that has waited less.
-    void look(qint64 nowMs, qint64 waitedMs);
+    // that has waited less. `paceMs`: how long one call to the share takes this waiter.
+    void look(qint64 nowMs, qint64 waitedMs, qint64 paceMs = 0);
+    // A pass of a waiter that holds the claim, in calls to the share: its claim read and renewed,
+    // the entry made (or not) and looked at, its text read.
+    static constexpr int callsPerPass = 16;
     // Whether a live claim of another waiter lies there, or may lie there (the share did not
     // answer the last read): then this one leaves a free lock to it.
     bool othersGoFirst() const { return others_.has_value() || doubtful_; }
@@ -42,8 +48,11 @@ public:
 
 private:
     void see(const std::optional<QByteArray>& text, qint64 nowMs);
-    std::optional<qint64> waitedIn(const QByteArray& claim) const;
-    void write(qint64 waitedMs);
+    static std::optional<qint64> numberIn(const QByteArray& claim, const QByteArray& name);
+    std::optional<qint64> waitedIn(const QByteArray& claim) const { return numberIn(claim, "Wartet: "); }
+    // How long a claim that does not change is obeyed: its claimant's renewals may come that far apart.
+    static qint64 obeyedMs(const QByteArray& claim);
+    void write(qint64 waitedMs, qint64 apartMs);
 
     LockFiles& files_;
     QString path_;
@@ -55,6 +64,7 @@ private:
     };
     std::optional<Sighting> others_;
     std::optional<qint64> lookedMs_, wroteMs_;
+    qint64 apartMs_ = renewMs;  // the longest time between two of our renewals so far
     std::optional<qint64> unansweredSinceMs_;  // since when the share fails to read the claim
     bool doubtful_ = false;
 };

@@ -16,8 +16,7 @@ auto WaiterFiles::timed(Call call) -> decltype(call())
 
 bool WaiterFiles::hasTimeFor(int calls) const
 {
-    const qint64 pace = calls_ > 0 ? inCallsMs_ / calls_ : 0;
-    return clock_.nowMs() + (calls + reservedCalls_) * pace < endMs_;
+    return clock_.nowMs() + (calls + reservedCalls_) * paceMs() < endMs_;
 }
 
 template <typename Call>

@@ -19,6 +19,8 @@ public:
     }
 
     qint64 inCallsMs() const { return inCallsMs_; }
+    // How long one call has taken on the mean so far.
+    qint64 paceMs() const { return calls_ > 0 ? inCallsMs_ / calls_ : 0; }
     // A call was not made because the wait was over.
     bool ended() const { return ended_; }
     // Whether `calls` more calls, and the reserved ones, end before the wait does at the share's pace.
