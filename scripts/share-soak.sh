@@ -23,7 +23,8 @@
 # while it holds the lock takes its workstation with it (its writers and its lister, as a computer
 # that goes off), so that only the other workstation can break its entry, after the stale limit.
 # A killed worker is started again once the other workstation has stored a game's row after the
-# kill, or after 30 s; the next kill comes a while after that. With --freeze there are no kills;
+# kill, or after 30 s; the next kill comes a while after that, and none in the last 30 s of the run
+# (a dead holder's entry could not be seen broken before the end). With --freeze there are no kills;
 # instead, three times per client, a writer that holds the lock while its commit writes the
 # server's file is stopped (SIGSTOP) for 40 s and then let go on (SIGCONT); the run lasts until
 # the third has settled. Run it in the foreground or with setsid: when the shell that started it
@@ -446,7 +447,9 @@ pause_slots() {
     done
 }
 kill_step() {
-    [ ${#slot_down[@]} -eq 0 ] && [ "$(now_ms)" -ge "$next_kill" ] || return 0
+    # No kill in the run's last restart_wait seconds: the other workstation needs the stale limit
+    # and a look to break a dead holder's entry, and the run would end before it could.
+    [ ${#slot_down[@]} -eq 0 ] && [ "$(now_ms)" -ge "$next_kill" ] && [ "$(now_ms)" -lt $((end - restart_wait * 1000)) ] || return 0
     local s="${writer_slots[RANDOM % ${#writer_slots[@]}]}" until
     if [ $((killed % 2)) -eq 0 ]; then  # the lock's holder: looked for up to 3 s (it changes hands often)
         until=$(($(now_ms) + 3000))
