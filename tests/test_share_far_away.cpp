@@ -80,6 +80,7 @@ private slots:
     void liveHolderKeepsItsLeaseAndNoWaitOutlivesItsBudget_data() { addRows(everySpeed); }
     void liveHolderKeepsItsLeaseAndNoWaitOutlivesItsBudget();
     void renewalsOnASlowShareLeaveRoomForTheHolder();
+    void claimOfAWaiterFarAwayHoldsAgainstOneNearBy();
     void waiterFarAwayGetsItsTurn_data();
     void waiterFarAwayGetsItsTurn();
 
@@ -194,6 +195,43 @@ void ShareFarAwayTest::renewalsOnASlowShareLeaveRoomForTheHolder()
     holder.release();
     QVERIFY2(asked.elapsed() < 2000, qPrintable(QString::number(asked.elapsed())));
     QCOMPARE(entriesIn(dir_->path()), QStringList());
+}
+
+void ShareFarAwayTest::claimOfAWaiterFarAwayHoldsAgainstOneNearBy()
+{
+    // A waiter far away began to wait first and claimed its turn; its claim is renewed seldom, and
+    // each renewal takes round trips. A waiter near by, which began later and sees everything at
+    // once, neither takes the claim's rewriting for no claim nor takes the claim over for the old
+    // wait it shows: when the holder lets go, the far one takes the lock first.
+    LockstepClock clock;
+    SlowShareFiles holderFiles(clock, 0), farFiles(clock, 300), nearFiles(clock, 0);
+    for (SlowShareFiles* files : {&holderFiles, &farFiles, &nearFiles}) describe(*files, Kind::File, clock);
+    ShareLock holder, far, near;
+    for (ShareLock* lock : {&holder, &far, &near}) lock->setRenewalThread(false);
+    holder.setFiles(holderFiles);
+    far.setFiles(farFiles);
+    near.setFiles(nearFiles);
+    QCOMPARE(holder.acquire(entry_, WaitBudget(clock, 100)), ShareLock::Outcome::Held);
+    std::optional<qint64> farHeldAt;
+    std::thread farWaiter = clock.spawn([&] {
+        if (far.acquire(entry_, WaitBudget(clock, finishedGameWaitMs)) == ShareLock::Outcome::Held) farHeldAt = clock.nowMs();
+        clock.sleepMs(1000);
+        far.release();
+    });
+    std::thread holding = clock.spawn([&] {
+        clock.sleepMs(7000);  // within its lease, without a renewal
+        holder.release();
+    });
+    clock.sleepMs(1000);
+    QCOMPARE(near.acquire(entry_, WaitBudget(clock, finishedGameWaitMs)), ShareLock::Outcome::Held);
+    const qint64 nearHeldAt = clock.nowMs();
+    near.release();
+    clock.leave();
+    farWaiter.join();
+    holding.join();
+    clock.rejoin();
+    QVERIFY(farHeldAt);
+    QVERIFY2(*farHeldAt < nearHeldAt, qPrintable(QStringLiteral("%1 %2").arg(*farHeldAt).arg(nearHeldAt)));
 }
 
 void ShareFarAwayTest::waiterFarAwayGetsItsTurn_data()

@@ -119,39 +119,19 @@ ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& bu
     } finishing{files};
     int vanished = 0;
     for (bool justBroken = false, quiet = false;;) {
-        // A live claim of another waiter: the lock is its turn when it is free. The waiter that
-        // has just broken a dead entry looked at the turns a moment ago: it makes the entry at once.
-        // While the entry it waits for has stopped changing, nobody takes the lock, and on a share
-        // far away the turns' round trips would only put off the moment it is found dead.
-        if (!std::exchange(justBroken, false) && !quiet) turn.look(clock.nowMs(), clock.nowMs() - startMs, files.paceMs());
-        if (files.ended()) return Outcome::Busy;
-        if (turn.othersGoFirst()) {
-            if (budget.hasExpired()) return Outcome::Busy;
-            budget.pause();
-            continue;
-        }
-        const Created created = create(files, entry, clock);
-        if (files.ended()) return Outcome::Busy;
-        switch (created) {
-        case Created::Made:
-            return Outcome::Held;
-        case Created::ReadOnly:
-            return Outcome::ReadOnly;
-        case Created::NoFolder:
-            return Outcome::NoFolder;
-        case Created::Failed:
-            if (budget.hasExpired()) {
-                qWarning().noquote() << "Ergebnisdatei: Sperre" << entry << "nicht angelegt:" << qt_error_string(createError_);
-                return Outcome::Failed;
-            }
-            budget.pause(refusedCreatePauseMs);
-            continue;
-        case Created::Exists:
-            break;
+        // While the entry it waits for has stopped changing, the waiter only watches it: neither the
+        // turns nor a try to make the entry can change anything then, and on a share far away their
+        // round trips would only put off the moment it is found dead. Once it is gone, or changes,
+        // the turns count again.
+        if (!quiet) {
+            const Try made = tryToMake(files, turn, entry, budget, clock.nowMs() - startMs, std::exchange(justBroken, false));
+            if (made.outcome) return *made.outcome;
+            if (made.again) continue;
         }
         const std::optional<EntrySign> sign = look(files, entry);
         if (files.ended()) return Outcome::Busy;
         if (!sign) {  // released in between: try again at once (a few times before pausing)
+            quiet = false;
             if (++vanished % 8 == 0) {
                 if (budget.hasExpired()) return Outcome::Busy;
                 budget.pause();
@@ -177,7 +157,8 @@ ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& bu
             if (!files.hasTimeFor(breakCalls)) return Outcome::Busy;
             if (const std::optional<Outcome> broken = breakDead(files, entry, watch_.deadText())) return *broken;
             if (files.ended()) return Outcome::Busy;
-            if (!watch_.unchangedSinceMs()) {  // broken
+            // Broken: its own is made at once (the turns were looked at a moment ago).
+            if (!watch_.unchangedSinceMs()) {
                 justBroken = true;
                 continue;
             }
@@ -194,6 +175,40 @@ ShareLock::Outcome ShareLock::acquire(const QString& entry, const WaitBudget& bu
         // less often while it is waited out.
         drawnOut.pause(verdict == EntryWatch::Verdict::Alive ? 8 : 100);
     }
+}
+
+ShareLock::Try ShareLock::tryToMake(WaiterFiles& files, TurnClaim& turn, const QString& entry, const WaitBudget& budget, qint64 waitedMs,
+                                    bool justBroken)
+{
+    WaitClock& clock = budget.clock();
+    // A live claim of another waiter: the lock is its turn when it is free.
+    if (!justBroken) turn.look(clock.nowMs(), waitedMs, files.paceMs());
+    if (files.ended()) return {Outcome::Busy};
+    if (turn.othersGoFirst()) {
+        if (budget.hasExpired()) return {Outcome::Busy};
+        budget.pause();
+        return {std::nullopt, true};
+    }
+    const Created created = create(files, entry, clock);
+    if (files.ended()) return {Outcome::Busy};
+    switch (created) {
+    case Created::Made:
+        return {Outcome::Held};
+    case Created::ReadOnly:
+        return {Outcome::ReadOnly};
+    case Created::NoFolder:
+        return {Outcome::NoFolder};
+    case Created::Failed:
+        if (budget.hasExpired()) {
+            qWarning().noquote() << "Ergebnisdatei: Sperre" << entry << "nicht angelegt:" << qt_error_string(createError_);
+            return {Outcome::Failed};
+        }
+        budget.pause(refusedCreatePauseMs);
+        return {std::nullopt, true};
+    case Created::Exists:
+        break;
+    }
+    return {};
 }
 
 std::optional<EntrySign> ShareLock::look(LockFiles& files, const QString& entry)

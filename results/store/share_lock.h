@@ -65,6 +65,9 @@
 #include "results/store/lock_files.h"
 #include "results/store/wait_clock.h"
 
+class TurnClaim;
+class WaiterFiles;
+
 #include <QByteArray>
 #include <QRandomGenerator64>
 #include <QString>
@@ -145,6 +148,13 @@ public:
 
 private:
     enum class Created { Made, Exists, ReadOnly, NoFolder, Failed };
+    // What a try to take the lock came to: an outcome to give, or to try again (after a pause), or
+    // neither: the entry is another's, to be looked at.
+    struct Try {
+        std::optional<Outcome> outcome;
+        bool again = false;
+    };
+    Try tryToMake(WaiterFiles& files, TurnClaim& turn, const QString& entry, const WaitBudget& budget, qint64 waitedMs, bool justBroken);
     enum class Broken { Yes, No, Refused };
     // The waiter's steps reach the share through `waiterFiles` (waiter_files.h).
     static std::optional<EntrySign> look(LockFiles& waiterFiles, const QString& entry);  // nothing: no entry

@@ -33,8 +33,9 @@ void TurnClaim::look(qint64 nowMs, qint64 waitedMs, qint64 paceMs)
         see(text, nowMs);
     }
     if (waitedMs < claimAfterMs) return;
-    // The other one's wait, as it wrote it up to renewMs ago, against ours.
-    const bool longer = others_ && waitedMs > *waitedIn(others_->text) + renewMs;
+    // The other one's wait, as it wrote it up to its renewal period ago, and all the while since we
+    // saw it written (a claimant far away renews it seldom), against ours.
+    const bool longer = others_ && waitedMs > *waitedIn(others_->text) + (nowMs - others_->sinceMs) + apartIn(others_->text);
     if (others_ && !longer) return;
     if (ours_ && wroteMs_ && nowMs - *wroteMs_ < renewMs) return;
     if (ours_ && wroteMs_) apartMs_ = std::max(apartMs_, nowMs - *wroteMs_);
@@ -68,17 +69,23 @@ std::optional<qint64> TurnClaim::numberIn(const QByteArray& claim, const QByteAr
     return std::nullopt;
 }
 
-qint64 TurnClaim::obeyedMs(const QByteArray& claim)
+qint64 TurnClaim::apartIn(const QByteArray& claim)
 {
-    // A claim of an older version says nothing of it; an absurd one is obeyed a minute at most.
-    const qint64 apart = std::clamp<qint64>(numberIn(claim, "Abstand: ").value_or(0), 0, 20000);
-    return std::max<qint64>(staleMs, 3 * apart);
+    // A claim of an older version says nothing of it (it renews every renewMs); an absurd one is
+    // taken for 20 s at most.
+    return std::clamp<qint64>(numberIn(claim, "Abstand: ").value_or(renewMs), renewMs, 20000);
 }
+
+qint64 TurnClaim::obeyedMs(const QByteArray& claim) { return std::max<qint64>(staleMs, 3 * apartIn(claim)); }
 
 void TurnClaim::write(qint64 waitedMs, qint64 apartMs)
 {
-    const QByteArray text = tokenLine_ + "Wartet: " + QByteArray::number(waitedMs) + "\nAbstand: " + QByteArray::number(apartMs) + "\n";
-    const int fd = files_.open(LockFiles::native(path_).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    // Written over the claim there in one piece of always the same length, never emptied first: a
+    // reader would take an empty claim for none, and on a share far away the moment between the
+    // emptying and the write is a round trip long.
+    QByteArray text = tokenLine_ + "Wartet: " + QByteArray::number(waitedMs) + "\nAbstand: " + QByteArray::number(apartMs) + "\n";
+    text = text.leftJustified(claimBytes, ' ');
+    const int fd = files_.open(LockFiles::native(path_).constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
     if (fd < 0) return;  // a folder nobody may write: no turns, and no writes either
     files_.write(fd, text.constData(), size_t(text.size()));
     files_.close(fd);

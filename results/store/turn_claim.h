@@ -25,6 +25,7 @@ public:
     static constexpr int staleMs = 1500;      // a claim unchanged this long is no longer obeyed
     static constexpr int lookMs = 100;        // how often a waiter reads the claim
     static constexpr int withdrawCalls = 6;   // the calls to the share that withdraw() makes at most
+    static constexpr int claimBytes = 96;     // a claim's length, the blanks after its lines included
 
     TurnClaim(LockFiles& files, const QString& entry, const QByteArray& token);
     ~TurnClaim();
@@ -50,7 +51,9 @@ private:
     void see(const std::optional<QByteArray>& text, qint64 nowMs);
     static std::optional<qint64> numberIn(const QByteArray& claim, const QByteArray& name);
     std::optional<qint64> waitedIn(const QByteArray& claim) const { return numberIn(claim, "Wartet: "); }
-    // How long a claim that does not change is obeyed: its claimant's renewals may come that far apart.
+    // How far apart its claimant's renewals may come.
+    static qint64 apartIn(const QByteArray& claim);
+    // How long a claim that does not change is obeyed.
     static qint64 obeyedMs(const QByteArray& claim);
     void write(qint64 waitedMs, qint64 apartMs);
 
